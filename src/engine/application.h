@@ -1,0 +1,47 @@
+#pragma once
+// Application facts and files: version, identifier, the private data folder and the
+// folder of packaged files.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ApplicationInfo {
+    std::string version;              // from the build, e.g. "1.0.0"
+    std::string identifier;           // package identifier
+    std::filesystem::path dataPath;   // private, writable
+    std::filesystem::path packagedPath;  // read-only packaged files
+};
+
+class Application {
+public:
+    static void Configure(ApplicationInfo info);  // creates the data folder
+    static const ApplicationInfo& Info();
+
+    static const std::string& Version() { return Info().version; }
+    static const std::string& Identifier() { return Info().identifier; }
+    static const std::filesystem::path& DataPath() { return Info().dataPath; }
+    static const std::filesystem::path& PackagedPath() { return Info().packagedPath; }
+
+    // The XDG data folder for this game: $XDG_DATA_HOME/dragonshaft or ~/.local/share/dragonshaft.
+    static std::filesystem::path DefaultDataPath();
+
+    static std::string BuildVersion();     // the version compiled in
+    static std::string BuildIdentifier();  // "com.tolvo.dragonshaft"
+};
+
+namespace files {
+// Whole packaged file, or nullopt when it is missing.
+std::optional<std::vector<std::uint8_t>> ReadPackaged(const std::string& name);
+std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& path);
+bool Exists(const std::filesystem::path& path);
+void Delete(const std::filesystem::path& path);
+// Atomic: temporary file in the same folder, flushed, renamed over. Throws on failure.
+void WriteAllBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+void WriteAllText(const std::filesystem::path& path, const std::string& text);
+}  // namespace files
+
+}  // namespace engine

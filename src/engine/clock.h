@@ -1,0 +1,71 @@
+#pragma once
+// Game time (advanced by the frame loop) and the device's wall clock.
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// Frame time of the running world. Double precision so that hours of play stay exact
+// enough for waits that must sum to the second.
+class GameClock {
+public:
+    static constexpr double kFixedStep = 0.02;
+
+    double Time() const { return time_; }
+    float DeltaTime() const { return delta_; }
+    std::uint64_t FrameCount() const { return frames_; }
+
+    void BeginFrame(double delta);  // called by the world only
+
+private:
+    double time_ = 0;
+    float delta_ = 0;
+    std::uint64_t frames_ = 0;
+};
+
+struct LocalDateTime {
+    int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
+};
+
+// Wall clock: real in the window, virtual headless and in tests.
+class DeviceClock {
+public:
+    virtual ~DeviceClock() = default;
+    virtual double NowUnixSeconds() const = 0;        // UTC, seconds since 1970
+    virtual LocalDateTime NowLocal() const = 0;       // local date-time
+    virtual int UtcOffsetSeconds() const = 0;         // local minus UTC
+    virtual void Advance(double /*seconds*/) {}       // follows game time; no-op for the real clock
+
+    // The clock the game reads. Never null: defaults to the real clock.
+    static DeviceClock& Current();
+    static void Use(DeviceClock* clock);  // nullptr restores the real clock
+};
+
+class RealDeviceClock final : public DeviceClock {
+public:
+    double NowUnixSeconds() const override;
+    LocalDateTime NowLocal() const override;
+    int UtcOffsetSeconds() const override;
+};
+
+// Starts at a given instant, advances with game time and can be jumped both ways.
+class VirtualDeviceClock final : public DeviceClock {
+public:
+    explicit VirtualDeviceClock(double startUnixSeconds, int utcOffsetSeconds = 0);
+    double NowUnixSeconds() const override { return now_; }
+    LocalDateTime NowLocal() const override;
+    int UtcOffsetSeconds() const override { return offset_; }
+    void Advance(double seconds) override { now_ += seconds; }
+    void Jump(double seconds) { now_ += seconds; }
+    void Set(double unixSeconds) { now_ = unixSeconds; }
+
+private:
+    double now_;
+    int offset_;
+};
+
+// Civil date of a unix time shifted by an offset; shared by both clocks.
+LocalDateTime ToDateTime(double unixSeconds, int offsetSeconds);
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Base of everything attached to a node: the visual components and the game's scene
+// objects. The world calls the lifecycle hooks in the frame order of the engine.
+#include <memory>
+
+#include "engine/lifetime.h"
+
+namespace engine {
+
+class Node;
+class World;
+
+class Component {
+public:
+    virtual ~Component() = default;
+
+    Node& GetNode() const { return *node_; }
+    World* GetWorld() const;
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    // Enabled, attached to a live node that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Copy for Node::Clone. Components that are not meant to be part of a template may
+    // leave the default, which makes cloning them an error.
+    virtual std::unique_ptr<Component> Clone() const;
+
+    // Lifecycle, all optional. Awake runs when the component joins a world (or at once
+    // when added to a node that already is in one); Start before its first frame.
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update(float /*dt*/) {}
+    virtual void FixedUpdate() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDestroy() {}
+
+    std::weak_ptr<char> LifetimeToken() const { return lifetime_.Token(); }
+
+protected:
+    Component() = default;
+    Component(const Component&) = default;
+    Component& operator=(const Component&) = default;
+
+private:
+    friend class Node;
+    friend class World;
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    Lifetime lifetime_;
+};
+
+// Helper for components whose copy constructor is a correct clone.
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+public:
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// The engine's debug log. Lines go to the installed sink; tests capture them.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Debug {
+public:
+    using Sink = std::function<void(std::string_view line)>;
+    static void Log(std::string_view line);
+    static void LogError(std::string_view line);  // prefixed "Error: "
+    static void SetSink(Sink sink);               // empty sink: lines are dropped
+    static void EchoToStderr();                   // the default for interactive runs
+};
+
+// Collects every line written while it lives, and restores the previous sink after.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    const std::vector<std::string>& Lines() const { return lines_; }
+    bool Contains(std::string_view needle) const;
+
+private:
+    std::vector<std::string> lines_;
+    Debug::Sink previous_;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// The game's one random source: seed it and a scripted session replays exactly.
+#include <cstdint>
+#include <random>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class Random {
+public:
+    static Random& Shared();
+
+    void Seed(std::uint64_t seed);
+    int Range(int minInclusive, int maxExclusive);        // maxExclusive <= min gives min
+    float Range(float minInclusive, float maxInclusive);
+    float Value();                                        // 0..1 inclusive
+    Color ColorHSV(float hueMin = 0, float hueMax = 1, float satMin = 0, float satMax = 1,
+                   float valMin = 0, float valMax = 1);
+
+private:
+    std::mt19937_64 gen_{5489u};
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// User-interface components: label, image, button, clickable and animator.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+class Label final : public Cloneable<Label> {
+public:
+    std::string text;
+    float fontSize = 32;
+    Color color{};
+    TextAlign align = TextAlign::Center;
+    bool bold = false;
+};
+
+enum class FillMethod { None, Horizontal, Vertical, Radial };
+
+class Image final : public Cloneable<Image> {
+public:
+    Color color{};
+    std::string picture;        // a name the front end knows how to draw
+    float fillAmount = 1;       // 0..1, used when fillMethod is not None
+    FillMethod fillMethod = FillMethod::None;
+    float cornerRadius = 0;     // reference pixels
+    bool raycastTarget = false; // blocks taps to what lies beneath (panels' backdrops)
+};
+
+// A button on a node with a rectangle. Click() is what a tap does: it runs the listeners
+// only while the button is interactable and its node is shown.
+class Button final : public Cloneable<Button> {
+public:
+    using Listener = std::function<void()>;
+    void AddListener(Listener fn) { listeners_.push_back(std::move(fn)); }
+    void RemoveAllListeners() { listeners_.clear(); }
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool on) { interactable_ = on; }
+    Color tint{};  // multiplies the image colour
+    bool Click();  // false when it could not be clicked
+    // Listeners refer to their scene objects, so a cloned button starts without them.
+    std::unique_ptr<Component> Clone() const override;
+
+private:
+    std::vector<Listener> listeners_;
+    bool interactable_ = true;
+};
+
+// A tappable object in the playfield (a creature, the elevator, the cart figure).
+class Clickable final : public Component {
+public:
+    std::function<void()> onTap;
+    bool Tap();  // false when hidden or without a handler
+    std::unique_ptr<Component> Clone() const override;
+};
+
+// Animator state: triggers, bools and the state it is in. Without authored clips the
+// state follows the last trigger ("Walk", "Idle", "Attack"), and the front end poses the
+// model from it.
+class Animator final : public Cloneable<Animator> {
+public:
+    void SetTrigger(const std::string& trigger);
+    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    bool GetBool(const std::string& name) const;
+    const std::string& CurrentState() const { return state_; }
+    void Play(const std::string& state);
+    double StateTime() const { return stateTime_; }
+    void Update(float dt) override { stateTime_ += dt; }
+    // The last few triggers, newest last, so tests and the front end can see what fired.
+    const std::vector<std::string>& RecentTriggers() const { return recent_; }
+
+private:
+    std::map<std::string, bool> bools_;
+    std::string state_ = "Idle";
+    double stateTime_ = 0;
+    std::vector<std::string> recent_;  // at most 16
+};
+
+}  // namespace engine
