@@ -10,7 +10,7 @@
 namespace engine {
 
 struct ApplicationInfo {
-    std::string version;              // from the build, e.g. "1.0.0"
+    std::string version;              // from the build, a decimal number such as "1.0" (the catalogue check parses it)
     std::string identifier;           // package identifier
     std::filesystem::path dataPath;   // private, writable
     std::filesystem::path packagedPath;  // read-only packaged files
