@@ -1,0 +1,37 @@
+#include "engine/random.h"
+
+namespace engine {
+
+Random& Random::Shared() {
+    static Random shared;
+    return shared;
+}
+
+void Random::Seed(std::uint64_t seed) { gen_.seed(seed); }
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
+    return dist(gen_);
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+    if (maxInclusive <= minInclusive) return minInclusive;
+    return minInclusive + (maxInclusive - minInclusive) * Value();
+}
+
+float Random::Value() {
+    // 24 bits fill a float's mantissa; dividing by 2^24 - 1 makes both ends reachable.
+    constexpr std::uint64_t kSteps = (1u << 24) - 1;
+    return static_cast<float>(static_cast<double>(gen_() >> 40) / kSteps);
+}
+
+Color Random::ColorHSV(float hueMin, float hueMax, float satMin, float satMax, float valMin,
+                       float valMax) {
+    const float h = Range(hueMin, hueMax);
+    const float s = Range(satMin, satMax);
+    const float v = Range(valMin, valMax);
+    return Color::FromHSV(h, s, v);
+}
+
+}  // namespace engine
