@@ -1,0 +1,13 @@
+#pragma once
+// Outside services answer on the main thread, after the call that asked has returned:
+// the answer is posted to the running world and runs at its next frame start.
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+// Runs `fn` at the next frame of the current world, unless `alive` has expired by then
+// (the service that asked is gone). Without any world it runs at once.
+void PostToMainThread(std::weak_ptr<char> alive, std::function<void()> fn);
+
+}  // namespace platform
