@@ -58,7 +58,16 @@ public:
 
 private:
     friend class Node;
-    void Adopt(Node& subtree);  // called when nodes join this world
+    void Adopt(Node& subtree);  // called when nodes join this world or are shown
+    void Awaken(Component& component);
+    void EnsureStarted(Component& component);
+    std::vector<Weak<Component>> ActiveComponents() const;
+    void DestroyNow(Node& node);
+
+    struct PendingDestroy {
+        Weak<Node> node;
+        double due;
+    };
 
     GameClock clock_;
     std::unique_ptr<Node> root_;
@@ -66,6 +75,8 @@ private:
     std::unique_ptr<TweenRunner> tweens_;
     std::vector<std::function<void()>> posted_;
     std::function<void(World&)> draw_;
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<std::unique_ptr<Node>> graveyard_;  // destroyed, freed at the frame's end
     double fixedAccumulator_ = 0;
     bool quit_ = false;
 };

@@ -1,0 +1,50 @@
+#include "engine/ui.h"
+
+#include "engine/node.h"
+
+namespace engine {
+
+bool Button::Click() {
+    if (!interactable_ || !IsActiveAndEnabled()) return false;
+    // A listener may change the listeners (a panel closing rebinds its buttons).
+    auto listeners = listeners_;
+    for (auto& fn : listeners) fn();
+    return true;
+}
+
+std::unique_ptr<Component> Button::Clone() const {
+    auto copy = std::make_unique<Button>(*this);
+    copy->listeners_.clear();
+    return copy;
+}
+
+bool Clickable::Tap() {
+    if (!onTap || !IsActiveAndEnabled()) return false;
+    auto handler = onTap;
+    handler();
+    return true;
+}
+
+std::unique_ptr<Component> Clickable::Clone() const {
+    auto copy = std::make_unique<Clickable>(*this);
+    copy->onTap = nullptr;
+    return copy;
+}
+
+void Animator::SetTrigger(const std::string& trigger) {
+    recent_.push_back(trigger);
+    if (recent_.size() > 16) recent_.erase(recent_.begin());
+    Play(trigger);
+}
+
+bool Animator::GetBool(const std::string& name) const {
+    auto it = bools_.find(name);
+    return it != bools_.end() && it->second;
+}
+
+void Animator::Play(const std::string& state) {
+    state_ = state;
+    stateTime_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#include "engine/world.h"
+
+#include "engine/behaviour.h"
+#include "engine/log.h"
+#include "engine/scheduler.h"
+#include "engine/tween_runner.h"
+
+namespace engine {
+
+namespace {
+
+World* g_lastCreated = nullptr;
+World* g_ticking = nullptr;
+
+// Frame lengths summed in doubles drift in the last bits; a fixed step or a delayed
+// destruction that is due on paper must not slip a frame.
+constexpr double kTimeSlack = 1e-7;
+
+// Marks the world whose frame is running, and restores the outer one however the frame ends.
+class TickingScope {
+public:
+    explicit TickingScope(World* world) : previous_(g_ticking) { g_ticking = world; }
+    ~TickingScope() { g_ticking = previous_; }
+    TickingScope(const TickingScope&) = delete;
+    TickingScope& operator=(const TickingScope&) = delete;
+
+private:
+    World* previous_;
+};
+
+void CollectActive(const Node& node, std::vector<Weak<Component>>& out) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    for (auto& c : node.Components()) out.emplace_back(c.get());
+    for (auto& child : node.Children()) CollectActive(*child, out);
+}
+
+void CollectSubtree(Node& node, std::vector<Node*>& out) {
+    if (node.IsDestroyed()) return;  // already on its way out
+    out.push_back(&node);
+    for (auto& child : node.Children()) CollectSubtree(*child, out);
+}
+
+}  // namespace
+
+World::World()
+    : root_(std::make_unique<Node>("Root")),
+      scheduler_(std::make_unique<Scheduler>(clock_)),
+      tweens_(std::make_unique<TweenRunner>(clock_)) {
+    root_->world_ = this;
+    g_lastCreated = this;
+}
+
+World::~World() {
+    // Nodes go first, while the scheduler their behaviours stop with is still there.
+    graveyard_.clear();
+    root_.reset();
+    if (g_lastCreated == this) g_lastCreated = nullptr;
+    if (g_ticking == this) g_ticking = nullptr;
+}
+
+World* World::Current() { return g_ticking ? g_ticking : g_lastCreated; }
+
+std::vector<Weak<Component>> World::ActiveComponents() const {
+    std::vector<Weak<Component>> out;
+    CollectActive(*root_, out);
+    return out;
+}
+
+void World::Awaken(Component& component) {
+    if (component.awoken_) return;
+    component.awoken_ = true;
+    component.Awake();
+}
+
+void World::EnsureStarted(Component& component) {
+    Awaken(component);
+    if (component.started_) return;
+    component.started_ = true;
+    component.Start();
+}
+
+void World::Adopt(Node& subtree) {
+    if (!subtree.ActiveInHierarchy() || subtree.IsDestroyed()) return;
+    // Indexes, not iterators: Awake may add components and children as it goes.
+    for (std::size_t i = 0; i < subtree.components_.size(); ++i) Awaken(*subtree.components_[i]);
+    for (std::size_t i = 0; i < subtree.children_.size(); ++i) Adopt(*subtree.children_[i]);
+}
+
+void World::Tick(double dt) {
+    TickingScope scope(this);
+    clock_.BeginFrame(dt);
+    DeviceClock::Current().Advance(dt);
+
+    auto events = std::move(posted_);
+    posted_.clear();
+    for (auto& event : events) event();
+
+    auto forEachActive = [this](auto&& fn) {
+        for (auto& weak : ActiveComponents()) {
+            Component* c = weak.Get();
+            if (!c || !c->IsActiveAndEnabled()) continue;
+            EnsureStarted(*c);
+            fn(*c);
+        }
+    };
+    forEachActive([](Component&) {});
+
+    fixedAccumulator_ += dt;
+    while (fixedAccumulator_ >= GameClock::kFixedStep - kTimeSlack) {
+        fixedAccumulator_ -= GameClock::kFixedStep;
+        forEachActive([](Component& c) { c.FixedUpdate(); });
+        scheduler_->RunFixedStep();
+    }
+
+    const float frameDelta = clock_.DeltaTime();
+    forEachActive([frameDelta](Component& c) { c.Update(frameDelta); });
+    scheduler_->RunDue();
+    tweens_->Tick();
+
+    const double now = clock_.Time();
+    auto pending = std::move(pendingDestroys_);
+    pendingDestroys_.clear();
+    for (auto& p : pending) {
+        if (p.due > now + kTimeSlack)
+            pendingDestroys_.push_back(std::move(p));
+        else if (Node* node = p.node.Get())
+            DestroyNow(*node);
+    }
+
+    if (draw_) draw_(*this);
+    graveyard_.clear();
+}
+
+void World::Advance(double seconds, double maxFrame) {
+    while (seconds > 1e-12) {
+        const double dt = seconds < maxFrame ? seconds : maxFrame;
+        Tick(dt);
+        seconds -= dt;
+    }
+}
+
+void World::Post(std::function<void()> event) { posted_.push_back(std::move(event)); }
+
+Node& World::Instantiate(const Node& templ, Node* parent) {
+    return (parent ? *parent : *root_).AddChild(templ.Clone());
+}
+
+void World::Destroy(Node& node, double delay) {
+    if (&node == root_.get()) {
+        Debug::LogError("The world's root cannot be destroyed");
+        return;
+    }
+    if (node.IsDestroyed()) return;
+    if (delay > 0)
+        pendingDestroys_.push_back({Weak<Node>(&node), clock_.Time() + delay});
+    else
+        DestroyNow(node);
+}
+
+void World::DestroyNow(Node& node) {
+    // Mark the whole subtree first, so nothing in it runs again while OnDestroy handlers
+    // (which may destroy more) are called.
+    std::vector<Node*> nodes;
+    CollectSubtree(node, nodes);
+    for (Node* n : nodes) n->destroyed_ = true;
+    for (Node* n : nodes) {
+        for (std::size_t i = 0; i < n->components_.size(); ++i) {
+            Component& c = *n->components_[i];
+            if (auto* b = dynamic_cast<Behaviour*>(&c)) scheduler_->StopOwner(b);
+            if (c.awoken_) c.OnDestroy();
+        }
+    }
+    for (Node* n : nodes) {
+        n->lifetime_.End();
+        for (auto& c : n->components_) c->lifetime_.End();
+    }
+    if (auto owned = node.Detach()) graveyard_.push_back(std::move(owned));
+}
+
+void World::Pause(bool paused) {
+    for (auto& weak : ActiveComponents())
+        if (Component* c = weak.Get(); c && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+void World::Quit() {
+    quit_ = true;
+    for (auto& weak : ActiveComponents())
+        if (Component* c = weak.Get(); c && c->IsActiveAndEnabled()) c->OnApplicationQuit();
+}
+
+Node* World::Find(std::string_view path) const { return path.empty() ? nullptr : root_->Find(path); }
+
+}  // namespace engine
