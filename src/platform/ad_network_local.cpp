@@ -1,0 +1,112 @@
+#include "platform/ad_network_local.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+
+#include "engine/behaviour.h"
+#include "engine/node.h"
+#include "engine/random.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "platform/settings.h"
+
+namespace platform {
+
+namespace {
+
+// Counts the overlay's label down once a second, then reports the end.
+class AdCountdown final : public engine::Behaviour {
+public:
+    AdCountdown(engine::Label& label, AdKind kind, std::function<void()> onEnd)
+        : label_(label), kind_(kind), onEnd_(std::move(onEnd)) {}
+
+    void Run() { StartCoroutine(CountDown(), "CountDown"); }
+
+private:
+    engine::Task CountDown() {
+        for (int left = LocalAdNetwork::kCountdownSeconds; left > 0; --left) {
+            label_.text = kind_ == AdKind::Rewarded ? fmt::format("Reward in {}", left)
+                                                    : fmt::format("Ad ends in {}", left);
+            co_await engine::WaitSeconds{1};
+        }
+        label_.text = kind_ == AdKind::Rewarded ? "Reward earned" : "Ad finished";
+        onEnd_();
+    }
+
+    engine::Label& label_;
+    AdKind kind_;
+    std::function<void()> onEnd_;
+};
+
+engine::Label& AddLabel(engine::Node& parent, const char* name, const std::string& text,
+                        float y, float fontSize) {
+    auto& node = parent.AddChild(name);
+    node.rect.anchoredPosition = {0, y};
+    node.rect.sizeDelta = {900, 120};
+    auto& label = node.AddComponent<engine::Label>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = engine::Color{1, 1, 1, 1};
+    return label;
+}
+
+}  // namespace
+
+LocalAdNetwork::LocalAdNetwork(engine::World& world, const Settings& settings)
+    : SimulatedAdNetwork(world), latency_(settings.adLoadLatency), fillRate_(settings.adFillRate) {}
+
+LocalAdNetwork::~LocalAdNetwork() {
+    if (auto* overlay = overlay_.Get(); overlay && !overlay->IsDestroyed()) World().Destroy(*overlay);
+}
+
+bool LocalAdNetwork::LoadFills() {
+    // No draw at the ends of the range, so the default setting leaves the game's random
+    // sequence as it would be without ads.
+    if (fillRate_ >= 1) return true;
+    if (fillRate_ <= 0) return false;
+    return engine::Random::Shared().Value() < static_cast<float>(fillRate_);
+}
+
+void LocalAdNetwork::Present(AdKind kind, const std::string& adUnitId) {
+    auto& overlay = World().Root().AddChild("AdOverlay");
+    overlay.rect.anchorMin = {0, 0};
+    overlay.rect.anchorMax = {1, 1};
+    overlay.rect.sizeDelta = {0, 0};
+    auto& backdrop = overlay.AddComponent<engine::Image>();
+    backdrop.color = engine::Color{0.05f, 0.05f, 0.1f, 0.96f};
+    backdrop.raycastTarget = true;  // the game underneath takes no taps meanwhile
+    overlay_ = &overlay;
+
+    AddLabel(overlay, "Title", kind == AdKind::Rewarded ? "Rewarded video" : "Advertisement", 200, 56);
+    auto& countdown = AddLabel(overlay, "Countdown", "", 0, 44);
+
+    auto& close = overlay.AddChild("Close");
+    close.rect.anchorMin = close.rect.anchorMax = {1, 1};
+    close.rect.pivot = {1, 1};
+    close.rect.anchoredPosition = {-30, -30};
+    close.rect.sizeDelta = {120, 120};
+    close.AddComponent<engine::Image>().color = engine::Color{0.3f, 0.3f, 0.35f, 1};
+    auto& closeLabel = close.AddComponent<engine::Label>();
+    closeLabel.text = "X";
+    closeLabel.fontSize = 56;
+    auto alive = lifetime_.Token();
+    close.AddComponent<engine::Button>().AddListener([this, alive, kind, adUnitId] {
+        if (!alive.expired()) Close(kind, adUnitId);
+    });
+
+    auto& timer = overlay.AddComponent<AdCountdown>(countdown, kind, [this, alive, kind, adUnitId] {
+        if (!alive.expired() && kind == AdKind::Rewarded) GrantReward(adUnitId);
+    });
+    Display(kind, adUnitId);
+    timer.Run();
+}
+
+void LocalAdNetwork::Close(AdKind kind, const std::string& adUnitId) {
+    auto* overlay = overlay_.Get();
+    if (!overlay || overlay->IsDestroyed()) return;
+    World().Destroy(*overlay);  // ends the countdown: an early close earns nothing
+    Dismiss(kind, adUnitId);
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+// The one door through which a panel asks for a rewarded video: it remembers who asked
+// and from where, sends the request's analytics events named after the placement, has
+// the mediation show the video, and calls the asker back exactly once with the outcome.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Tolvo {
+
+class AdViewer {
+public:
+    static AdViewer& Instance();
+    // Forgets the instance, as a new process would (tests, a restart inside one process).
+    static void DestroyInstance();
+
+    std::function<void(bool)> adViewCompleteCallback;
+    std::string adSource;
+
+    // Exactly one callback per request: a request that replaces one still in progress
+    // answers the earlier asker with false first.
+    void ShowVideoAdOrCrossPromo(std::function<void(bool)> adViewCompleteCallback, const std::string& adSource);
+    bool ShowOnlineVideoAd();
+    void ShowCrossPromoAd();
+    void ThingsToDoBeforeAdOpened(bool isOnlineAd);
+    void ThingsToDoAfterAdOpened(bool isOnlineAd);
+    void ThingsToDoAfterAdClosed(bool success, bool isOnlineAd);
+    void OnlineAdViewCompleted(bool success);
+    void CrossPromoAdViewCompleted(bool success);
+    void GiveRewardToCaller(bool success);
+
+private:
+    AdViewer() = default;
+    void SendEvent(const std::string& eventName) const;
+
+    static inline std::unique_ptr<AdViewer> instance;
+    std::shared_ptr<char> alive_ = std::make_shared<char>(0);
+};
+
+}  // namespace Tolvo
