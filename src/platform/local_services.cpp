@@ -1,0 +1,23 @@
+#include "platform/local_services.h"
+
+#include "engine/application.h"
+#include "platform/settings.h"
+
+namespace platform {
+
+LocalServices::LocalServices(bool headless)
+    : analytics(engine::Application::DataPath(),
+                static_cast<DependencyStatus>(Settings::Current().analyticsDependencyStatus)),
+      review(headless, Settings::Current().reviewCompletes, Settings::Current().platformLevel) {
+    AnalyticsService::Use(&analytics);
+    AttributionService::Use(&attribution);
+    StoreReview::Use(&review);
+}
+
+LocalServices::~LocalServices() {
+    AnalyticsService::Use(nullptr);
+    AttributionService::Use(nullptr);
+    StoreReview::Use(nullptr);
+}
+
+}  // namespace platform
