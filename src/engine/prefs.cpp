@@ -24,7 +24,10 @@ nlohmann::json Encode(const std::variant<int, float, std::string>& value) {
 
 std::variant<int, float, std::string> Decode(const nlohmann::json& entry) {
     if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("bad entry");
-    const auto& [type, v] = *entry.items().begin();
+    // Through an iterator that outlives the reads: items() hands out short-lived proxies.
+    const auto it = entry.begin();
+    const std::string& type = it.key();
+    const auto& v = it.value();
     if (type == "int" && v.is_number_integer()) return v.get<int>();
     if (type == "float" && v.is_number()) return v.get<float>();
     if (type == "string" && v.is_string()) return v.get<std::string>();

@@ -1,0 +1,90 @@
+#include "engine/ui.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/node.h"
+#include "engine/world.h"
+
+namespace {
+
+TEST(ButtonTest, ClickRunsListenersOnlyWhenInteractableAndShown) {
+    engine::World world;
+    engine::Node& node = world.Root().AddChild("Button");
+    auto& button = node.AddComponent<engine::Button>();
+    int clicks = 0;
+    button.AddListener([&] { ++clicks; });
+    button.AddListener([&] { ++clicks; });
+
+    EXPECT_TRUE(button.Click());
+    EXPECT_EQ(clicks, 2);
+
+    button.SetInteractable(false);
+    EXPECT_FALSE(button.Click());
+    button.SetInteractable(true);
+    node.SetActive(false);
+    EXPECT_FALSE(button.Click());
+    EXPECT_EQ(clicks, 2);
+
+    node.SetActive(true);
+    button.RemoveAllListeners();
+    EXPECT_TRUE(button.Click());
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(ButtonTest, ListenerMayRebindTheButton) {
+    engine::Node node("Button");
+    auto& button = node.AddComponent<engine::Button>();
+    int first = 0, second = 0;
+    button.AddListener([&] {
+        ++first;
+        button.RemoveAllListeners();
+        button.AddListener([&] { ++second; });
+    });
+    button.Click();
+    button.Click();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
+TEST(ButtonTest, ClonesDropHandlersButKeepState) {
+    engine::Node templ("Row");
+    auto& button = templ.AddComponent<engine::Button>();
+    button.SetInteractable(false);
+    int taps = 0;
+    button.AddListener([&] { ++taps; });
+    templ.AddComponent<engine::Clickable>().onTap = [&] { ++taps; };
+
+    auto copy = templ.Clone();
+    auto* copiedButton = copy->GetComponent<engine::Button>();
+    EXPECT_FALSE(copiedButton->Interactable());
+    copiedButton->SetInteractable(true);
+    EXPECT_TRUE(copiedButton->Click());
+    EXPECT_FALSE(copy->GetComponent<engine::Clickable>()->Tap());
+    EXPECT_EQ(taps, 0);
+    EXPECT_TRUE(templ.GetComponent<engine::Clickable>()->Tap());
+    EXPECT_EQ(taps, 1);
+}
+
+TEST(AnimatorTest, TriggersDriveTheStateAndAreRemembered) {
+    engine::World world;
+    auto& animator = world.Root().AddChild("Miner").AddComponent<engine::Animator>();
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+    world.Advance(0.5, 0.1);
+    EXPECT_NEAR(animator.StateTime(), 0.5, 1e-5);
+
+    animator.SetTrigger("Walk");
+    EXPECT_EQ(animator.CurrentState(), "Walk");
+    EXPECT_DOUBLE_EQ(animator.StateTime(), 0);
+    animator.SetBool("Carrying", true);
+    EXPECT_TRUE(animator.GetBool("Carrying"));
+    EXPECT_FALSE(animator.GetBool("Unknown"));
+
+    for (int i = 0; i < 20; ++i) animator.SetTrigger("T" + std::to_string(i));
+    ASSERT_EQ(animator.RecentTriggers().size(), 16u);
+    EXPECT_EQ(animator.RecentTriggers().front(), "T4");
+    EXPECT_EQ(animator.RecentTriggers().back(), "T19");
+    animator.Play("Idle");
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+}
+
+}  // namespace
