@@ -1,0 +1,30 @@
+#pragma once
+// An open SQLite database file. Owns the handle; closing is explicit (the quit save closes
+// the connections in a fixed order) and also happens on destruction.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+struct sqlite3;
+
+class Connection {
+public:
+    // Opens read-write, creating the file when missing. Throws StoreError naming the file.
+    explicit Connection(const std::filesystem::path& file);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void Close();
+    bool IsOpen() const { return handle_ != nullptr; }
+    const std::filesystem::path& File() const { return file_; }
+
+    // The handle for a statement; throws StoreError naming table and operation when closed.
+    sqlite3* Handle(const std::string& table, const std::string& operation) const;
+    std::int64_t LastInsertRowId() const;
+    int Changes() const;
+
+private:
+    std::filesystem::path file_;
+    sqlite3* handle_ = nullptr;
+};

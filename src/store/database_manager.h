@@ -1,0 +1,47 @@
+#pragma once
+// The two open database files of the process: the progress file and the catalogue file
+// of the player's domain. Created by the first sharedManager call; that call alone decides
+// whether the catalogue file is replaced from the package.
+#include <memory>
+#include <string>
+
+#include "store/connection.h"
+#include "store/data_service.h"
+
+namespace engine {
+class Label;
+}
+
+class DatabaseManager {
+public:
+    static constexpr const char* ProgressFileName = "scores.sqlite";
+    static constexpr const char* CatalogueFileNameA = "scores-A.sqlite";
+    static constexpr const char* CatalogueFileNameB = "scores-B.sqlite";
+
+    static inline std::unique_ptr<DatabaseManager> Instance;
+
+    // The manager, created on the first call with Create(replaceDBFile); later calls ignore
+    // the argument.
+    static DatabaseManager& sharedManager(bool replaceDBFile);
+    static std::unique_ptr<DatabaseManager> Create(bool replaceDBFile);
+    // Drops the manager and every catalogue cache, as the end of the process would (tests,
+    // and a restart of the game inside one process).
+    static void DestroySharedManager();
+
+    bool Init(bool replaceDBFile);
+    void ToConsole(const std::string& msg);
+
+    std::shared_ptr<Connection> databaseDocument;  // "scores.sqlite"
+    std::shared_ptr<Connection> databaseBinary;    // "scores-A.sqlite" or "scores-B.sqlite"
+    std::unique_ptr<DataService> dataService;
+    std::unique_ptr<DataService> dataServiceLocal;
+    engine::Label* DebugText = nullptr;
+
+    // Reads through the connections of the manager, creating it without replacement when no
+    // one has yet (the start-up order makes LoadUserInfo the first caller).
+    static Connection& Document();
+    static Connection& Binary();
+
+private:
+    DatabaseManager() = default;
+};
