@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <functional>
-#include <queue>
 #include <utility>
 #include <vector>
 
@@ -50,7 +49,7 @@ std::uint64_t Scheduler::Start(const Behaviour* owner, Task task, std::string na
     e.root = root;
     e.leaf = root;
     entries_.emplace(id, std::move(e));
-    Resume(id, clock_.Time());
+    Resume(id, resumingAt_.value_or(clock_.Time()));
     return id;
 }
 
@@ -62,6 +61,9 @@ void Scheduler::Suspend(std::uint64_t id, Task::Handle leaf, WaitKind kind, doub
     e.kind = kind;
     e.due = due;
     e.frameMark = kind == WaitKind::FixedStep ? fixedSteps_ : clock_.FrameCount();
+    // Catching up on a long frame: already due again, so it runs in this pass. Its due
+    // time is later than the one it was resumed at, so the pass always ends.
+    if (passTime_ && kind == WaitKind::Seconds && due <= *passTime_ + kTimeSlack) due_.emplace(due, id);
 }
 
 bool Scheduler::OwnerGone(const Entry& e) const { return e.owner && e.ownerToken.expired(); }
@@ -76,7 +78,9 @@ void Scheduler::Resume(std::uint64_t id, double logicalTime) {
     }
     e.leaf.promise().logicalTime = logicalTime;
     e.running = true;
+    const auto outer = std::exchange(resumingAt_, logicalTime);
     e.leaf.resume();
+    resumingAt_ = outer;
     // Stop() never erases a running entry, so the iterator is still good.
     e.running = false;
     if (e.root.done() && e.root.promise().error) {
@@ -141,30 +145,24 @@ void Scheduler::RunFixedStep() {
 void Scheduler::RunDue() {
     const double now = clock_.Time();
     const std::uint64_t frame = clock_.FrameCount();
-    using Key = std::pair<double, std::uint64_t>;  // due time, start order
-    std::priority_queue<Key, std::vector<Key>, std::greater<Key>> due;
     std::vector<std::uint64_t> gone;
     for (auto& [id, e] : entries_) {
         if (e.running || e.stopped) continue;
         if (OwnerGone(e))
             gone.push_back(id);
         else if (e.kind == WaitKind::Seconds && e.due <= now + kTimeSlack)
-            due.emplace(e.due, id);
+            due_.emplace(e.due, id);
         else if (e.kind == WaitKind::Frame && e.frameMark < frame)
-            due.emplace(now, id);
+            due_.emplace(now, id);
     }
     for (auto id : gone) Stop(id);
-    while (!due.empty()) {
-        const auto [when, id] = due.top();
-        due.pop();
+    passTime_ = now;
+    while (!due_.empty()) {
+        const auto [when, id] = due_.top();
+        due_.pop();
         Resume(id, when);
-        // A sequence that catches up on a long frame may be due again at once; its next
-        // due time is later than this one, so the loop always ends.
-        auto it = entries_.find(id);
-        if (it != entries_.end() && it->second.kind == WaitKind::Seconds &&
-            it->second.due <= now + kTimeSlack)
-            due.emplace(it->second.due, id);
     }
+    passTime_.reset();
 }
 
 }  // namespace engine

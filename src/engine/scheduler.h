@@ -2,8 +2,12 @@
 // Runs the timed sequences of one world (coroutine.h). Sequences waiting for seconds are
 // resumed by due time, then start order; a wait made while catching up within one frame
 // is resumed in that same frame when it is already due, so long frames lose no time.
+// A sequence started by a running sequence counts its waits from that one's due time.
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <queue>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -65,6 +69,11 @@ private:
 
     const GameClock& clock_;
     std::map<std::uint64_t, Entry> entries_;  // ordered by start
+    std::optional<double> resumingAt_;        // logical time of the sequence running now
+    // During the sequence pass: what is due in this frame, by due time then start order.
+    using Due = std::pair<double, std::uint64_t>;
+    std::priority_queue<Due, std::vector<Due>, std::greater<Due>> due_;
+    std::optional<double> passTime_;
     std::uint64_t nextId_ = 1;
     std::uint64_t fixedSteps_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/tween_runner.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -126,7 +127,10 @@ namespace {
 template <class Read, class Write, class Value>
 TweenHandle Property(Node& node, Value to, double duration, Read read, Write write) {
     World* world = node.GetWorld();
-    if (!world) return {};
+    if (!world) {
+        Debug::LogError("Tween of node \"" + node.Name() + "\" not started: it is not in a world");
+        return {};
+    }
     Node* target = &node;
     auto id = world->Tweens().Add(target, duration, [target, to, read, write]() {
         const Value from = read(*target);

@@ -132,6 +132,7 @@ void World::Tick(double dt) {
 }
 
 void World::Advance(double seconds, double maxFrame) {
+    if (maxFrame <= 0) maxFrame = seconds;  // one frame rather than none forever
     while (seconds > 1e-12) {
         const double dt = seconds < maxFrame ? seconds : maxFrame;
         Tick(dt);

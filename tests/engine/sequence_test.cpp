@@ -244,6 +244,37 @@ TEST_F(SequenceTest, ExceptionIsLoggedAndEndsOnlyThatSequence) {
     owner.StopAllCoroutines();
 }
 
+Task StartsAnother(Owner& owner, engine::World& world, double& finishedAt) {
+    co_await WaitSeconds{0.1};
+    owner.StartCoroutine(ChainOfWaits(world, 1, 0.9, finishedAt));
+}
+
+TEST_F(SequenceTest, SequenceStartedByASequenceCountsFromItsDueTime) {
+    double finishedAt = -1;
+    owner.StartCoroutine(StartsAnother(owner, world, finishedAt));
+    world.Advance(2, 0.25);
+    EXPECT_DOUBLE_EQ(finishedAt, 1.0);  // 0.1 + 0.9, not the 0.25 frame that resumed it + 0.9
+}
+
+struct Walker : engine::Cloneable<Walker, engine::Behaviour> {
+    int steps = 0;
+};
+
+TEST_F(SequenceTest, ClonedBehaviourKeepsItsFieldsButNotItsSequences) {
+    engine::Node& templ = world.Root().AddChild("walker");
+    auto& walker = templ.AddComponent<Walker>();
+    walker.steps = 3;
+    int resumes = 0;
+    walker.StartCoroutine(Forever(resumes), "walk");
+    engine::Node& copy = world.Instantiate(templ);
+    auto* copied = copy.GetComponent<Walker>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->steps, 3);
+    EXPECT_FALSE(copied->IsRunning("walk"));
+    EXPECT_TRUE(walker.IsRunning("walk"));
+    walker.StopAllCoroutines();
+}
+
 TEST(SequenceStartTest, NeedsAWorld) {
     engine::LogCapture capture;
     engine::Node loose("loose");
