@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/date.h"
@@ -44,6 +45,9 @@ public:
     // Runs `action` at once when the player record is loaded, otherwise right after
     // LoadUserInfo has finished, in the order of the requests.
     static void WhenUserInfoLoaded(std::function<void()> action);
+    // Throws std::logic_error naming `reader` when the store is reached before
+    // LoadUserInfo has opened it: an earlier opening would skip a catalogue replacement.
+    static void RequireStoreOpened(std::string_view reader);
 
     // Tutorial step, kept in the preference "tutorialIndex".
     void GetTutorialIndex();

@@ -1,0 +1,15 @@
+#pragma once
+// Where the hub's start-up load stands; shared by the hub's source files only.
+#include <functional>
+#include <vector>
+
+struct AppDelegateLoading {
+    bool storeOpened = false;
+    bool loaded = false;
+    std::vector<std::function<void()>> waiting;
+
+    static AppDelegateLoading& State() {
+        static AppDelegateLoading state;
+        return state;
+    }
+};
