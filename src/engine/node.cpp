@@ -134,7 +134,7 @@ Component& Node::AttachComponent(std::unique_ptr<Component> component) {
     c.awoken_ = false;
     c.started_ = false;
     components_.push_back(std::move(component));
-    if (auto* world = GetWorld(); world && ActiveInHierarchy()) world->Awaken(c);
+    if (auto* world = GetWorld(); world && !destroyed_ && ActiveInHierarchy()) world->Awaken(c);
     return c;
 }
 

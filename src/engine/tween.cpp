@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -61,8 +62,23 @@ void TweenRunner::OnComplete(std::uint64_t id, std::function<void()> fn) {
     if (auto* t = Get(id)) t->onComplete = std::move(fn);
 }
 
+void TweenRunner::Erase(std::map<std::uint64_t, Tween>::iterator it) {
+    if (it->first == stepping_)
+        steppingKilled_ = true;
+    else
+        tweens_.erase(it);
+}
+
+void TweenRunner::Kill(std::uint64_t id) {
+    if (auto it = tweens_.find(id); it != tweens_.end()) Erase(it);
+}
+
 void TweenRunner::KillAll(const Node& node) {
-    std::erase_if(tweens_, [&](auto& entry) { return entry.second.target == &node; });
+    for (auto it = tweens_.begin(); it != tweens_.end();) {
+        auto next = std::next(it);
+        if (it->second.target == &node) Erase(it);
+        it = next;
+    }
 }
 
 void TweenRunner::Tick() {
@@ -82,11 +98,18 @@ void TweenRunner::Tick() {
         }
         const double elapsed = now - t->created - t->delay;
         if (elapsed < 0) continue;
-        if (!t->apply) t->apply = t->begin();
         constexpr double kSlack = 1e-7;  // frame times summed in doubles
         const bool done = t->duration <= 0 || elapsed >= t->duration - kSlack;
         const float progress = done ? 1.0f : static_cast<float>(elapsed / t->duration);
+        stepping_ = id;
+        steppingKilled_ = false;
+        if (!t->apply) t->apply = t->begin();
         t->apply(ApplyEase(t->ease, progress));
+        stepping_ = 0;
+        if (steppingKilled_) {
+            tweens_.erase(id);
+            continue;
+        }
         if (!done) continue;
         auto callback = std::move(t->onComplete);
         tweens_.erase(id);

@@ -24,7 +24,7 @@ public:
     void SetEase(std::uint64_t id, Ease ease);
     void SetDelay(std::uint64_t id, double seconds);
     void OnComplete(std::uint64_t id, std::function<void()> fn);
-    void Kill(std::uint64_t id) { tweens_.erase(id); }
+    void Kill(std::uint64_t id);
     void KillAll(const Node& node);
     bool IsActive(std::uint64_t id) const { return tweens_.count(id) != 0; }
     std::size_t Count() const { return tweens_.size(); }
@@ -45,10 +45,15 @@ private:
         std::function<void()> onComplete;
     };
     Tween* Get(std::uint64_t id);
+    // A tween killed from inside its own step (say, a value callback that kills it) is
+    // erased once the step returns, not under the running callback's feet.
+    void Erase(std::map<std::uint64_t, Tween>::iterator it);
 
     const GameClock& clock_;
     std::map<std::uint64_t, Tween> tweens_;  // ordered by creation
     std::uint64_t nextId_ = 1;
+    std::uint64_t stepping_ = 0;  // the tween whose step runs now
+    bool steppingKilled_ = false;
 };
 
 }  // namespace engine

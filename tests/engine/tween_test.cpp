@@ -102,6 +102,18 @@ TEST_F(TweenTest, KilledOrOrphanedTweensEndSilently) {
     EXPECT_LT(node.transform.localPosition.x, 5);
 }
 
+TEST_F(TweenTest, ValueCallbackMayKillItsOwnTween) {
+    int calls = 0, completed = 0;
+    engine::TweenHandle handle;
+    handle = engine::tween::Value(world, 0, 1, 1.0, [&](float) {
+                 if (++calls == 2) handle.Kill();
+             }).OnComplete([&] { ++completed; });
+    world.Advance(2, 0.1);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(completed, 0);
+    EXPECT_FALSE(handle.IsActive());
+}
+
 TEST_F(TweenTest, CompletionMayChainTheNextTween) {
     engine::tween::MoveLocalX(node, 1, 0.1).OnComplete([&] { engine::tween::MoveLocalX(node, 3, 0.1); });
     world.Advance(0.3, 0.05);
