@@ -5,11 +5,11 @@
 // A sequence started by a running sequence counts its waits from that one's due time.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <queue>
-#include <vector>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/clock.h"
 #include "engine/coroutine.h"
@@ -34,7 +34,6 @@ public:
     void StopKind(const Behaviour* owner, bool invoke);  // all sequences, or all invokes
     void StopOwner(const Behaviour* owner);              // everything it owns
     bool IsRunning(const Behaviour* owner, const std::string& name, bool invoke) const;
-    bool IsRunning(std::uint64_t id) const { return entries_.count(id) != 0; }
     std::size_t Count() const { return entries_.size(); }
 
     // Called by the world: one fixed step, and the sequence pass of a frame.
