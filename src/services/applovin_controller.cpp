@@ -35,6 +35,11 @@ void ApplovinController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+// A world that ends frees its nodes without OnDestroy.
+ApplovinController::~ApplovinController() {
+    if (Instance == this) Instance = nullptr;
+}
+
 // The SDK outlives any scene object, so its handlers hold the adapter weakly.
 template <class... Args>
 void ApplovinController::Listen(platform::AdSignal<Args...>& signal,

@@ -25,6 +25,7 @@ public:
     bool isBannerInitialised = false;
     std::string bannerAdUnitId = "YOUR_BANNER_AD_UNIT_ID";
 
+    ~ApplovinController() override;
     void Awake() override;
     void OnDestroy() override;
 

@@ -16,6 +16,11 @@ void IrnSrcController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+// A world that ends frees its nodes without OnDestroy.
+IrnSrcController::~IrnSrcController() {
+    if (Instance == this) Instance = nullptr;
+}
+
 void IrnSrcController::Init(BoolCallback initCallback) {
     if (initCallback) initCallback(true);
 }

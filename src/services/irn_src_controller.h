@@ -13,6 +13,7 @@ public:
     static inline IrnSrcController* Instance = nullptr;
     static IrnSrcController* GetInstance() { return Instance; }
 
+    ~IrnSrcController() override;
     void Awake() override;
     void OnDestroy() override;
 

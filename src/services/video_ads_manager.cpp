@@ -48,6 +48,11 @@ void VideoAdsManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+// A world that ends frees its nodes without OnDestroy.
+VideoAdsManager::~VideoAdsManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
 IAds::BoolCallback VideoAdsManager::Handler(void (VideoAdsManager::*method)(bool)) {
     return [self = engine::Weak<VideoAdsManager>(this), method](bool value) {
         if (auto* manager = self.Get()) (manager->*method)(value);

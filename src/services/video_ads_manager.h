@@ -37,6 +37,7 @@ public:
     bool applovinInitFlag = false;
     IAds::BoolCallback rewardCallback;
 
+    ~VideoAdsManager() override;
     void Awake() override;
     void OnDestroy() override;
 
