@@ -10,6 +10,7 @@
 #include "platform/analytics.h"
 #include "platform/attribution.h"
 #include "platform/fake_analytics.h"
+#include "platform/settings.h"
 #include "platform/store_review.h"
 #include "services/firebase_manager.h"
 
@@ -24,6 +25,7 @@ public:
     ServiceEnv() : store_(temp_.Path() / "prefs.json"), clock_(kStart) {
         engine::Prefs::Use(&store_);
         engine::DeviceClock::Use(&clock_);
+        platform::Settings::Use(platform::Settings{});  // no settings file of the machine
         platform::AnalyticsService::Use(&analytics);
         platform::AttributionService::Use(&attribution);
         platform::StoreReview::Use(&review);
@@ -36,6 +38,7 @@ public:
         platform::StoreReview::Use(nullptr);
         platform::AttributionService::Use(nullptr);
         platform::AnalyticsService::Use(nullptr);
+        platform::Settings::Reset();
         engine::DeviceClock::Use(nullptr);
         engine::Prefs::Use(nullptr);
     }
