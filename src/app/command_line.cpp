@@ -1,0 +1,49 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <ostream>
+
+#include "engine/application.h"
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                   std::ostream& err) {
+    CLI::App app{"Dragonshaft: an idle production game of creatures, coins and an elevator."};
+    app.set_version_flag("--version", "dragonshaft " + engine::Application::BuildVersion());
+    app.require_subcommand(0, 1);
+
+    CommandLine result;
+    std::string dataDir, packagedDir, script, validateDir;
+    std::uint64_t seed = 0;
+    auto addCommon = [&](CLI::App* sub) {
+        sub->add_option("--data-dir", dataDir, "folder of the save and settings (default: XDG data folder)");
+        sub->add_option("--packaged-dir", packagedDir, "folder of the packaged game data");
+        sub->add_option("--seed", seed, "seed of the random source, to replay a session");
+    };
+    auto* play = app.add_subcommand("play", "play in a window (headless when there is no display)");
+    auto* headless = app.add_subcommand("headless", "run with no window, driven by automation commands");
+    headless->add_option("--script", script, "file of commands (default: standard input)")
+        ->check(CLI::ExistingFile);
+    auto* validate = app.add_subcommand("validate-data", "check the packaged data files");
+    validate->add_option("DIR", validateDir, "folder holding the data files")->check(CLI::ExistingDirectory);
+    for (auto* sub : {play, headless, validate}) addCommon(sub);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e, out, err);
+        // Success covers --help and --version; every real parse error exits with 2.
+        return {std::nullopt, e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success) ? code : 2};
+    }
+
+    if (*headless) result.mode = Mode::Headless;
+    else if (*validate) result.mode = Mode::ValidateData;
+    else result.mode = Mode::Play;
+    result.dataDir = dataDir;
+    result.packagedDir = packagedDir;
+    for (auto* sub : {play, headless, validate})
+        if (sub->count("--seed") > 0) result.seed = seed;
+    if (!script.empty()) result.script = script;
+    if (!validateDir.empty()) result.validateDir = validateDir;
+    return {result, 0};
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The binary's command line: which mode to run and on which folders.
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+
+enum class Mode { Play, Headless, ValidateData };
+
+struct CommandLine {
+    Mode mode = Mode::Play;
+    std::filesystem::path dataDir;      // empty: the XDG default
+    std::filesystem::path packagedDir;  // empty: next to the binary, or DRAGONSHAFT_PACKAGED_DIR
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> script;       // headless: commands from this file
+    std::optional<std::filesystem::path> validateDir;  // validate-data: folder to check
+};
+
+struct ParsedCommandLine {
+    std::optional<CommandLine> commandLine;  // empty when the run ends here
+    int exitCode = 0;                        // for --help, --version and errors (2)
+};
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                   std::ostream& err);

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace {
+
+ParsedCommandLine Parse(std::vector<std::string> args, std::string* out = nullptr) {
+    args.insert(args.begin(), "dragonshaft");
+    std::vector<const char*> argv;
+    for (auto& a : args) argv.push_back(a.c_str());
+    std::ostringstream o, e;
+    auto parsed = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), o, e);
+    if (out) *out = o.str() + e.str();
+    return parsed;
+}
+
+TEST(CommandLine, ModesAndCommonOptions) {
+    auto headless = Parse({"headless", "--data-dir", "/tmp/x", "--seed", "42"});
+    ASSERT_TRUE(headless.commandLine);
+    EXPECT_EQ(headless.commandLine->mode, Mode::Headless);
+    EXPECT_EQ(headless.commandLine->dataDir, "/tmp/x");
+    EXPECT_EQ(headless.commandLine->seed, 42u);
+    EXPECT_FALSE(headless.commandLine->script);
+
+    auto plain = Parse({});
+    ASSERT_TRUE(plain.commandLine);
+    EXPECT_EQ(plain.commandLine->mode, Mode::Play);
+    EXPECT_FALSE(plain.commandLine->seed);
+}
+
+TEST(CommandLine, HelpAndVersionEndTheRunSuccessfully) {
+    std::string text;
+    auto version = Parse({"--version"}, &text);
+    EXPECT_FALSE(version.commandLine);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_NE(text.find("dragonshaft 1.0"), std::string::npos);
+
+    auto help = Parse({"--help"}, &text);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(text.find("validate-data"), std::string::npos);
+}
+
+TEST(CommandLine, MistakesExitWithTwo) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--bogus"}, {"headless", "--seed", "many"}, {"fly"}, {"headless", "--script", "/no/such/file"}}) {
+        auto parsed = Parse(args);
+        EXPECT_FALSE(parsed.commandLine) << args.back();
+        EXPECT_EQ(parsed.exitCode, 2) << args.back();
+    }
+}
+
+}  // namespace
