@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -11,6 +12,9 @@ class Connection {
 public:
     // Opens read-write, creating the file when missing. Throws StoreError naming the file.
     explicit Connection(const std::filesystem::path& file);
+    // A read-only database held in memory, for checking a file's bytes before they are
+    // written anywhere. `label` names it in errors.
+    Connection(const std::string& label, const std::vector<std::uint8_t>& image);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

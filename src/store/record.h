@@ -47,6 +47,12 @@ protected:
         for (const Row& row : RecordTable<Row>::Select(connection, RecordQuery::Where(column, value)))
             CopyFields<Row, Self>(row, self());
     }
+    // Create(key) of the pattern: a new record, then the wrapper's own Init(key).
+    static std::shared_ptr<Self> CreateInit(std::int32_t primarykey) {
+        auto record = Create();
+        record->Init(primarykey);
+        return record;
+    }
     static std::shared_ptr<Self> CreateWhere(Connection& connection, std::string_view column,
                                              std::int32_t value) {
         auto record = Create();

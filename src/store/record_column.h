@@ -21,14 +21,16 @@ public:
     using Members = std::variant<Pair<std::int32_t>, Pair<DbText>, Pair<double>>;
 
     template <class T>
-    ColumnDef(std::string_view name, T Row::*row, T Wrapper::*wrapper)
-        : name_(name), members_(Pair<T>{row, wrapper}) {}
+    ColumnDef(std::string_view name, std::string_view fieldName, T Row::*row, T Wrapper::*wrapper)
+        : name_(name), fieldName_(fieldName), members_(Pair<T>{row, wrapper}) {}
 
-    std::string_view Name() const { return name_; }
+    std::string_view Name() const { return name_; }            // the SQL column
+    std::string_view FieldName() const { return fieldName_; }  // the wrapper's member
     const Members& Parts() const { return members_; }
 
 private:
     std::string_view name_;
+    std::string_view fieldName_;
     Members members_;
 };
 
@@ -45,7 +47,7 @@ using ColumnList = std::vector<ColumnDef<Row, Wrapper>>;
 #define DS_ROW_FIELD(type, column, field) type column{};
 #define DS_WRAPPER_FIELD(type, column, field) type field{};
 #define DS_COLUMN_ENTRY(type, column, field) \
-    ColumnDef<DsRow, DsWrapper>{#column, &DsRow::column, &DsWrapper::field},
+    ColumnDef<DsRow, DsWrapper>{#column, #field, &DsRow::column, &DsWrapper::field},
 
 // A row class whose columns map one to one to a wrapper class.
 #define DS_ROW(row, Wrapper, COLUMNS, Getter)                                   \

@@ -1,0 +1,49 @@
+#include "store/database_manager.h"
+
+#include <string>
+
+#include "core/app_delegate.h"
+#include "core/constants.h"
+#include "core/log.h"
+#include "engine/prefs.h"
+#include "engine/ui.h"
+#include "store/record_list.h"
+
+DatabaseManager& DatabaseManager::sharedManager(bool replaceDBFile) {
+    if (!Instance) Instance = Create(replaceDBFile);
+    return *Instance;
+}
+
+std::unique_ptr<DatabaseManager> DatabaseManager::Create(bool replaceDBFile) {
+    std::unique_ptr<DatabaseManager> manager(new DatabaseManager());
+    manager->Init(replaceDBFile);
+    return manager;
+}
+
+void DatabaseManager::DestroySharedManager() {
+    Instance.reset();
+    RecordCaches::ClearAll();
+}
+
+bool DatabaseManager::Init(bool replaceDBFile) {
+    // The singleton is set by sharedManager once Create has returned, so a failed opening
+    // leaves no half-made manager behind.
+    Log::L("Domin id -> " + std::to_string(engine::Prefs::GetInt(Constants::domainId, 0)));
+    const char* catalogue =
+        AppDelegate::GetDomainType() == DomainType::B ? CatalogueFileNameB : CatalogueFileNameA;
+    dataServiceLocal = std::make_unique<DataService>(catalogue, replaceDBFile);
+    databaseBinary = dataServiceLocal->connection();
+    // The progress file is only ever copied when it is missing.
+    dataService = std::make_unique<DataService>(ProgressFileName, false);
+    databaseDocument = dataService->connection();
+    return true;
+}
+
+void DatabaseManager::ToConsole(const std::string& msg) {
+    if (DebugText) DebugText->text += "\n" + msg;
+    Log::L(msg);
+}
+
+Connection& DatabaseManager::Document() { return *sharedManager(false).databaseDocument; }
+
+Connection& DatabaseManager::Binary() { return *sharedManager(false).databaseBinary; }

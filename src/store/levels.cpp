@@ -1,0 +1,3 @@
+#include "store/levels.h"
+
+DS_TABLE_ROW_DEFINE(levels, LEVELS_COLUMNS)

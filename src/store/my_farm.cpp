@@ -1,0 +1,12 @@
+#include "store/my_farm.h"
+
+DS_ROW_DEFINE(my_farm, DBMyFarm, MY_FARM_COLUMNS, GetDBMyFarm)
+
+std::shared_ptr<DBMyFarm> DBMyFarm::Create(std::int32_t primarykey) { return CreateInit(primarykey); }
+
+void DBMyFarm::Init(std::int32_t primarykey) { LoadWhere(DatabaseManager::Document(), "farm_id", primarykey); }
+
+std::int32_t DBMyFarm::InsertIntoDatabase() const { return InsertRow(); }
+void DBMyFarm::UpdateDatabase() const { UpdateRow(); }
+void DBMyFarm::DeleteDatabase(std::int32_t primarykey) { DeleteRow(primarykey); }
+void DBMyFarm::DeleteAllDatabase() { DeleteAllRows(); }
