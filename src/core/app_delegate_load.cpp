@@ -1,0 +1,87 @@
+// The start-up load of the hub and the shop's creature order, which read the store.
+#include "core/app_delegate.h"
+#include "core/app_delegate_loading.h"
+#include "core/constants.h"
+#include "engine/prefs.h"
+#include "model/idle_game_data.h"
+#include "model/idle_item_data.h"
+#include "model/idle_manager_data.h"
+#include "model/product_data.h"
+#include "store/database_manager.h"
+#include "store/product_info.h"
+#include "store/users.h"
+
+void AppDelegate::LoadUserInfo(bool replaceDBFile) {
+    const std::int32_t now = GetTime();
+    userInfo.reset();
+    // The first opening of the store in the process; only here does replaceDBFile count.
+    DatabaseManager& store = DatabaseManager::sharedManager(replaceDBFile);
+    AppDelegateLoading::State().storeOpened = true;
+
+    const std::vector<std::int32_t> uids = DBUserInfo::SelectKeys(*store.databaseDocument);
+    if (!uids.empty()) {
+        userInfo = DBUserInfo::Create(uids.front());
+        userInfo->last_visited = now;
+        userInfo->UpdateDatabase(false);
+    } else {
+        CreateUserInfo();
+    }
+
+    if (engine::Prefs::GetInt(Constants::SelectedProdcutId, 0) == 0) {
+        engine::Prefs::SetInt(Constants::SelectedProdcutId, startProductId);
+    }
+
+    ProductData::ReloadProductData();
+    IdleGameData::ReloadIdleGameData();
+    IdleItemData::ReloadIdleItemData();
+    IdleManagerData::ReloadIdleManagerData();
+
+    AppDelegateLoading::State().loaded = true;
+    // Requests made while the actions run are run at once, as the flag is already set.
+    std::vector<std::function<void()>> waiting = std::move(AppDelegateLoading::State().waiting);
+    AppDelegateLoading::State().waiting.clear();
+    for (auto& action : waiting) action();
+}
+
+void AppDelegate::CreateUserInfo() {
+    auto record = DBUserInfo::Create();
+    record->level = 1;
+    record->coins = 1800;
+    record->bucks = 24;
+    record->experience = 0;
+    record->active_screenid = 1;
+    record->UDID = "deviceUDID";
+    record->last_visited = GetTime();
+    userInfo = DBUserInfo::Create(record->InsertIntoDatabase());
+    IdleGameData::CreateIdleGameInDatabase(1);
+}
+
+std::vector<std::shared_ptr<DBProductInfo>> AppDelegate::GetAllProduct() const {
+    RequireStoreOpened("the creature list");
+    const auto& catalogue = DBProductInfo::GetAllProductInfo();
+    const int rank = GetUserXp();
+    std::vector<std::shared_ptr<DBProductInfo>> ordered;
+    ordered.reserve(catalogue.size());
+    for (auto it = catalogue.rbegin(); it != catalogue.rend(); ++it) {
+        if ((*it)->level <= rank && !ProductData::IsMyProductById((*it)->productid)) ordered.push_back(*it);
+    }
+    for (const auto& owned : allProductData) ordered.push_back(owned->productInfo);
+    for (const auto& info : catalogue) {
+        if (info->level > rank && !ProductData::IsMyProductById(info->productid)) ordered.push_back(info);
+    }
+    return ordered;
+}
+
+int AppDelegate::GetProductIndex(int productId) const {
+    const auto all = GetAllProduct();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i]->productid == productId) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+std::shared_ptr<DBProductInfo> AppDelegate::GetProductInfo(int index) const {
+    const auto all = GetAllProduct();
+    if (index < 0 || static_cast<std::size_t>(index) >= all.size()) return nullptr;
+    return all[static_cast<std::size_t>(index)];
+}

@@ -1,0 +1,121 @@
+#include "model/idle_resources.h"
+
+#include "core/app_delegate.h"
+#include "core/clicker_calculation.h"
+#include "core/enums.h"
+#include "engine/log.h"
+#include "model/screen_hooks.h"
+#include "store/idle_resources.h"
+
+namespace {
+
+std::unique_ptr<IdleResources>& SharedInstance() {
+    static std::unique_ptr<IdleResources> sharedInstance;
+    return sharedInstance;
+}
+
+using BigNumber = IdleResources::BigNumber;
+
+BigNumber Amount(const DBIdleResources& record) {
+    return ClickerCalculation::getNewVector(record.amount.value_or("0"), record.amount_exp.value_or("0"));
+}
+
+}  // namespace
+
+IdleResources& IdleResources::getInstance() {
+    auto& instance = SharedInstance();
+    if (!instance) instance = create();
+    return *instance;
+}
+
+void IdleResources::destroyInstance() { SharedInstance().reset(); }
+
+std::unique_ptr<IdleResources> IdleResources::create() {
+    AppDelegate::RequireStoreOpened("the cash wallet");
+    std::unique_ptr<IdleResources> wallet(new IdleResources());
+    wallet->init();
+    return wallet;
+}
+
+bool IdleResources::init() {
+    loadData();
+    return true;
+}
+
+void IdleResources::loadData() { allIdleResourcesInfo = &DBIdleResources::GetAllIdleResources(); }
+
+std::shared_ptr<DBIdleResources> IdleResources::getIdleResourcesInfo(int resid) {
+    for (const auto& record : *allIdleResourcesInfo)
+        if (record->resid == resid) return record;
+    return DBIdleResources::Create(resid);
+}
+
+BigNumber IdleResources::amountOfIdleResource(int resid) {
+    for (const auto& record : *allIdleResourcesInfo)
+        if (record->resid == resid) return Amount(*record);
+    return ClickerCalculation::getNewVector("0", "0");
+}
+
+void IdleResources::store(const std::shared_ptr<DBIdleResources>& record, const BigNumber& balance) {
+    record->amount = balance.at(0);
+    record->amount_exp = balance.size() > 1 ? balance[1] : "0";
+    record->updateDatabase();
+}
+
+void IdleResources::addResource(int resid, const BigNumber& amount) {
+    const auto record = getIdleResourcesInfo(resid);
+    if (record->resid == 0) return;
+    store(record, ClickerCalculation::addition(Amount(*record), amount));
+}
+
+void IdleResources::addResource(int resid, const std::string& amount, const std::string& amount_exp) {
+    addResource(resid, ClickerCalculation::getNewVector(amount, amount_exp));
+}
+
+void IdleResources::subResource(int resid, const BigNumber& amount) {
+    const auto record = getIdleResourcesInfo(resid);
+    if (record->resid == 0) return;
+    const BigNumber balance = Amount(*record);
+    if (ClickerCalculation::isSmaller(balance, amount)) return;
+    store(record, ClickerCalculation::subtraction(balance, amount));
+}
+
+void IdleResources::subResource(int resid, const std::string& amount, const std::string& amount_exp) {
+    subResource(resid, ClickerCalculation::getNewVector(amount, amount_exp));
+}
+
+namespace {
+// balance × percentage / 100
+BigNumber PercentOf(const BigNumber& balance, const std::string& percentage) {
+    return ClickerCalculation::division(
+        ClickerCalculation::multiplication(balance, ClickerCalculation::getNewVector(percentage, "0")),
+        static_cast<std::int64_t>(100));
+}
+}  // namespace
+
+void IdleResources::addResourcePercentage(int resid, const std::string& percentage) {
+    addResource(resid, PercentOf(amountOfIdleResource(resid), percentage));
+}
+
+void IdleResources::subResourcePercentage(int resid, const std::string& percentage) {
+    subResource(resid, PercentOf(amountOfIdleResource(resid), percentage));
+}
+
+void IdleResources::addResourceMultiply(int resid, const std::string& multiply) {
+    const auto record = getIdleResourcesInfo(resid);
+    if (record->resid == 0) return;
+    store(record, ClickerCalculation::multiplication(Amount(*record), ClickerCalculation::getNewVector(multiply, "0")));
+}
+
+bool IdleResources::checkResourceAvailable(int resid, const BigNumber& amount, bool isShow) {
+    if (!ClickerCalculation::isSmaller(amountOfIdleResource(resid), amount)) return true;
+    if (isShow) {
+        engine::Debug::Log("Show Alert");
+        ScreenHooks::LoadStorePanel(static_cast<int>(Panel::PanelAlert));
+    }
+    return false;
+}
+
+void IdleResources::alertViewCallBack(int tag, int buttonIndex) {
+    if (tag == 1) engine::Debug::Log("buttonIndex--> " + std::to_string(buttonIndex));
+}
