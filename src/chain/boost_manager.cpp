@@ -1,0 +1,51 @@
+#include "chain/boost_manager.h"
+
+#include "chain/boost_clock.h"
+#include "core/app_delegate.h"
+#include "model/screen_hooks.h"
+#include "screens/home_screen_hooks.h"
+
+bool BoostManager::CheckIsBoosted() { return BoostClock::CheckIsBoosted(); }
+
+void BoostManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void BoostManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void BoostManager::Start() { LoadBoostData(); }
+
+void BoostManager::ShowTime() {
+    timeLeft = BoostClock::GetBoostedTime() - AppDelegate::GetTime();
+    const std::string text = BoostClock::GetTimeInHours(timeLeft);
+    if (txtBoost) txtBoost->text = text;
+    HomeScreenHooks::UpdateTimer(text);
+}
+
+void BoostManager::LoadBoostData() {
+    isBoostEnable = CheckIsBoosted();
+    if (isBoostEnable) {
+        ShowTime();
+        if (!IsRunning("UpdateTimer")) StartCoroutine(UpdateTimer(), "UpdateTimer");
+        return;
+    }
+    if (txtBoost) txtBoost->text = "Boost For 4h";
+    ScreenHooks::RefreshResourceBar();
+}
+
+void BoostManager::StopTimer() { StopCoroutine("UpdateTimer"); }
+
+engine::Task BoostManager::UpdateTimer() {
+    for (;;) {
+        ShowTime();
+        const int left = timeLeft;
+        co_await engine::WaitSeconds{1};
+        // A boost with time left after all (the last second) keeps this loop going.
+        if (left <= 1 && !CheckIsBoosted()) {
+            LoadBoostData();
+            co_return;
+        }
+    }
+}

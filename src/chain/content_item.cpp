@@ -1,0 +1,446 @@
+#include "chain/content_item.h"
+
+#include "chain/box_cash.h"
+#include "chain/floor_parts.h"
+#include "chain/idle_game_elevator_manager.h"
+#include "chain/top_cell_manager.h"
+#include "core/app_delegate.h"
+#include "core/clicker_calculation.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
+#include "engine/tween.h"
+#include "engine/world.h"
+#include "model/idle_item_data.h"
+#include "model/idle_resources.h"
+#include "model/product_data.h"
+#include "model/resources_data.h"
+#include "screens/home_screen_hooks.h"
+#include "screens/panel_start.h"
+#include "screens/progress_bar.h"
+#include "screens/scroll_view_manager.h"
+#include "screens/sound_manager.h"
+#include "screens/ui_manager.h"
+#include "store/idle_item.h"
+#include "store/idle_my_item.h"
+#include "services/ad_viewer.h"
+#include "services/video_ads_manager.h"
+#include "store/product_info.h"
+
+namespace {
+
+constexpr int kCashIndex = static_cast<int>(ResourceIndex::cashIndex);
+constexpr int kBucksIndex = static_cast<int>(ResourceIndex::bucksIndex);
+const engine::Color kTintOn = engine::Color::FromBytes(255, 255, 255, 255);
+const engine::Color kTintOff = engine::Color::FromBytes(142, 142, 142, 255);
+
+std::string HabitatKey(int habitatNo) { return "habitat" + std::to_string(habitatNo); }
+
+std::vector<std::string> Stored(const DbText& value, const DbText& exponent) {
+    return ClickerCalculation::getNewVector(value.value_or("0"), exponent.value_or("0"));
+}
+
+ScrollViewManager& Floors() { return *ScrollViewManager::SharedManager(); }
+
+int TutorialIndex() { return AppDelegate::sharedManager().tutorialIndex; }
+
+}  // namespace
+
+engine::Node* ContentItem::Part(const char* path) const { return GetNode().Find(path); }
+
+void ContentItem::Show(const char* path, bool on) const {
+    if (engine::Node* node = Part(path)) node->SetActive(on);
+}
+
+void ContentItem::SetText(const char* path, const std::string& text) const {
+    if (engine::Node* node = Part(path))
+        if (auto* label = node->GetComponent<engine::Label>()) label->text = text;
+}
+
+void ContentItem::Awake() {
+    // Parts are found afresh in every copy of the template.
+    engine::Node* bar = Part(floor_parts::ProgressBar);
+    progressBar = bar ? bar->GetComponent<ProgressBar>() : nullptr;
+    engine::Node* dragon = Dragon();
+    animator = dragon ? dragon->GetComponent<engine::Animator>() : nullptr;
+}
+
+engine::Node* ContentItem::Dragon() const {
+    engine::Node* holder = Part(floor_parts::DragonHolder);
+    return holder ? holder->Child(floor_parts::Dragon) : nullptr;
+}
+
+bool ContentItem::HasDragon() const { return myIdleItemData->myItem->my_product_id != 0; }
+int ContentItem::ItemOrder() const { return myIdleItemData->itemInfo->item_order; }
+int ContentItem::Level() const { return myIdleItemData->myItem->item_my_level; }
+
+void ContentItem::WriteRow() {
+    if (!test) myIdleItemData->myItem->UpdateDatabase();
+}
+
+void ContentItem::Init() {
+    if (engine::Node* background = Part(floor_parts::Background))
+        if (auto* image = background->GetComponent<engine::Image>()) image->color = engine::Random::Shared().ColorHSV();
+    SetCurrentAmount(box_cash::Read(*myIdleItemData->myItem));
+    currentAmountPerDragon = ClickerCalculation::getNewVector("0");
+    myState = Level() <= 0 ? static_cast<ContentState>(Level()) : ContentState::unlocked;
+    ShowIslands();
+    checkState();
+    if (automationOn) showManager();
+
+    auto wire = [this](const char* path, void (ContentItem::*handler)()) {
+        engine::Node* node = Part(path);
+        auto* button = node ? node->GetComponent<engine::Button>() : nullptr;
+        if (!button) return;
+        button->RemoveAllListeners();
+        button->AddListener([this, handler] { (this->*handler)(); });
+    };
+    wire(floor_parts::BtnUnlock, &ContentItem::OnClickUnlock);
+    wire(floor_parts::BtnUnlockAd, &ContentItem::OnClickUnlockAdCallBack);
+    wire(floor_parts::BtnLevelUp, &ContentItem::OnclickLevelUp);
+    wire(floor_parts::BtnBuy, &ContentItem::BuyCallBack);
+    ShowTutorial();
+}
+
+void ContentItem::ShowIslands() {
+    engine::Node* islands = Part(floor_parts::Islands);
+    if (!islands || islands->Children().empty()) return;
+    islandIndex = itemNoIndex % static_cast<int>(islands->Children().size());
+    for (int i = 0; i < static_cast<int>(islands->Children().size()); ++i)
+        islands->Children()[static_cast<std::size_t>(i)]->SetActive(i == islandIndex);
+}
+
+void ContentItem::checkState() {
+    CheckLiftWay();
+    switch (myState) {
+        case ContentState::unlocked:
+            Show(floor_parts::UnlockedCell, true);
+            Show(floor_parts::LockedCell, false);
+            Show(floor_parts::Container, true);
+            Show(floor_parts::UnlockButtons, false);
+            if (HasDragon()) {
+                Show(floor_parts::BtnBuy, false);
+                Show(floor_parts::CoinHolder, true);
+                Show(floor_parts::BtnLevelUp, true);
+                SetText(floor_parts::LevelText, " Lvl : " + std::to_string(Level()) + " ");
+                SetText(floor_parts::LevelUpPrice,
+                        ClickerCalculation::getAbbreviationForValue(myIdleItemData->GetLevelUpPrice(1)));
+                if (auto* top = TopCellManager::SharedManager()) top->checkUpdateAvailability();
+                if (!startGenerating) {
+                    SpawnDragon();
+                    automationOn = Level() >= automationLevel;
+                    if (automationOn) {
+                        startGenerating = true;
+                        StartCoroutine(ResourceGeneration(), "ResourceGeneration");
+                    }
+                }
+            } else {
+                Show(floor_parts::BtnBuy, true);
+                Show(floor_parts::CoinHolder, false);
+                Show(floor_parts::BtnLevelUp, false);
+            }
+            break;
+        case ContentState::readytounlocked:
+            InitStartingPriceCalc();
+            Show(floor_parts::Container, false);
+            Show(floor_parts::LockedCell, true);
+            Show(floor_parts::UnlockedCell, false);
+            Show(floor_parts::UnlockButtons, true);
+            break;
+        case ContentState::locked:
+            Show(floor_parts::UnlockButtons, false);
+            Show(floor_parts::Container, false);
+            Show(floor_parts::LockedCell, true);
+            Show(floor_parts::UnlockedCell, false);
+            break;
+    }
+    ShowTutorial();
+}
+
+void ContentItem::ComputeUnlockPrice() {
+    currentUnlockPrice = TotalunlockPrice;
+    if (habitatNo > 2) {
+        const auto watched = ClickerCalculation::multiplication(adPriceRate, ClickerCalculation::getNewVector(std::to_string(adCount)));
+        currentUnlockPrice = ClickerCalculation::subtraction(TotalunlockPrice, watched);
+    }
+    SetText(floor_parts::UnlockPrice, ClickerCalculation::getAbbreviationForValue(currentUnlockPrice));
+}
+
+void ContentItem::InitStartingPriceCalc() {
+    const auto& info = *myIdleItemData->itemInfo;
+    startingPrice = Stored(info.starting_price, info.starting_price_exp);
+    habitatNo = itemNoIndex + 1;
+    adCount = engine::Prefs::GetInt(HabitatKey(habitatNo), 0);
+    TotalunlockPrice = startingPrice;
+    adPriceRate = ClickerCalculation::division(startingPrice, static_cast<std::int64_t>(habitatNo));
+    ComputeUnlockPrice();
+    Show(floor_parts::BtnUnlockAd, habitatNo > 2);
+    SetText(floor_parts::AdCounter, std::to_string(adCount) + "/" + std::to_string(habitatNo));
+}
+
+void ContentItem::OnClickUnlock() {
+    if (myState != ContentState::readytounlocked) return;
+    if (!IdleResources::getInstance().checkResourceAvailable(kCashIndex, currentUnlockPrice, true)) return;
+    UnlockSteps();
+}
+
+void ContentItem::OnClickUnlockAdCallBack() {
+    auto* ads = Tolvo::VideoAdsManager::Instance;
+    if (!ads || !ads->IsVideoAdsAvailable()) {
+        engine::Debug::Log("Ad Not Available");
+        return;
+    }
+    engine::Weak<ContentItem> self(this);
+    Tolvo::AdViewer::Instance().ShowVideoAdOrCrossPromo(
+        [self](bool success) {
+            if (ContentItem* floor = self.Get()) floor->OnCompleteAd(success);
+        },
+        "UnlockHabitatByAd");
+}
+
+void ContentItem::OnCompleteAd(bool success) {
+    // An unlocked floor takes no more unlock progress (an ad that closes after a cash unlock).
+    if (!success || myState != ContentState::readytounlocked) return;
+    ++adCount;
+    ComputeUnlockPrice();
+    engine::Prefs::SetInt(HabitatKey(habitatNo), adCount);
+    SetText(floor_parts::AdCounter, std::to_string(adCount) + "/" + std::to_string(habitatNo));
+    if (adCount >= habitatNo) UnlockSteps();
+}
+
+void ContentItem::UnlockSteps() {
+    SoundManager::Play(&SoundManager::landUnlock);
+    IdleResources::getInstance().subResource(kCashIndex, currentUnlockPrice);
+    ResourcesData::sharedManager().AddResource(kBucksIndex, unlockRewardAmount, true);
+    myIdleItemData->myItem->item_my_level = 1;
+    myState = ContentState::unlocked;
+    WriteRow();
+
+    auto& active = Floors().myActiveContents;
+    active.push_back(this);
+    checkState();
+    ResourcesData::sharedManager().AddResource(kBucksIndex, 10, true);
+    if (auto* ui = UIManager::SharedManager()) ui->UpdateResourceText();
+    if (active.size() >= 2) active[active.size() - 2]->CheckLiftWay();
+
+    auto& all = Floors().myContents;
+    const auto next = static_cast<std::size_t>(itemNoIndex) + 1;
+    if (next < all.size()) all[next]->MakeReadyToUnlock();
+
+    if (TutorialIndex() == 1 && ItemOrder() == 1) {
+        AppDelegate::sharedManager().SetTutorialIndex(2);
+        ShowTutorial();
+    }
+}
+
+void ContentItem::MakeReadyToUnlock() {
+    myIdleItemData->myItem->item_my_level = 0;
+    myState = ContentState::readytounlocked;
+    checkState();
+    WriteRow();
+}
+
+void ContentItem::OnclickLevelUp() {
+    const auto price = myIdleItemData->GetLevelUpPrice(1);
+    if (!IdleResources::getInstance().checkResourceAvailable(kCashIndex, price, true)) return;
+    IdleResources::getInstance().subResource(kCashIndex, price);
+    if (auto* ui = UIManager::SharedManager()) ui->UpdateResourceText();
+    myIdleItemData->myItem->item_my_level += 1;
+    SoundManager::Play(&SoundManager::landLevelUp);
+    WriteRow();
+
+    checkState();
+    if (automationOn) showManager();
+
+    if (itemNoIndex == 0 && Level() == 5)
+        if (auto* menu = PanelStart::SharedManager()) {
+            menu->UpdateLevelUpStorageButton();
+            menu->UpdateLevelUpWarehouseButton();
+        }
+
+    if (TutorialIndex() == 6 && ItemOrder() == 1 && Level() == 5) {
+        AppDelegate::sharedManager().SetTutorialIndex(7);
+        ShowTutorial();
+        HomeScreenHooks::CHeckAllButtonActivation();
+        auto& all = Floors().myContents;
+        const auto next = static_cast<std::size_t>(itemNoIndex) + 1;
+        if (next < all.size()) {
+            all[next]->MakeReadyToUnlock();
+            all[next]->ShowTutorial();
+        }
+    }
+}
+
+void ContentItem::BuyCallBack() {
+    if (auto* ui = UIManager::SharedManager()) ui->LoadStorePanel(static_cast<int>(Panel::PanelDragon));
+    AppDelegate::sharedManager().selectedIdleItemDataIndex = itemNoIndex + 2;
+    engine::Debug::Log("Item No --> " + std::to_string(itemNoIndex + 2));
+    SoundManager::Play(&SoundManager::crossButton);
+}
+
+void ContentItem::SpawnDragon() {
+    if (Dragon() || !dragonTemplate) return;
+    engine::Node* holder = Part(floor_parts::DragonHolder);
+    if (!holder) return;
+    engine::Node& dragon = GetWorld()->Instantiate(*dragonTemplate, holder);
+    dragon.SetName(floor_parts::Dragon);
+    dragon.transform.localScale = {0.7f, 0.7f, 0.7f};
+    if (auto* image = dragon.GetComponent<engine::Image>())
+        if (auto product = myIdleItemData->myProductData; product && product->productInfo)
+            image->picture = "dragon_" + std::to_string(product->productInfo->productid);
+    animator = dragon.GetComponent<engine::Animator>();
+}
+
+void ContentItem::DragonClicked() {
+    if (isWorking || automationOn) return;
+    if (TutorialIndex() == 3 && ItemOrder() == 1) Show(floor_parts::DragonArrow, false);
+    engine::Debug::Log("Dragon clicked");
+    isWorking = true;
+    startGenerating = true;
+    StartCoroutine(ResourceGeneration(), "ResourceGeneration");
+}
+
+engine::Task ContentItem::ResourceGeneration() {
+    using CC = ClickerCalculation;
+    engine::Node* holder = Part(floor_parts::DragonHolder);
+    auto trigger = [this](const char* name) {
+        if (animator) animator->SetTrigger(name);
+    };
+    auto turn = [holder](float angle, double duration) {
+        if (holder) engine::tween::RotateLocal(*holder, {0, angle, 0}, duration);
+    };
+    auto walk = [holder](float x) {
+        if (holder) engine::tween::MoveLocalX(*holder, x, 2).SetEase(engine::Ease::Linear);
+    };
+    while (startGenerating) {
+        capacity = myIdleItemData->GetWorkerCapacity(1);
+        miningSpeed = generateRate = myIdleItemData->GetMiningSpeed(1);
+        constexpr double walkingTime = 2;
+        turn(-290, 0.25);
+        for (;;) {
+            const auto sum = CC::addition(currentAmountPerDragon, generateRate);
+            if (!CC::isSmaller(sum, capacity)) {
+                currentAmountPerDragon = capacity;
+                turn(-150, 0.5);
+                co_await engine::WaitSeconds{0.25};
+                break;
+            }
+            currentAmountPerDragon = sum;
+            trigger("Attack");
+            if (progressBar) progressBar->Init(1);
+            co_await engine::WaitSeconds{1};
+        }
+        trigger("Walk");
+        walk(-170);
+        co_await engine::WaitSeconds{walkingTime};
+
+        SetCurrentAmount(CC::addition(currentAmount, currentAmountPerDragon));
+        currentAmountPerDragon = CC::getNewVector("0");
+        trigger("Idle");
+        if (TutorialIndex() == 3 && ItemOrder() == 1) {
+            AppDelegate::sharedManager().UpdateTutorialIndex();
+            ShowTutorial();
+            if (auto* elevator = IdleGameElevatorManager::SharedManager()) elevator->ShowTutorial();
+        }
+        if (progressBar) progressBar->Init(0.5f);
+        co_await engine::WaitSeconds{0.5};
+
+        turn(-290, 0.25);
+        trigger("Walk");
+        walk(100);
+        co_await engine::WaitSeconds{walkingTime};
+
+        automationOn = Level() >= automationLevel;
+        if (!automationOn) {
+            turn(-150, 0.5);
+            trigger("Idle");
+            isWorking = false;
+            startGenerating = false;
+            co_await engine::WaitSeconds{0.5};
+            co_return;
+        }
+        startGenerating = true;
+        co_await engine::NextFrame{};
+    }
+}
+
+void ContentItem::SetCurrentAmount(const BigNumber& value) {
+    currentAmount = value;
+    SaveData();
+    const bool empty = ClickerCalculation::isNumberZero(value);
+    Show(floor_parts::CoinPile, !empty);
+    Show(floor_parts::AmountHolder, !empty);
+    SetText(floor_parts::AmountText, box_cash::Text(value));
+}
+
+void ContentItem::SaveData() {
+    box_cash::Write(*myIdleItemData->myItem, currentAmount);
+    WriteRow();
+}
+
+void ContentItem::CheckLevelUpArrow() {
+    const bool affordable = IdleResources::getInstance().checkResourceAvailable(kCashIndex, myIdleItemData->GetLevelUpPrice(1), false);
+    Show(floor_parts::LevelUpArrow, affordable);
+    if (engine::Node* node = Part(floor_parts::BtnLevelUp))
+        if (auto* button = node->GetComponent<engine::Button>()) button->tint = affordable ? kTintOn : kTintOff;
+}
+
+void ContentItem::CheckLiftWay() {
+    engine::Node* liftWay = Part(floor_parts::LiftWay);
+    if (!liftWay) return;
+    const auto& active = Floors().myActiveContents;
+    const bool last = !active.empty() && active.back() == this;
+    Show(floor_parts::LiftWayEnd, last);
+    Show(floor_parts::LiftWayRegular, !last);
+    liftWay->SetActive(myState == ContentState::unlocked);
+}
+
+void ContentItem::showManager() {
+    if (managerSpawned) return;
+    engine::Node* managers = Part(floor_parts::Managers);
+    if (!managers || managers->Children().empty()) return;
+    managerSpawned = true;
+    minerIndex = itemNoIndex % static_cast<int>(managers->Children().size());
+    managers->Children()[static_cast<std::size_t>(minerIndex)]->SetActive(true);
+}
+
+void ContentItem::ShowTutorial() {
+    for (const char* path : {floor_parts::UnlockArrow, floor_parts::BuyArrow, floor_parts::DragonArrow,
+                             floor_parts::BtnLevelUp, floor_parts::LevelUpArrow})
+        Show(path, false);
+    const int index = TutorialIndex();
+    const int order = ItemOrder();
+    if (order == 1) {
+        if (index == 1) Show(floor_parts::UnlockArrow, true);
+        if (index == 2) Show(floor_parts::BuyArrow, true);
+        if (index == 3) Show(floor_parts::DragonArrow, true);
+        if (index == 6) {
+            Show(floor_parts::BtnLevelUp, true);
+            Show(floor_parts::LevelUpArrow, true);
+        }
+    } else if (order == 2) {
+        if (index == 7) {
+            if (myState == ContentState::unlocked) {
+                AppDelegate::sharedManager().UpdateTutorialIndex();
+                ShowTutorial();
+                return;
+            }
+            Show(floor_parts::UnlockArrow, true);
+        }
+        if (index == 8) {
+            if (HasDragon()) {
+                AppDelegate::sharedManager().UpdateTutorialIndex();
+                ShowTutorial();
+                return;
+            }
+            Show(floor_parts::BuyArrow, true);
+        }
+    }
+    if (index > 6) {
+        Show(floor_parts::BtnUnlock, true);
+        if (HasDragon() && myState == ContentState::unlocked) Show(floor_parts::BtnLevelUp, true);
+    } else if (order != 1) {
+        Show(floor_parts::BtnUnlock, false);
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+// One habitat floor: locked, ready to unlock or unlocked; once it holds a creature the
+// creature mines in timed trips and drops its load into the floor's coin box.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/enums.h"
+#include "engine/behaviour.h"
+#include "engine/ui.h"
+
+class IdleItemData;
+class ProgressBar;
+
+class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviour> {
+public:
+    using BigNumber = std::vector<std::string>;
+
+    ContentState myState = ContentState::locked;
+    std::shared_ptr<IdleItemData> myIdleItemData;
+    bool test = false;
+
+    BigNumber startingPrice{"0", "0"};
+    BigNumber currentAmount{"0", "0"};
+    BigNumber capacity{"0", "0"};
+    BigNumber miningSpeed{"0", "0"};
+    BigNumber generateRate{"0", "0"};
+    BigNumber currentAmountPerDragon{"0", "0"};
+    BigNumber TotalunlockPrice{"0", "0"};
+    BigNumber currentUnlockPrice{"0", "0"};
+    BigNumber adPriceRate{"0", "0"};
+
+    bool startGenerating = false;
+    bool automationOn = false;
+    bool isWorking = false;
+    int itemNoIndex = 0;
+    int habitatNo = 0;
+    int adCount = 0;
+    int islandIndex = 0;
+    int minerIndex = 0;
+    int automationLevel = 5;
+    int unlockRewardAmount = 20;
+    bool managerSpawned = false;
+
+    // The creature model every floor copies; a scene resource shared by all copies.
+    const engine::Node* dragonTemplate = nullptr;
+
+    void SetIdleItemData(std::shared_ptr<IdleItemData> data) { myIdleItemData = std::move(data); }
+    void Init();
+    void checkState();
+    void OnClickUnlock();
+    void OnClickUnlockAdCallBack();
+    void OnCompleteAd(bool success);
+    void OnclickLevelUp();
+    void BuyCallBack();
+    void DragonClicked();
+
+    const BigNumber& CurrentAmount() const { return currentAmount; }
+    void SetCurrentAmount(const BigNumber& value);
+    const BigNumber& CurrentAmountPerDragon() const { return currentAmountPerDragon; }
+    void SetCurrentAmountPerDragon(const BigNumber& value) { currentAmountPerDragon = value; }
+
+    void SaveData();
+    void CheckLevelUpArrow();
+    void CheckLiftWay();
+    void showManager();
+    void ShowTutorial();
+    void ShowIslands();
+    void SpawnDragon();
+    void InitStartingPriceCalc();
+
+    bool HasDragon() const;
+    int ItemOrder() const;
+    int Level() const;
+    engine::Node* Dragon() const;
+
+    void Awake() override;
+
+private:
+    engine::Task ResourceGeneration();
+    void UnlockSteps();
+    void MakeReadyToUnlock();
+    void WriteRow();
+    void ComputeUnlockPrice();
+    engine::Node* Part(const char* path) const;
+    void Show(const char* path, bool on) const;
+    void SetText(const char* path, const std::string& text) const;
+
+    engine::Animator* animator = nullptr;
+    ProgressBar* progressBar = nullptr;
+};

@@ -1,0 +1,173 @@
+#include "chain/idle_game_elevator_manager.h"
+
+#include "chain/box_cash.h"
+#include "chain/coin_animation.h"
+#include "chain/content_item.h"
+#include "chain/top_cell_manager.h"
+#include "core/app_delegate.h"
+#include "core/clicker_calculation.h"
+#include "engine/node.h"
+#include "engine/tween.h"
+#include "model/idle_item_data.h"
+#include "screens/progress_bar.h"
+#include "screens/scroll_view_manager.h"
+#include "store/idle_item_level_up.h"
+#include "store/idle_my_item.h"
+
+namespace {
+using CC = ClickerCalculation;
+}
+
+void IdleGameElevatorManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void IdleGameElevatorManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void IdleGameElevatorManager::Start() {
+    if (movingRect) movingRect->rect.anchoredPosition.y = TopCellPos;
+    myElevatorState = ElevatorStates::Idle;
+    ShowTutorial();
+}
+
+void IdleGameElevatorManager::FixedUpdate() {
+    if (rotateElevator && elevatorModel) elevatorModel->transform.localEuler.y -= elevatorRotationSpeed;
+}
+
+void IdleGameElevatorManager::Init() {
+    targetIndex = 1;
+    SetMyData();
+    DoMoveTarget();
+}
+
+void IdleGameElevatorManager::SetMyData() {
+    myItemData = TopCellManager::StorageStation();
+    SetCurrentAmount(CC::getNewVector("0"));
+    UpdateElevator();
+}
+
+void IdleGameElevatorManager::UpdateElevator() {
+    if (!myItemData) return;
+    if (!myItemData->allItemLevelUp.empty())
+        elevatorSpeed = static_cast<float>(myItemData->allItemLevelUp.front()->walking_speed);
+    capacity = myItemData->GetWorkerCapacity(1);
+}
+
+bool IdleGameElevatorManager::Automated() const {
+    auto* top = TopCellManager::SharedManager();
+    return myItemData && top && myItemData->myItem->item_my_level >= top->automationStartLevel;
+}
+
+void IdleGameElevatorManager::DoMoveTarget() {
+    if (!myItemData || TripRunning()) return;
+    StartCoroutine(Trip(), "DoMoveTarget");
+}
+
+engine::Task IdleGameElevatorManager::MoveTo(float y) {
+    if (movingRect) engine::tween::AnchorMove(*movingRect, {movingRect->rect.anchoredPosition.x, y}, elevatorSpeed);
+    co_await engine::WaitSeconds{elevatorSpeed};
+}
+
+engine::Task IdleGameElevatorManager::Trip() {
+    auto* top = TopCellManager::SharedManager();
+    for (;;) {
+        if (!top->doElevatorCommand && !Automated()) {
+            co_await engine::NextFrame{};
+            // A request that arrived during this frame was refused as a running trip.
+            if (!top->doElevatorCommand && !Automated()) co_return;
+        }
+        rotateElevator = true;
+        OpenCloseBasketCover(rotateBasketCoverFrom.x, rotateBasketCoverFrom.y, rotateBasketCoverFrom.z);
+        const auto& active = ScrollViewManager::SharedManager()->myActiveContents;
+        if (active.empty()) co_return;
+
+        for (;;) {
+            myElevatorState = ElevatorStates::MoveToTarget;
+            co_await MoveTo(basePos + baseStep * static_cast<float>(targetIndex - 1));
+            if (CC::isSmaller(capacity, currentAmount)) break;
+
+            myElevatorState = ElevatorStates::Loading;
+            rotateElevator = false;
+            ContentItem* floor = active[static_cast<std::size_t>(targetIndex - 1)];
+            const BigNumber taken = floor->CurrentAmount();
+            auto* coins = CoinAnimation::instance;
+            if (!CC::isNumberZero(taken)) {
+                if (coins) coins->showCoinCollection();
+                if (coinPile) coinPile->SetActive(true);
+            }
+            const BigNumber loaded = CC::addition(currentAmount, taken);
+            if (progressBar) progressBar->Init(loadingTime);
+            co_await engine::WaitSeconds{loadingTime};
+            if (coins) coins->hideCoinFlow();
+            rotateElevator = true;
+
+            if (CC::isSmaller(capacity, loaded)) {
+                // Coins the creature dropped during the stop stay in the box.
+                floor->SetCurrentAmount(CC::subtraction(floor->CurrentAmount(), CC::subtraction(capacity, currentAmount)));
+                SetCurrentAmount(capacity);
+                break;
+            }
+            floor->SetCurrentAmount(CC::subtraction(floor->CurrentAmount(), taken));
+            SetCurrentAmount(loaded);
+            if (targetIndex >= static_cast<int>(active.size())) break;
+            ++targetIndex;
+            OpenCloseBasketCover(rotateBasketCoverFrom.x, rotateBasketCoverFrom.y, rotateBasketCoverFrom.z);
+        }
+
+        myElevatorState = ElevatorStates::Returning;
+        co_await MoveTo(TopCellPos);
+
+        myElevatorState = ElevatorStates::Unloading;
+        if (coinPile) coinPile->SetActive(false);
+        rotateElevator = false;
+        OpenCloseBasketCover(rotateBasketCoverTo.x, rotateBasketCoverTo.y, rotateBasketCoverTo.z);
+        if (progressBar) progressBar->Init(unloadingTime);
+        co_await engine::WaitSeconds{unloadingTime};
+        const BigNumber accepted = top->TryAddStorage(currentAmount);
+        SetCurrentAmount(CC::subtraction(currentAmount, accepted));
+        if (AppDelegate::sharedManager().tutorialIndex == 4) {
+            AppDelegate::sharedManager().UpdateTutorialIndex();
+            ShowTutorial();
+            top->ShowTutorial();
+        }
+        targetIndex = 1;
+        top->StorageCoinAnimation();
+        top->doElevatorCommand = false;
+        myElevatorState = ElevatorStates::Idle;
+        if (!Automated()) co_return;
+    }
+}
+
+void IdleGameElevatorManager::SetCurrentAmount(const BigNumber& value) {
+    currentAmount = value;
+    const bool empty = CC::isNumberZero(value);
+    if (amountText) amountText->text = box_cash::Text(value);
+    if (coinImage) coinImage->SetActive(!empty);
+}
+
+void IdleGameElevatorManager::ShowManager() {
+    if (cartManagerObj) cartManagerObj->SetActive(true);
+}
+
+void IdleGameElevatorManager::HideManager() {
+    if (cartManagerObj) cartManagerObj->SetActive(false);
+}
+
+void IdleGameElevatorManager::ShowTutorial() {
+    HideArrow();
+    if (AppDelegate::sharedManager().tutorialIndex == 4) ShowArrow();
+}
+
+void IdleGameElevatorManager::ShowArrow() {
+    if (tutorialArrow) tutorialArrow->SetActive(true);
+}
+
+void IdleGameElevatorManager::HideArrow() {
+    if (tutorialArrow) tutorialArrow->SetActive(false);
+}
+
+void IdleGameElevatorManager::OpenCloseBasketCover(float x, float y, float z) {
+    if (basketCover) engine::tween::RotateLocal(*basketCover, {x, y, z}, 0.5);
+}

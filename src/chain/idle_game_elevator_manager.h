@@ -1,0 +1,79 @@
+#pragma once
+// The elevator: visits the unlocked floors in order from the first, takes what their
+// boxes hold up to its capacity and pours it into the storage at the top. One trip per
+// tap below the storage's automation level, without end from it on.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/math.h"
+#include "engine/ui.h"
+
+class IdleItemData;
+class ProgressBar;
+
+enum class ElevatorStates { Idle = 0, MoveToTarget = 1, Returning = 2, Loading = 3, Unloading = 4 };
+
+class IdleGameElevatorManager final : public engine::Behaviour {
+public:
+    using BigNumber = std::vector<std::string>;
+
+    static IdleGameElevatorManager* SharedManager() { return instance; }
+
+    std::shared_ptr<IdleItemData> myItemData;
+    BigNumber capacity{"0", "0"};
+    BigNumber currentAmount{"0", "0"};
+    float elevatorSpeed = 1;
+    float loadingTime = 1;
+    float unloadingTime = 1;
+    float TopCellPos = -3480;
+    float basePos = -3650;
+    float baseStep = 220;
+    int targetIndex = 1;
+    float elevatorRotationSpeed = 1.5f;
+    engine::Vec3 rotateBasketCoverFrom{0, 0, 0};
+    engine::Vec3 rotateBasketCoverTo{0, 0, -135};
+    bool rotateElevator = true;
+    ElevatorStates myElevatorState = ElevatorStates::Idle;
+
+    // Set by the scene.
+    engine::Node* elevatorModel = nullptr;  // spun; carries the basket cover
+    engine::Node* basketCover = nullptr;
+    engine::Node* movingRect = nullptr;
+    engine::Node* coinPile = nullptr;
+    ProgressBar* progressBar = nullptr;
+    engine::Node* tutorialArrow = nullptr;
+    engine::Node* coinImage = nullptr;
+    engine::Label* amountText = nullptr;
+    engine::Node* cartManagerObj = nullptr;
+
+    void Init();
+    void SetMyData();
+    void UpdateElevator();
+    // A trip request; while a trip runs it starts nothing (the running trip goes on into
+    // the automatic loop by itself when the storage's level allows).
+    void DoMoveTarget();
+    bool TripRunning() const { return IsRunning("DoMoveTarget"); }
+
+    const BigNumber& CurrentAmount() const { return currentAmount; }
+    void SetCurrentAmount(const BigNumber& value);
+
+    void ShowManager();
+    void HideManager();
+    void ShowTutorial();
+    void ShowArrow();
+    void HideArrow();
+    void OpenCloseBasketCover(float x, float y, float z);
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    engine::Task Trip();
+    engine::Task MoveTo(float y);
+    bool Automated() const;
+    static inline IdleGameElevatorManager* instance = nullptr;
+};

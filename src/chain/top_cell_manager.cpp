@@ -1,0 +1,348 @@
+#include "chain/top_cell_manager.h"
+
+#include "chain/boost_manager.h"
+#include "chain/box_cash.h"
+#include "chain/claim_animation.h"
+#include "chain/coin_animation.h"
+#include "chain/content_item.h"
+#include "chain/effect_generator.h"
+#include "chain/idle_game_elevator_manager.h"
+#include "chain/on_clickables.h"
+#include "chain/save_point.h"
+#include "core/app_delegate.h"
+#include "core/clicker_calculation.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/tween.h"
+#include "model/idle_item_data.h"
+#include "model/idle_resources.h"
+#include "model/screen_hooks.h"
+#include "screens/panel_start.h"
+#include "screens/progress_bar.h"
+#include "screens/scroll_view_manager.h"
+#include "screens/sound_manager.h"
+#include "screens/ui_manager.h"
+#include "store/idle_item_level_up.h"
+#include "store/idle_my_item.h"
+
+namespace {
+
+using CC = ClickerCalculation;
+constexpr int kCashIndex = static_cast<int>(ResourceIndex::cashIndex);
+const engine::Color kTintOn = engine::Color::FromBytes(255, 255, 255, 255);
+const engine::Color kTintOff = engine::Color::FromBytes(142, 142, 142, 255);
+
+std::shared_ptr<IdleItemData> FirstOfType(type kind) {
+    auto all = IdleItemData::GetAllIdleItemForType(static_cast<int>(kind));
+    return all.empty() ? nullptr : all.front();
+}
+
+
+void SetShown(engine::Node* node, bool on) {
+    if (node) node->SetActive(on);
+}
+
+int TutorialIndex() { return AppDelegate::sharedManager().tutorialIndex; }
+
+}  // namespace
+
+std::shared_ptr<IdleItemData> TopCellManager::StorageStation() { return FirstOfType(type::typeStorage); }
+std::shared_ptr<IdleItemData> TopCellManager::WareHouseStation() { return FirstOfType(type::typeWarehouse); }
+
+void TopCellManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void TopCellManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void TopCellManager::Init() {
+    InitData();
+    for (OnClickables* clickable : {cartClickable, elevatorClickable})
+        if (clickable) clickable->AddListener([this](type kind) { TypeDo(kind); });
+    StartCoroutine(CartLoop(), "CartLoop");
+    ShowTutorial();
+}
+
+void TopCellManager::OnApplicationQuit() {
+    for (OnClickables* clickable : {cartClickable, elevatorClickable})
+        if (clickable) clickable->RemoveAllListeners();
+}
+
+void TopCellManager::ReadCartData() {
+    if (!wareHouseData->allItemLevelUp.empty()) {
+        const auto seconds = static_cast<float>(wareHouseData->allItemLevelUp.front()->walking_speed);
+        cartMoveSpeed = cartLoadTime = cartUnloadTime = seconds;
+    }
+    cartCapacity = wareHouseData->GetWorkerCapacity(1);
+}
+
+void TopCellManager::InitData() {
+    storageData = StorageStation();
+    wareHouseData = WareHouseStation();
+    SetStorageAmount(box_cash::Read(*storageData->myItem));
+    SetCartAmount(box_cash::Read(*wareHouseData->myItem));
+    SetShown(wareHouseAmountHolder, !CC::isNumberZero(cartAmount));
+    // A load saved on the way is delivered on the next pass, not replaced by a new one.
+    if (!CC::isNumberZero(cartAmount)) doWareHouseCommand = true;
+    ReadCartData();
+    storageCapacity = storageData->GetWorkerCapacity(1);
+    if (auto* menu = PanelStart::SharedManager()) {
+        menu->InitUpgradeButtons();
+        menu->UpdateLevelUpStorageButton();
+        menu->UpdateLevelUpWarehouseButton();
+    }
+    checkUpdateAvailability();
+    StorageCoinAnimation();
+}
+
+bool TopCellManager::FirstFloorWorks() const {
+    auto* floors = ScrollViewManager::SharedManager();
+    return floors && !floors->myActiveContents.empty() && floors->myActiveContents.front()->HasDragon();
+}
+
+void TopCellManager::TypeDo(type mytype) {
+    if (!FirstFloorWorks()) return;
+    auto* elevator = IdleGameElevatorManager::SharedManager();
+    if (mytype == type::typeStorage) {
+        if (TutorialIndex() == 4 && elevator) elevator->HideArrow();
+        if (elevatortActivated && elevator && !doElevatorCommand &&
+            storageData->myItem->item_my_level < automationStartLevel) {
+            doElevatorCommand = true;
+            elevator->DoMoveTarget();
+            engine::Debug::Log("Elevator clicked");
+        }
+    } else if (mytype == type::typeWarehouse) {
+        if (TutorialIndex() == 5) SetShown(tutorialArrow, false);
+        doWareHouseCommand = true;
+    }
+}
+
+TopCellManager::BigNumber TopCellManager::TryAddStorage(const BigNumber& value) {
+    SetStorageAmount(CC::addition(storageAmount, value));
+    return value;
+}
+
+TopCellManager::BigNumber TopCellManager::TryAddCart(const BigNumber& value) {
+    if (CC::isNumberZero(value)) return CC::getNewVector("0", "0");
+    // Room left in the cart: a load it still holds stays and is topped up.
+    const BigNumber room = CC::isSmaller(cartAmount, cartCapacity) ? CC::subtraction(cartCapacity, cartAmount)
+                                                                    : CC::getNewVector("0", "0");
+    const BigNumber taken = CC::isSmaller(value, room) ? value : room;
+    SetCartAmount(CC::addition(cartAmount, taken));
+    return taken;
+}
+
+void TopCellManager::LoadCart() {
+    SavePoint move;
+    const BigNumber taken = TryAddCart(storageAmount);
+    SetStorageAmount(CC::subtraction(storageAmount, taken));
+    move.Commit();
+}
+
+void TopCellManager::AddToWareHouse() {
+    const bool boosted = BoostManager::CheckIsBoosted();
+    {
+        SavePoint delivery;
+        if (boosted) {
+            IdleResources::getInstance().addResource(kCashIndex, CC::multiplication(cartAmount, CC::getNewVector("2")));
+            engine::Debug::Log("boosted amount added");
+        } else {
+            IdleResources::getInstance().addResource(kCashIndex, cartAmount);
+        }
+        SetCartAmount(CC::getNewVector("0", "0"));
+        delivery.Commit();
+    }
+    auto* ui = UIManager::SharedManager();
+    if (ui) ui->UpdateResourceText();
+    if (auto* claim = ClaimAnimation::Instance(); claim && coinFlyPoint && ui)
+        claim->FlyCoin(10, coinFlyPoint->rect.anchoredPosition, ui->coinCashEndPos, nullptr);
+    checkUpdateAvailability();
+    CartCoinAnimation();
+    if (TutorialIndex() == 5) {
+        AppDelegate::sharedManager().UpdateTutorialIndex();
+        ShowTutorial();
+        if (auto* floors = ScrollViewManager::SharedManager())
+            for (ContentItem* floor : floors->myContents)
+                if (floor->ItemOrder() == 1) {
+                    floor->ShowTutorial();
+                    break;
+                }
+    }
+    if (doWareHouseCommand) {
+        SetWalk(false);
+        doWareHouseCommand = false;
+    }
+}
+
+void TopCellManager::SetWalk(bool walking) {
+    for (engine::Node* model : {figureModel, figureManagerModel})
+        if (model)
+            if (auto* animator = model->GetComponent<engine::Animator>()) animator->SetBool("Walk", walking);
+}
+
+engine::Task TopCellManager::CartLoop() {
+    TurnOnElevatorManager();
+    auto turnFigures = [this](float y) {
+        for (engine::Node* model : {figureModel, figureManagerModel})
+            if (model) engine::tween::RotateLocal(*model, {0, y, 0}, 0.5);
+    };
+    auto drive = [this](engine::Vec2 to, float facing) {
+        if (cart) engine::tween::AnchorMove(*cart, to, cartMoveSpeed);
+        if (cartPair) engine::tween::RotateLocal(*cartPair, {0, facing, 0}, cartMoveSpeed);
+    };
+    for (;;) {
+        const bool automated = wareHouseData->myItem->item_my_level >= automationStartLevel;
+        if (automated) TurnOnCartManager();
+        if (!FirstFloorWorks()) {
+            co_await engine::NextFrame{};
+            co_await engine::NextFrame{};
+            continue;
+        }
+        ElevatorInit();
+        if (!automated && !doWareHouseCommand) {
+            co_await engine::NextFrame{};
+            continue;
+        }
+
+        SetWalk(true);
+        drive(cartAtStorage, 180);
+        co_await engine::WaitSeconds{cartMoveSpeed};
+
+        auto* coins = CoinAnimation::instance;
+        if (!CC::isNumberZero(storageAmount) && coins) coins->showCoinFallStorage();
+        LoadCart();
+        SetWalk(false);
+        if (cartProgressBar) cartProgressBar->Init(cartLoadTime);
+        co_await engine::WaitSeconds{cartLoadTime};
+
+        if (coins) coins->hideCoinFlowStorage();
+        StorageCoinAnimation();
+        CartCoinAnimation();
+        SetWalk(true);
+        drive(cartAtWareHouse, 0);
+        co_await engine::WaitSeconds{cartMoveSpeed};
+
+        SetWalk(false);
+        turnFigures(90);
+        if (!CC::isNumberZero(cartAmount) && coins) coins->showCoinFlyCart();
+        if (cartProgressBar) cartProgressBar->Init(cartUnloadTime);
+        co_await engine::WaitSeconds{cartUnloadTime};
+
+        turnFigures(0);
+        if (coins) coins->hideCoinFlyCart();
+        SetWalk(false);
+        AddToWareHouse();
+        co_await engine::NextFrame{};
+    }
+}
+
+void TopCellManager::WriteStation(IdleItemData& station, const BigNumber& box) {
+    if (test) return;
+    box_cash::Write(*station.myItem, box);
+    station.myItem->UpdateDatabase();
+}
+
+void TopCellManager::SetStorageAmount(const BigNumber& value) {
+    storageAmount = value;
+    if (storageAmountText) storageAmountText->text = box_cash::Text(value);
+    if (storageData) WriteStation(*storageData, value);
+}
+
+void TopCellManager::SetCartAmount(const BigNumber& value) {
+    cartAmount = value;
+    if (cartAmountText) cartAmountText->text = box_cash::Text(value);
+    if (wareHouseData) WriteStation(*wareHouseData, value);
+}
+
+void TopCellManager::SaveData() {
+    WriteStation(*storageData, storageAmount);
+    WriteStation(*wareHouseData, cartAmount);
+}
+
+void TopCellManager::StorageCoinAnimation() {
+    const bool filled = !CC::isNumberZero(storageAmount);
+    SetShown(storageCoinFiller, filled);
+    SetShown(storageAmountHolder, filled);
+}
+
+void TopCellManager::CartCoinAnimation() {
+    const bool loaded = !CC::isNumberZero(cartAmount);
+    SetShown(cartCoins, loaded);
+    SetShown(wareHouseAmountHolder, loaded);
+}
+
+void TopCellManager::OnClickStorageLevelUp() {
+    const auto price = storageData->GetLevelUpPrice(1);
+    if (!IdleResources::getInstance().checkResourceAvailable(kCashIndex, price, true)) return;
+    IdleResources::getInstance().subResource(kCashIndex, price);
+    storageData->myItem->item_my_level += 1;
+    ScreenHooks::RefreshResourceBar();
+    checkUpdateAvailability();
+    storageCapacity = storageData->GetWorkerCapacity(1);
+    SoundManager::Play(&SoundManager::glassStandLevelUp);
+    if (auto* effects = EffectGenerator::Instance()) effects->EvolveEffect({-2.65f, 0.779f, 81.92f}, {0.6f, 0.6f, 0.15f});
+    WriteStation(*storageData, storageAmount);
+    auto* elevator = IdleGameElevatorManager::SharedManager();
+    if (elevator) elevator->UpdateElevator();
+    if (auto* menu = PanelStart::SharedManager()) menu->UpdateLevelUpStorageButton();
+    if (storageData->myItem->item_my_level == automationStartLevel && elevator && elevatortActivated)
+        elevator->DoMoveTarget();
+}
+
+void TopCellManager::OnCLickWareHouseLevelUp() {
+    const auto price = wareHouseData->GetLevelUpPrice(1);
+    if (!IdleResources::getInstance().checkResourceAvailable(kCashIndex, price, true)) return;
+    IdleResources::getInstance().subResource(kCashIndex, price);
+    wareHouseData->myItem->item_my_level += 1;
+    ScreenHooks::RefreshResourceBar();
+    checkUpdateAvailability();
+    ReadCartData();
+    WriteStation(*wareHouseData, cartAmount);
+    if (auto* menu = PanelStart::SharedManager()) menu->UpdateLevelUpWarehouseButton();
+    SoundManager::Play(&SoundManager::castleLevelUp);
+    if (auto* effects = EffectGenerator::Instance()) effects->EvolveEffect({1.65f, 0.68f, 83.27f}, {0.9f, 0.9f, 0.2f});
+}
+
+void TopCellManager::CheckArrow(IdleItemData& station, engine::Button* button, engine::Node* arrow) {
+    const bool affordable = IdleResources::getInstance().checkResourceAvailable(kCashIndex, station.GetLevelUpPrice(1), false);
+    SetShown(arrow, affordable);
+    if (button) button->tint = affordable ? kTintOn : kTintOff;
+}
+
+void TopCellManager::checkStorageArrow() { CheckArrow(*storageData, storageLevelUpButton, storageLevelUpArrow); }
+void TopCellManager::checkWareHouseArrow() { CheckArrow(*wareHouseData, wareHouseLevelUpButton, wareHouseLevelUpArrow); }
+
+void TopCellManager::checkUpdateAvailability() {
+    if (!storageData || !wareHouseData) return;
+    checkStorageArrow();
+    checkWareHouseArrow();
+    if (auto* floors = ScrollViewManager::SharedManager())
+        for (ContentItem* floor : floors->myActiveContents) floor->CheckLevelUpArrow();
+}
+
+void TopCellManager::ElevatorInit() {
+    if (elevatortActivated) return;
+    if (auto* elevator = IdleGameElevatorManager::SharedManager()) elevator->Init();
+    elevatortActivated = true;
+}
+
+void TopCellManager::TurnOnElevatorManager() {
+    if (elevatorManagerSpawned) return;
+    elevatorManagerSpawned = true;
+    if (auto* elevator = IdleGameElevatorManager::SharedManager()) elevator->ShowManager();
+}
+
+void TopCellManager::TurnOnCartManager() {
+    if (cartManagertSpawned) return;
+    cartManagertSpawned = true;
+    SetShown(cartManager, true);
+    SetShown(figureModel, false);
+    SetShown(figureManagerModel, true);
+}
+
+void TopCellManager::ShowTutorial() {
+    SetShown(tutorialArrow, false);
+    if (TutorialIndex() == 5) SetShown(tutorialArrow, true);
+}

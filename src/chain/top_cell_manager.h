@@ -1,0 +1,105 @@
+#pragma once
+// The end of the chain: the storage the elevator fills, the cart that carries at most its
+// capacity to the warehouse where the load becomes cash, the level-ups of storage and
+// warehouse, and the taps on elevator and cart.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/enums.h"
+#include "engine/behaviour.h"
+#include "engine/ui.h"
+
+class IdleItemData;
+class OnClickables;
+class ProgressBar;
+
+class TopCellManager final : public engine::Behaviour {
+public:
+    using BigNumber = std::vector<std::string>;
+
+    static TopCellManager* SharedManager() { return instance; }
+    // The first loaded station of that kind (the storage, 102; the warehouse, 101).
+    static std::shared_ptr<IdleItemData> StorageStation();
+    static std::shared_ptr<IdleItemData> WareHouseStation();
+
+    std::shared_ptr<IdleItemData> storageData;
+    std::shared_ptr<IdleItemData> wareHouseData;
+    BigNumber storageAmount{"0", "0"};
+    BigNumber storageCapacity{"0", "0"};
+    BigNumber cartAmount{"0", "0"};
+    BigNumber cartCapacity{"0", "0"};
+    float cartMoveSpeed = 1;
+    float cartLoadTime = 1;
+    float cartUnloadTime = 1;
+    int automationStartLevel = 3;
+    bool elevatortActivated = false;
+    bool doElevatorCommand = false;
+    bool doWareHouseCommand = false;
+    bool cartManagertSpawned = false;
+    bool elevatorManagerSpawned = false;
+    bool test = false;
+
+    // Set by the scene.
+    engine::Node* cart = nullptr;         // moves between storage and warehouse
+    engine::Node* cartPair = nullptr;     // cart and figure, turned as one
+    engine::Node* figureModel = nullptr;  // the plain pusher
+    engine::Node* figureManagerModel = nullptr;
+    engine::Node* storageCoinFiller = nullptr;
+    engine::Node* storageAmountHolder = nullptr;
+    engine::Label* storageAmountText = nullptr;
+    engine::Node* cartCoins = nullptr;
+    engine::Node* wareHouseAmountHolder = nullptr;
+    engine::Label* cartAmountText = nullptr;
+    engine::Button* storageLevelUpButton = nullptr;
+    engine::Node* storageLevelUpArrow = nullptr;
+    engine::Button* wareHouseLevelUpButton = nullptr;
+    engine::Node* wareHouseLevelUpArrow = nullptr;
+    engine::Node* tutorialArrow = nullptr;
+    ProgressBar* cartProgressBar = nullptr;
+    engine::Node* cartManager = nullptr;
+    engine::Node* coinFlyPoint = nullptr;
+    OnClickables* cartClickable = nullptr;
+    OnClickables* elevatorClickable = nullptr;
+    engine::Vec2 cartAtStorage{-300, 0};
+    engine::Vec2 cartAtWareHouse{300, 0};
+
+    void Init();
+    void InitData();
+    void TypeDo(type mytype);
+    BigNumber TryAddStorage(const BigNumber& value);
+    BigNumber TryAddCart(const BigNumber& value);
+    void AddToWareHouse();
+    void OnClickStorageLevelUp();
+    void OnCLickWareHouseLevelUp();
+    void checkUpdateAvailability();
+    void checkStorageArrow();
+    void checkWareHouseArrow();
+
+    const BigNumber& StorageAmount() const { return storageAmount; }
+    void SetStorageAmount(const BigNumber& value);
+    const BigNumber& CartAmount() const { return cartAmount; }
+    void SetCartAmount(const BigNumber& value);
+
+    void StorageCoinAnimation();
+    void CartCoinAnimation();
+    void SaveData();
+    void ElevatorInit();
+    void TurnOnElevatorManager();
+    void TurnOnCartManager();
+    void ShowTutorial();
+
+    void Awake() override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    engine::Task CartLoop();
+    void LoadCart();
+    bool FirstFloorWorks() const;
+    void SetWalk(bool walking);
+    void ReadCartData();
+    void WriteStation(IdleItemData& station, const BigNumber& box);
+    void CheckArrow(IdleItemData& station, engine::Button* button, engine::Node* arrow);
+    static inline TopCellManager* instance = nullptr;
+};

@@ -1,0 +1,14 @@
+#include "screens/panel_alert.h"
+
+#include "screens/panel_parts.h"
+#include "screens/sound_manager.h"
+
+void PanelAlert::Start() {
+    for (const char* name : {"BtnCross", "BtnOk", "BtnCrossBack"})
+        panel_parts::Wire(GetNode(), name, [this] { BtnCrossCallBack(); });
+}
+
+void PanelAlert::BtnCrossCallBack() {
+    SoundManager::Play(&SoundManager::crossButton);
+    panel_parts::Close(*this);
+}

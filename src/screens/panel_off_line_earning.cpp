@@ -1,0 +1,92 @@
+#include "screens/panel_off_line_earning.h"
+
+#include <algorithm>
+
+#include "core/app_delegate.h"
+#include "core/clicker_calculation.h"
+#include "core/constants.h"
+#include "core/enums.h"
+#include "core/time_stamper.h"
+#include "engine/node.h"
+#include "engine/prefs.h"
+#include "model/idle_item_data.h"
+#include "model/idle_resources.h"
+#include "screens/panel_parts.h"
+#include "screens/sound_manager.h"
+#include "services/ad_viewer.h"
+#include "services/video_ads_manager.h"
+#include "store/idle_my_item.h"
+
+namespace {
+constexpr int kCashIndex = static_cast<int>(ResourceIndex::cashIndex);
+}
+
+int PanelOffLineEarning::SecondsAway() {
+    const int stamp = engine::Prefs::GetInt(Constants::tagOfflineEarning, 0);
+    if (stamp == 0) return 0;
+    // In 64 bits: a stamp far in the future must not wrap into a large positive gap.
+    const long long away = static_cast<long long>(AppDelegate::GetTime()) - stamp;
+    return static_cast<int>(std::clamp<long long>(away, 0, MaxOfflineSeconds));
+}
+
+PanelOffLineEarning::BigNumber PanelOffLineEarning::SetOfflineEarning() {
+    using CC = ClickerCalculation;
+    BigNumber sum = CC::getNewVector("0");
+    for (const auto& item : IdleItemData::GetAllIdleItemForType(static_cast<int>(type::typeCell))) {
+        const int level = item->myItem->item_my_level;
+        if (level > 0 && item->myItem->my_product_id != 0)
+            sum = CC::addition(sum, item->GetTotalExtractionForLevel(level));
+    }
+    const BigNumber zero = CC::getNewVector("0");
+    if (CC::isNumberZero(sum)) return zero;
+    const int seconds = SecondsAway();
+    if (seconds == 0) return zero;
+    return CC::division(CC::multiplication(sum, CC::getNewVector(std::to_string(seconds))), static_cast<std::int64_t>(10));
+}
+
+std::string PanelOffLineEarning::GetTimeInHours(int seconds) { return TimeStamper::GetTimeInHours(seconds); }
+
+void PanelOffLineEarning::Awake() {
+    const engine::Node& root = GetNode();
+    LblTime = panel_parts::Find<engine::Label>(root, "LblTime");
+    LblCoinAmount = panel_parts::Find<engine::Label>(root, "LblCoinAmount");
+    Btn2X = panel_parts::Find<engine::Button>(root, "Btn2X");
+    BtnCollect = panel_parts::Find<engine::Button>(root, "BtnCollect");
+    BtnCross = panel_parts::Find<engine::Button>(root, "BtnCross");
+}
+
+void PanelOffLineEarning::Start() {
+    spentTime = SecondsAway();
+    if (LblTime) LblTime->text = GetTimeInHours(spentTime);
+    arrOffineEarning = SetOfflineEarning();
+    if (LblCoinAmount) LblCoinAmount->text = ClickerCalculation::getAbbreviationForValue(arrOffineEarning);
+    IdleResources::getInstance().addResource(kCashIndex, arrOffineEarning);
+    if (Btn2X) Btn2X->AddListener([this] { Btn2XCallBack(); });
+    if (BtnCollect) BtnCollect->AddListener([this] { BtnCollectCallBack(); });
+    if (BtnCross) BtnCross->AddListener([this] { BtnCrossCallBack(); });
+    AppDelegate::SetSpentTime();
+}
+
+void PanelOffLineEarning::Btn2XCallBack() {
+    auto* ads = Tolvo::VideoAdsManager::Instance;
+    if (!ads || !ads->IsVideoAdsAvailable()) return;
+    engine::Weak<PanelOffLineEarning> self(this);
+    Tolvo::AdViewer::Instance().ShowVideoAdOrCrossPromo(
+        [self](bool success) {
+            if (auto* panel = self.Get()) panel->ProvideContentForAdView(success);
+        },
+        "PanelOffLineEarning");
+}
+
+void PanelOffLineEarning::ProvideContentForAdView(bool success) {
+    if (!success) return;
+    IdleResources::getInstance().addResource(kCashIndex, arrOffineEarning);
+    panel_parts::Close(*this);
+}
+
+void PanelOffLineEarning::BtnCollectCallBack() {
+    SoundManager::Play(&SoundManager::cashCollect);
+    panel_parts::Close(*this);
+}
+
+void PanelOffLineEarning::BtnCrossCallBack() { panel_parts::Close(*this); }

@@ -1,0 +1,39 @@
+#pragma once
+// Pays what the floors earned while the game was closed (panel 3), at most three hours,
+// and offers to pay it once more for a rewarded video.
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/ui.h"
+
+class PanelOffLineEarning final : public engine::Cloneable<PanelOffLineEarning> {
+public:
+    using BigNumber = std::vector<std::string>;
+    static constexpr int MaxOfflineSeconds = 10800;
+
+    // Found in the copy by name.
+    engine::Label* LblTime = nullptr;
+    engine::Label* LblCoinAmount = nullptr;
+    engine::Button* Btn2X = nullptr;
+    engine::Button* BtnCollect = nullptr;
+    engine::Button* BtnCross = nullptr;
+
+    BigNumber arrOffineEarning{"0", "0"};
+    int spentTime = 0;
+
+    // The amount for the time since the stamp, without side effects; zero when never
+    // stamped, when no floor works, or when the clock stands before the stamp.
+    static BigNumber SetOfflineEarning();
+    static std::string GetTimeInHours(int seconds);
+    // Seconds since the stamp within 0 and three hours; 0 when never stamped.
+    static int SecondsAway();
+
+    void Btn2XCallBack();
+    void ProvideContentForAdView(bool success);
+    void BtnCollectCallBack();
+    void BtnCrossCallBack();
+
+    void Awake() override;
+    void Start() override;
+};

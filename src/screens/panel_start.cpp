@@ -1,0 +1,64 @@
+#include "screens/panel_start.h"
+
+#include "chain/content_item.h"
+#include "chain/top_cell_manager.h"
+#include "core/clicker_calculation.h"
+#include "core/enums.h"
+#include "engine/node.h"
+#include "model/idle_item_data.h"
+#include "screens/scroll_view_manager.h"
+#include "screens/ui_manager.h"
+#include "store/idle_my_item.h"
+
+void PanelStart::Awake() {
+    if (!instance) instance = this;
+}
+
+void PanelStart::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void PanelStart::Start() {
+    const std::pair<engine::Button*, Panel> shortcuts[] = {{BtnOffline, Panel::PanelOfflineEarning},
+                                                            {BtnAdBoost, Panel::PanelAdBoost},
+                                                            {BtnLevelUp, Panel::PanelLevelUp},
+                                                            {BtnDragon, Panel::PanelDragon}};
+    for (auto [button, panel] : shortcuts)
+        if (button) button->AddListener([this, id = static_cast<int>(panel)] { StaticBtnCallBack(id); });
+}
+
+void PanelStart::StaticBtnCallBack(int id) {
+    if (id < 2 || id > 5) return;
+    if (auto* ui = UIManager::SharedManager()) ui->LoadStorePanel(id);
+}
+
+void PanelStart::InitUpgradeButtons() {
+    auto wire = [](engine::Button* button, void (TopCellManager::*levelUp)()) {
+        if (!button) return;
+        button->RemoveAllListeners();
+        button->AddListener([levelUp] {
+            if (auto* top = TopCellManager::SharedManager()) (top->*levelUp)();
+        });
+    };
+    wire(btnStorageLevelUp, &TopCellManager::OnClickStorageLevelUp);
+    wire(btnWareHouseLevelUp, &TopCellManager::OnCLickWareHouseLevelUp);
+}
+
+void PanelStart::UpdateButton(engine::Button* button, engine::Label* level, engine::Label* price, IdleItemData* station) {
+    if (!button) return;
+    auto* floors = ScrollViewManager::SharedManager();
+    const bool shown = station && floors && !floors->myActiveContents.empty() &&
+                       floors->myActiveContents.front()->Level() > 4;
+    button->GetNode().SetActive(shown);
+    if (!shown) return;
+    if (level) level->text = " Lvl : " + std::to_string(station->myItem->item_my_level) + " ";
+    if (price) price->text = ClickerCalculation::getAbbreviationForValue(station->GetLevelUpPrice(1));
+}
+
+void PanelStart::UpdateLevelUpStorageButton() {
+    UpdateButton(btnStorageLevelUp, txtStorageLevel, txtStoragePrice, TopCellManager::StorageStation().get());
+}
+
+void PanelStart::UpdateLevelUpWarehouseButton() {
+    UpdateButton(btnWareHouseLevelUp, txtWarehHouseLevel, txtWareHousePrice, TopCellManager::WareHouseStation().get());
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The fixed menu strip: four shortcuts to panels and the level-up buttons of the storage
+// and the warehouse.
+#include "engine/component.h"
+#include "engine/ui.h"
+
+class IdleItemData;
+
+class PanelStart final : public engine::Component {
+public:
+    static PanelStart* SharedManager() { return instance; }
+
+    // Set by the scene.
+    engine::Button* BtnOffline = nullptr;
+    engine::Button* BtnAdBoost = nullptr;
+    engine::Button* BtnLevelUp = nullptr;
+    engine::Button* BtnDragon = nullptr;
+    engine::Button* btnStorageLevelUp = nullptr;
+    engine::Button* btnWareHouseLevelUp = nullptr;
+    engine::Label* txtStorageLevel = nullptr;
+    engine::Label* txtWarehHouseLevel = nullptr;
+    engine::Label* txtStoragePrice = nullptr;
+    engine::Label* txtWareHousePrice = nullptr;
+
+    // Opens panel 2, 3, 4 or 5; any other id does nothing.
+    void StaticBtnCallBack(int id);
+    void InitUpgradeButtons();
+    void UpdateLevelUpStorageButton();
+    void UpdateLevelUpWarehouseButton();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void UpdateButton(engine::Button* button, engine::Label* level, engine::Label* price, IdleItemData* station);
+    static inline PanelStart* instance = nullptr;
+};

@@ -1,0 +1,68 @@
+#include "screens/scroll_view_manager.h"
+
+#include <string>
+
+#include "chain/content_item.h"
+#include "chain/floor_parts.h"
+#include "core/enums.h"
+#include "engine/node.h"
+#include "engine/random.h"
+#include "engine/world.h"
+#include "model/idle_item_data.h"
+#include "store/idle_item.h"
+#include "store/idle_my_item.h"
+
+void ScrollViewManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void ScrollViewManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ScrollViewManager::Init() {
+    myActiveContents.clear();
+    if (content && !floorTemplates.empty()) {
+        for (const auto& data : IdleItemData::GetAllIdleItemForType(static_cast<int>(type::typeCell))) {
+            if (data->itemInfo->item_disable != 0) break;
+            const auto pick = engine::Random::Shared().Range(0, static_cast<int>(floorTemplates.size()));
+            engine::Node& copy = GetWorld()->Instantiate(*floorTemplates[static_cast<std::size_t>(pick)], content);
+            auto* floor = copy.GetComponent<ContentItem>();
+            if (!floor) {
+                GetWorld()->Destroy(copy);
+                continue;
+            }
+            myContents.push_back(floor);
+            floor->SetIdleItemData(data);
+            copy.SetName(std::to_string(data->myItem->idle_my_item_id));
+            if (data->myItem->item_my_level > 0) myActiveContents.push_back(floor);
+        }
+    }
+    if (content && Ground) {
+        if (Ground->Parent() != content) Ground->SetParent(content);
+        // First child, drawn behind the floors; the floors keep their order.
+        while (content->Children().front().get() != Ground) content->Children().front()->SetAsLastSibling();
+        Ground->rect.anchoredPosition.y = -floorHeight * static_cast<float>(myContents.size());
+    }
+    if (content) {
+        content->SetActive(false);
+        content->SetActive(true);
+    }
+    SetItemNo();
+    if (content) content->rect.anchoredPosition = {content->rect.anchoredPosition.x, contentYPos};
+}
+
+void ScrollViewManager::SetItemNo() {
+    for (std::size_t i = 0; i < myContents.size(); ++i) {
+        ContentItem* floor = myContents[i];
+        floor->itemNoIndex = static_cast<int>(i);
+        floor->GetNode().rect.anchoredPosition.y = -floorHeight * static_cast<float>(i);
+        if (engine::Node* number = floor->GetNode().Find(floor_parts::LblNo))
+            if (auto* label = number->GetComponent<engine::Label>()) label->text = std::to_string(i);
+        floor->Init();
+    }
+}
+
+void ScrollViewManager::SaveAllData() {
+    for (ContentItem* floor : myActiveContents) floor->SaveData();
+}

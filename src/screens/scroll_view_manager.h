@@ -1,0 +1,30 @@
+#pragma once
+// The scrolling column of habitat floors: one floor per floor station, in catalogue order.
+#include <vector>
+
+#include "engine/component.h"
+
+class ContentItem;
+
+class ScrollViewManager final : public engine::Component {
+public:
+    static ScrollViewManager* SharedManager() { return instance; }
+
+    engine::Node* content = nullptr;  // holds the floors
+    engine::Node* Ground = nullptr;   // shown below the lowest floor
+    std::vector<const engine::Node*> floorTemplates;
+    std::vector<ContentItem*> myContents;        // every floor, catalogue order
+    std::vector<ContentItem*> myActiveContents;  // the unlocked floors, unlock order
+    float contentYPos = 450;
+    float floorHeight = 220;  // the column's layout: one floor below the other
+
+    void Init();
+    void SetItemNo();
+    void SaveAllData();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static inline ScrollViewManager* instance = nullptr;
+};

@@ -1,0 +1,95 @@
+#include "screens/ui_manager.h"
+
+#include "chain/top_cell_manager.h"
+#include "core/app_delegate.h"
+#include "core/clicker_calculation.h"
+#include "core/constants.h"
+#include "core/enums.h"
+#include "engine/application.h"
+#include "engine/node.h"
+#include "engine/prefs.h"
+#include "engine/world.h"
+#include "model/screen_hooks.h"
+#include "screens/home_screen_hooks.h"
+#include "screens/panel_off_line_earning.h"
+#include "screens/scroll_view_manager.h"
+#include "store/catalogue_version.h"
+#include "store/database_manager.h"
+
+namespace {
+bool IsOpenedPanel(int id) { return (id >= 2 && id <= 9) || id == 153 || id == 154; }
+}  // namespace
+
+void UIManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void UIManager::OnDestroy() {
+    if (instance != this) return;
+    instance = nullptr;
+    ScreenHooks::Clear();
+}
+
+void UIManager::Start() {
+    AppDelegate::sharedManager().LoadUserInfo(CanReplaceDBFile());
+    ScreenHooks::refreshResourceBar = [] { HomeScreenHooks::UpdateResourceBar(); };
+    ScreenHooks::loadStorePanel = [this](int panel) { LoadStorePanel(panel); };
+    if (auto* floors = ScrollViewManager::SharedManager()) floors->Init();
+    if (auto* top = TopCellManager::SharedManager()) top->Init();
+    UpdateResourceText();
+    CallOfflineEarning();
+    StartCoroutine(UpdateSpentTime(), "UpdateSpentTime");
+}
+
+engine::Task UIManager::UpdateSpentTime() {
+    for (;;) {
+        co_await Constants::fifteenSec;
+        AppDelegate::SetSpentTime();
+    }
+}
+
+bool UIManager::CanReplaceDBFile() { return CatalogueVersion::CanReplaceDBFile(engine::Application::Version()); }
+
+void UIManager::UpdateResourceText() { HomeScreenHooks::UpdateResourceBar(); }
+
+engine::Node* UIManager::Slot(int PanelId) const {
+    auto it = slots.find(PanelId);
+    return it == slots.end() ? nullptr : it->second.Get();
+}
+
+void UIManager::LoadStorePanel(int PanelId) {
+    if (!IsOpenedPanel(PanelId) || !UiCanvas) return;
+    if (PanelId == static_cast<int>(Panel::Panel100x)) {
+        if (engine::Node* open = Slot(PanelId)) {
+            if (!open->Children().empty()) open->Children().front()->SetActive(true);
+            return;
+        }
+    }
+    auto templ = panelTemplates.find(PanelId);
+    if (templ == panelTemplates.end() || !templ->second) return;
+    engine::Node& panel = GetWorld()->Instantiate(*templ->second, UiCanvas);
+    panel.SetActive(true);
+    slots[PanelId] = engine::Weak<engine::Node>(&panel);
+}
+
+void UIManager::CallOfflineEarning() {
+    // A clock set back before the stamp pays nothing, and the stamp starts over from now
+    // so that time is not paid later either.
+    if (engine::Prefs::GetInt(Constants::tagOfflineEarning, 0) > AppDelegate::GetTime()) AppDelegate::SetSpentTime();
+    auto& hub = AppDelegate::sharedManager();
+    if (hub.tutorialIndex > hub.tutorialEndIndex &&
+        !ClickerCalculation::isNumberZero(PanelOffLineEarning::SetOfflineEarning()))
+        LoadStorePanel(static_cast<int>(Panel::PanelOfflineEarning));
+}
+
+void UIManager::OnApplicationQuit() { GameSave(); }
+
+void UIManager::GameSave() {
+    StopCoroutine("UpdateSpentTime");
+    if (auto* floors = ScrollViewManager::SharedManager()) floors->SaveAllData();
+    if (auto* top = TopCellManager::SharedManager()) top->SaveData();
+    if (auto& db = DatabaseManager::Instance) {
+        if (db->databaseBinary) db->databaseBinary->Close();
+        if (db->databaseDocument) db->databaseDocument->Close();
+    }
+}

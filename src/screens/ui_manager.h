@@ -1,0 +1,36 @@
+#pragma once
+// The playfield's screen manager: runs the start-up of the playfield, opens every panel by
+// number, stamps the time every 15 seconds and saves when the app quits.
+#include <map>
+
+#include "engine/behaviour.h"
+#include "engine/lifetime.h"
+#include "engine/math.h"
+
+class UIManager final : public engine::Behaviour {
+public:
+    static UIManager* SharedManager() { return instance; }
+
+    engine::Node* UiCanvas = nullptr;                    // panels are created under it
+    std::map<int, const engine::Node*> panelTemplates;  // by panel number
+    engine::Vec2 coinCashEndPos{};                       // the cash counter
+
+    void LoadStorePanel(int PanelId);
+    // The copy opened last for that panel number, if it still lives.
+    engine::Node* Slot(int PanelId) const;
+
+    void UpdateResourceText();
+    bool CanReplaceDBFile();
+    void CallOfflineEarning();
+    void GameSave();
+
+    void Awake() override;
+    void Start() override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    engine::Task UpdateSpentTime();
+    std::map<int, engine::Weak<engine::Node>> slots;
+    static inline UIManager* instance = nullptr;
+};
