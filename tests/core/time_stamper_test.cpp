@@ -1,0 +1,64 @@
+#include "core/time_stamper.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "../model/game_fixture.h"
+
+namespace {
+
+class TimeStamperTest : public modeltest::GameFixture {};
+
+TEST_F(TimeStamperTest, AbsentStampIsTheStartOf1970) {
+    TimeStamper stamper("InstantCashFree");
+    EXPECT_EQ(stamper.stampedDateTime, engine::LocalDateTime{});
+    EXPECT_TRUE(stamper.CheckCooldownIsOver(3600));
+}
+
+TEST_F(TimeStamperTest, StampSurvivesReloadAndCountsTheCooldown) {
+    engine::VirtualDeviceClock local(1750000000.0, 2 * 3600);
+    engine::DeviceClock::Use(&local);
+    {
+        TimeStamper stamper("InstantCashAd");
+        stamper.stampTime();
+        EXPECT_EQ(stamper.stampedDateTime, local.NowLocal());
+    }
+    local.Jump(299);
+    TimeStamper reloaded("InstantCashAd");
+    EXPECT_EQ(reloaded.RemainingTime(), 299);
+    EXPECT_FALSE(reloaded.CheckCooldownIsOver(300));
+    local.Jump(1);
+    EXPECT_TRUE(reloaded.CheckCooldownIsOver(300));
+    local.Jump(-3600);  // the clock was set back
+    EXPECT_EQ(reloaded.RemainingTime(), -3300);
+    EXPECT_FALSE(reloaded.CheckCooldownIsOver(300));
+    engine::DeviceClock::Use(&clock);
+}
+
+TEST_F(TimeStamperTest, StoredTextRoundTripsAndForeignTextIsAClearError) {
+    const engine::LocalDateTime dt{2025, 12, 31, 23, 59, 58};
+    engine::LocalDateTime back;
+    ASSERT_TRUE(TimeStamper::TryParse(TimeStamper::Format(dt), back));
+    EXPECT_EQ(back, dt);
+    for (const char* text : {"", "yesterday", "2025-13-01 00:00:00", "2025-12-31 23:59:58 extra", "2025-12-31"})
+        EXPECT_FALSE(TimeStamper::TryParse(text, back)) << text;
+
+    engine::Prefs::SetString("BrokenStamp", "not a time");
+    try {
+        TimeStamper stamper("BrokenStamp");
+        FAIL() << "expected an error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("BrokenStamp"), std::string::npos);
+    }
+}
+
+TEST_F(TimeStamperTest, DurationsShowHoursWithinTheDay) {
+    const struct {
+        int seconds;
+        const char* text;
+    } cases[] = {{0, "00:00:00"}, {59, "00:00:59"}, {3725, "01:02:05"}, {86399, "23:59:59"}, {90000, "01:00:00"}};
+    for (const auto& c : cases) EXPECT_EQ(TimeStamper::GetTimeInHours(c.seconds), c.text) << c.seconds;
+}
+
+}  // namespace
