@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "../services/service_env.h"
 #include "engine/random.h"
 #include "platform/ad_network_fake.h"
+#include "platform/local_analytics.h"
+#include "services/tag_manager.h"
 #include "services/tenjin_manager.h"
 #include "services/video_ads_manager.h"
 
@@ -145,6 +148,28 @@ TEST(GameLoader, ALaterLoaderClosesAtOnceOnceLoadingIsComplete) {
     env.world->Tick(0.01);
     EXPECT_EQ(env.world->Find("LoadingPanel"), nullptr);
     EXPECT_EQ(engine::Prefs::GetInt("gameOpenCounter"), 1);  // the services were still asked to start
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameLoader, WithTheLocalAnalyticsTheDataFolderGetsTheStartEvents) {
+    LoaderEnv env;
+    enginetest::TempFolder data;
+    platform::LocalAnalytics local(data.Path(), platform::DependencyStatus::Available);
+    platform::AnalyticsService::Use(&local);
+    std::ofstream(data.Path() / "remote_config.json") << R"({"adSearchOrder2":"701,501"})";
+    env.Build();
+    env.world->Advance(0.5, 0.02);
+    std::vector<std::string> names;
+    std::ifstream in(data.Path() / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) names.push_back(nlohmann::json::parse(line)["name"]);
+    ASSERT_GE(names.size(), 2u);  // the ad mediation's own events follow
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 2),
+              (std::vector<std::string>{"app_open", "retentionDay00"}));
+    EXPECT_EQ(Tolvo::TagManager::GetAdSequence(), (std::vector<std::int32_t>{701, 501}));
+    platform::AnalyticsService::Use(&env.analytics);
 }
 
 }  // namespace
