@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/lifetime.h"
+#include "engine/log.h"
 #include "engine/node.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
@@ -68,7 +69,10 @@ IAds::Callback VideoAdsManager::Handler(void (VideoAdsManager::*method)()) {
 void VideoAdsManager::Init() {
     runningAdType = VideoAdsType::VA_Applovin_Rewarded;
     if (applovinInitFlag) return;
-    if (auto* applovin = ApplovinController::Instance) applovin->Init(Handler(&VideoAdsManager::ApplovinInitialized));
+    if (auto* applovin = ApplovinController::Instance)
+        applovin->Init(Handler(&VideoAdsManager::ApplovinInitialized));
+    else
+        engine::Debug::LogError("VideoAdsManager: no ad adapter; rewarded videos stay unavailable");
 }
 
 void VideoAdsManager::AdmobInitialized(bool) { AdProviderInitialized(AdProvider::Admob); }
