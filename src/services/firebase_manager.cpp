@@ -69,7 +69,7 @@ void FirebaseManager::SetGameRetentionData() {
     if (!engine::Prefs::HasKey(kFirstOpenTimeStamp)) engine::Prefs::SetInt(kFirstOpenTimeStamp, now);
     const int days =
         AppDelegate::GetNumberOfDaysDifference(UtcDateOf(engine::Prefs::GetInt(kFirstOpenTimeStamp)), today);
-    Service().LogEvent("retentionDay" + std::string(days >= 0 && days <= 9 ? "0" : "") + std::to_string(days));
+    Service().LogEvent("retentionDay" + std::string(days <= 9 ? "0" : "") + std::to_string(days));
     engine::Prefs::SetInt(kLastRetentionTimeStamp, AppDelegate::GetTime());
 }
 
