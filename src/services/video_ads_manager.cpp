@@ -32,8 +32,9 @@ VideoAdsManager& VideoAdsManager::GetInstance() {
     auto* world = engine::World::Current();
     if (!world) throw std::logic_error("VideoAdsManager needs a running world");
     auto& node = world->Root().AddChild("VideoAdsManager");
-    node.AddComponent<ApplovinController>();
-    node.AddComponent<IrnSrcController>();
+    // Adapters that exist already stay where they are; a second one would remove this node.
+    if (!ApplovinController::Instance) node.AddComponent<ApplovinController>();
+    if (!IrnSrcController::Instance) node.AddComponent<IrnSrcController>();
     return node.AddComponent<VideoAdsManager>();
 }
 

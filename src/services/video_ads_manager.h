@@ -19,7 +19,7 @@ public:
 
     static inline VideoAdsManager* Instance = nullptr;
     // The instance; when there is none, a node "VideoAdsManager" under the world root
-    // carrying it and the network adapters, so they live exactly as long as it does.
+    // carrying it and any network adapter not made yet, so they live as long as it does.
     static VideoAdsManager& GetInstance();
 
     static inline const std::string AD_NAME_RW = "Rewarded";

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "ad_env.h"
+#include "core/log.h"
+#include "engine/log.h"
 #include "engine/node.h"
 
 namespace {
@@ -34,11 +36,26 @@ protected:
     Records records;
 };
 
-TEST_F(ApplovinControllerTest, StartsOnTheSdksInitialisedEventWithTheSettingsKey) {
+TEST_F(ApplovinControllerTest, StartsOnTheSdksInitialisedEventWithTheSettingsKeyAndNeverShowsIt) {
     EXPECT_TRUE(records.empty());
     EXPECT_EQ(env.network.SdkKey(), "test-sdk-key");
+    Log::LOGGING_ENABLED = true;
+    engine::LogCapture log;
     env.Frame();
     EXPECT_EQ(records, Records{"init true"});
+
+    // A whole watched video, start-up included, writes the key nowhere.
+    auto& ads = Tolvo::VideoAdsManager::GetInstance();  // joins the adapter made before it
+    EXPECT_FALSE(ads.GetNode().IsDestroyed());
+    EXPECT_EQ(Tolvo::ApplovinController::Instance, &controller);
+    ads.Init();
+    env.world->Advance(1);
+    Tolvo::AdViewer::Instance().ShowVideoAdOrCrossPromo([](bool) {}, "PGBoard");
+    env.world->Advance(1);
+    Log::LOGGING_ENABLED = false;
+    EXPECT_FALSE(log.Lines().empty());
+    EXPECT_FALSE(log.Contains("test-sdk-key"));
+    EXPECT_EQ(env.analytics.EventsJson().dump().find("test-sdk-key"), std::string::npos);
 }
 
 TEST_F(ApplovinControllerTest, SdkEventsBecomeTheStoredCallbacksAndTheRewardFlagResetsOnHide) {
