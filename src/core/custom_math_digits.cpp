@@ -1,0 +1,267 @@
+#include "core/custom_math_digits.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace decimal {
+namespace {
+
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
+
+constexpr std::uint64_t kZeros = 0x3030303030303030ull;  // eight '0' characters
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kLimb = 100000000;                // 10^8, one limb
+
+// Eight characters as a word whose first character is the lowest byte.
+std::uint64_t LoadText(const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+    return v;
+}
+void StoreText(char* p, std::uint64_t v) {
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+    std::memcpy(p, &v, 8);
+}
+// Eight characters as a word whose last character (the least significant digit) is the
+// lowest byte, so that byte carries run toward the more significant digits.
+std::uint64_t LoadNumber(const char* p) { return __builtin_bswap64(LoadText(p)); }
+void StoreNumber(char* p, std::uint64_t v) { StoreText(p, __builtin_bswap64(v)); }
+
+bool AllDigits(std::uint64_t text) {
+    return (((text + 0x4646464646464646ull) | (text - kZeros)) & 0x8080808080808080ull) == 0;
+}
+
+// The value of eight digit characters.
+std::uint32_t ParseEight(const char* p) {
+    std::uint64_t v = LoadText(p) - kZeros;
+    v = v * 10 + (v >> 8);
+    v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+         (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
+        32;
+    return static_cast<std::uint32_t>(v);
+}
+
+std::uint32_t ParseShort(const char* p, std::size_t n) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < n; ++i) v = v * 10 + static_cast<std::uint32_t>(p[i] - '0');
+    return v;
+}
+
+// Writes `v` (below 10^8) as exactly eight digits.
+void WriteEight(char* p, std::uint32_t v) {
+    const std::uint64_t halves = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
+    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007Full;
+    const std::uint64_t quarters = hundreds | ((halves - hundreds * 100) << 16);
+    const std::uint64_t tens = ((quarters * 103) >> 10) & 0x000F000F000F000Full;
+    StoreText(p, (tens | ((quarters - tens * 10) << 8)) + kZeros);
+}
+
+// Writes `v` without leading zeros; returns the end.
+char* WriteShort(char* p, std::uint64_t v) { return std::to_chars(p, p + 20, v).ptr; }
+
+// Working memory: on the stack for the amounts the game handles, on the heap beyond.
+template <class T, std::size_t Inline>
+class Scratch {
+public:
+    explicit Scratch(std::size_t n) : data_(n <= Inline ? local_.data() : (heap_ = std::make_unique<T[]>(n)).get()) {}
+    T* data() { return data_; }
+
+private:
+    std::array<T, Inline> local_;
+    std::unique_ptr<T[]> heap_;
+    T* data_;
+};
+
+constexpr std::size_t RoundUp8(std::size_t n) { return (n + 7) & ~std::size_t{7}; }
+
+// `value` right-aligned in `width` characters, padded with '0' on the left.
+void Place(char* out, std::size_t width, Shifted value) {
+    const std::size_t pad = width - value.Length();
+    std::memset(out, '0', pad);
+    std::memcpy(out + pad, value.digits.data(), value.digits.size());
+    std::memset(out + pad + value.digits.size(), '0', value.zeros);
+}
+
+std::string Trimmed(const char* p, std::size_t n) {
+    std::size_t i = 0;
+    while (i + 1 < n && p[i] == '0') ++i;
+    return std::string(p + i, n - i);
+}
+
+// Limbs of a digit string, least significant first; returns their count.
+std::size_t ToLimbs(std::string_view digits, std::uint64_t* limbs) {
+    std::size_t count = 0;
+    std::size_t end = digits.size();
+    for (; end >= 8; end -= 8) limbs[count++] = ParseEight(digits.data() + end - 8);
+    if (end > 0) limbs[count++] = ParseShort(digits.data(), end);
+    return count;
+}
+
+}  // namespace
+
+std::string_view Checked(std::string_view text, const char* role) {
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    bool ok = n > 0;
+    for (; ok && i + 8 <= n; i += 8) ok = AllDigits(LoadText(text.data() + i));
+    for (; ok && i < n; ++i) ok = text[i] >= '0' && text[i] <= '9';
+    if (!ok) {
+        constexpr std::size_t kShown = 48;
+        std::string shown(text.substr(0, kShown));
+        if (n > kShown) shown += "...";
+        throw std::invalid_argument(std::string(role) + " is not a digit string: \"" + shown + "\"");
+    }
+    const std::size_t first = text.find_first_not_of('0');
+    return first == std::string_view::npos ? text.substr(n - 1) : text.substr(first);
+}
+
+int Compare(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    const int c = std::memcmp(a.data(), b.data(), a.size());
+    return (c > 0) - (c < 0);
+}
+
+std::string Sum(Shifted a, Shifted b) {
+    const std::size_t n = std::max(a.Length(), b.Length());
+    const std::size_t width = RoundUp8(n);
+    // One spare character in front takes a final carry.
+    Scratch<char, 3 * 136> buffer(3 * width + 8);
+    char* x = buffer.data();
+    char* y = x + width;
+    char* out = y + width + 8;
+    Place(x, width, a);
+    Place(y, width, b);
+    std::uint64_t carry = 0;
+    for (std::size_t i = width; i > 0; i -= 8) {
+        const std::uint64_t s = (LoadNumber(x + i - 8) - kZeros) + (LoadNumber(y + i - 8) - kZeros) + carry;
+        std::uint64_t t;
+        // +246 per byte: a digit sum of ten or more overflows into the next byte as its
+        // decimal carry; the bytes that did not carry keep their high bit and give the
+        // 246 back.
+        carry = __builtin_add_overflow(s, 0xF6F6F6F6F6F6F6F6ull, &t) ? 1 : 0;
+        t -= ((t >> 7) & kOnes) * 0xF6;
+        StoreNumber(out + i - 8, t + kZeros);
+    }
+    // The top digit is at most one place left of the longer operand's, possibly in the
+    // spare character.
+    char* first = out + (width - n);
+    if (carry != 0) {
+        *--first = '1';
+    } else if (first > out && first[-1] != '0') {
+        --first;
+    }
+    return std::string(first, out + width);
+}
+
+std::string Difference(Shifted larger, Shifted smaller, bool borrowIn) {
+    const std::size_t width = RoundUp8(larger.Length());
+    Scratch<char, 3 * 136> buffer(3 * width);
+    char* x = buffer.data();
+    char* y = x + width;
+    char* out = y + width;
+    Place(x, width, larger);
+    Place(y, width, smaller);
+    std::uint64_t borrow = borrowIn ? 1 : 0;
+    for (std::size_t i = width; i > 0; i -= 8) {
+        std::uint64_t t;
+        const bool under = __builtin_sub_overflow(LoadNumber(x + i - 8) - kZeros, LoadNumber(y + i - 8) - kZeros, &t);
+        const bool underAgain = __builtin_sub_overflow(t, borrow, &t);
+        // A byte that went below zero borrowed from the next one and reads 246..255;
+        // taking 246 off leaves the digit plus ten.
+        t -= ((t >> 7) & kOnes) * 0xF6;
+        StoreNumber(out + i - 8, t + kZeros);
+        borrow = (under || underAgain) ? 1 : 0;
+    }
+    return Trimmed(out, width);
+}
+
+std::string Product(std::string_view a, std::string_view b) {
+    if (a == "0" || b == "0") return "0";
+    const std::size_t maxA = (a.size() + 7) / 8;
+    const std::size_t maxB = (b.size() + 7) / 8;
+    Scratch<std::uint64_t, 64> limbs(2 * (maxA + maxB));
+    std::uint64_t* x = limbs.data();
+    std::uint64_t* y = x + maxA;
+    std::uint64_t* acc = y + maxB;
+    const std::size_t na = ToLimbs(a, x);
+    const std::size_t nb = ToLimbs(b, y);
+    const std::size_t nr = na + nb;
+    std::fill(acc, acc + nr, 0);
+    const auto settle = [&] {
+        std::uint64_t carry = 0;
+        for (std::size_t k = 0; k < nr; ++k) {
+            const std::uint64_t v = acc[k] + carry;
+            acc[k] = v % kLimb;
+            carry = v / kLimb;
+        }
+    };
+    // Each column collects products below 10^16; settling every 1024 rows keeps a column
+    // far below 2^64 for operands of any length.
+    for (std::size_t i = 0; i < na; ++i) {
+        const std::uint64_t xi = x[i];
+        for (std::size_t j = 0; j < nb; ++j) acc[i + j] += xi * y[j];
+        if ((i & 1023) == 1023) settle();
+    }
+    settle();
+    std::size_t top = nr - 1;
+    while (acc[top] == 0) --top;
+    Scratch<char, 8 * 32> text(8 * (top + 1) + 8);
+    char* p = WriteShort(text.data(), acc[top]);
+    for (std::size_t k = top; k-- > 0; p += 8) WriteEight(p, static_cast<std::uint32_t>(acc[k]));
+    return std::string(text.data(), p);
+}
+
+std::string Quotient(std::string_view number, std::uint64_t divisor, std::uint64_t* remainder) {
+    const std::size_t n = number.size();
+    Scratch<char, 128> text(n + 8);
+    char* out = text.data();
+    const std::size_t head = n % 8 == 0 ? 8 : n % 8;
+    std::uint64_t r = 0;
+    std::size_t pos = 0;
+    // Long division a limb at a time: the remainder stays below the divisor, so each
+    // quotient limb is below 10^8.
+    for (std::size_t len = head; pos < n; pos += len, len = 8) {
+        const std::uint64_t chunk = len == 8 ? ParseEight(number.data() + pos) : ParseShort(number.data() + pos, len);
+        std::uint64_t q;
+        if (divisor <= 0xFFFFFFFFull) {
+            const std::uint64_t v = r * kLimb + chunk;
+            q = v / divisor;
+            r = v % divisor;
+        } else {
+            __extension__ using Wide = unsigned __int128;
+            const Wide v = static_cast<Wide>(r) * kLimb + chunk;
+            q = static_cast<std::uint64_t>(v / divisor);
+            r = static_cast<std::uint64_t>(v % divisor);
+        }
+        if (len == 8) {
+            WriteEight(out + pos, static_cast<std::uint32_t>(q));
+        } else {
+            // The first chunk's quotient has at most `len` digits.
+            char digits[20];
+            const std::size_t w = static_cast<std::size_t>(WriteShort(digits, q) - digits);
+            std::memset(out, '0', len - w);
+            std::memcpy(out + len - w, digits, w);
+        }
+    }
+    if (remainder != nullptr) *remainder = r;
+    return Trimmed(out, n);
+}
+
+std::uint64_t ToInteger(std::string_view digits, std::uint64_t limit, const char* role) {
+    std::uint64_t v = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (error != std::errc{} || end != digits.data() + digits.size() || v > limit) {
+        throw std::out_of_range(std::string(role) + " " + std::string(digits.substr(0, 48)) +
+                                " is out of range (at most " + std::to_string(limit) + ")");
+    }
+    return v;
+}
+
+}  // namespace decimal
