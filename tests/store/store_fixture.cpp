@@ -9,6 +9,7 @@
 
 #include "core/app_delegate.h"
 #include "engine/application.h"
+#include "model/resources_data.h"
 #include "store/database_manager.h"
 
 namespace fs = std::filesystem;
@@ -33,6 +34,7 @@ void StoreTest::SetUp() {
 }
 
 void StoreTest::TearDown() {
+    ResourcesData::DestroySharedManager();
     DatabaseManager::DestroySharedManager();
     AppDelegate::DestroySharedManager();
     engine::Prefs::Use(nullptr);
