@@ -1,6 +1,7 @@
 #pragma once
 // A small game: the two top-cell stations and four floors of game 1, one station of
-// another game, both wallets, and five creatures per domain (one above the loaded level).
+// another game, both wallets, one manager and five creatures per domain (one above the
+// loaded level).
 #include <string>
 
 namespace modeltest {
@@ -36,6 +37,8 @@ INSERT INTO resources (resid, res_name, display_name, amount, capacity, bucks_va
   (1, 'coins', 'Coins', 0, 0, 0),
   (2, 'foods', 'Foods', 5, 0, 0),
   (3, 'bucks', 'Gems', 50, 0, 250);
+INSERT INTO idle_manager (manager_id, manager_name, idle_item_id, level_id, manager_order,
+  manager_disable, buy_price, buy_price_exp) VALUES (1, 'Foreman', 3001, 1, 1, 0, '500', '0');
 )sql";
 
 // Creatures 2808 (the start creature), 2810, 2812 at level 1, 2820 at level 3 and 2899 at
@@ -59,6 +62,8 @@ INSERT INTO fighter_update (tier, rarity, power, attack, defence, health, speed)
   (0, 1, 1, 1, 1, 1, 1), (0, 2, 2, 2, 2, 2, 2);
 INSERT INTO fighter_evolve (tier, rarity, evolve_price, level_capacity, power, attack, defence, health, speed)
   VALUES (0, 1, '1,10', 10, 1, 1, 1, 1, 1);
+INSERT INTO idle_manager (manager_id, manager_name, idle_item_id, level_id, manager_order,
+  manager_disable, buy_price, buy_price_exp) VALUES (1, 'Foreman', 3001, 1, 1, 0, '500', '0');
 )sql";
 }
 
