@@ -1,0 +1,38 @@
+#include "effects/creature_template.h"
+
+#include "effects/animate_projector.h"
+#include "effects/material_glow.h"
+#include "effects/material_renderer.h"
+#include "effects/projector.h"
+#include "engine/node.h"
+#include "engine/ui.h"
+
+std::string CreaturePicture(int productId) { return "dragon_" + std::to_string(productId); }
+
+engine::Node& BuildCreatureTemplate(engine::Node& parent, int productId) {
+    const std::string id = std::to_string(productId);
+    engine::Node& model = parent.AddChild(id);
+    model.rect.sizeDelta = {220, 200};
+    model.AddComponent<engine::Animator>();
+
+    // First child: the age scale applies to it, and its name picks the glow.
+    engine::Node& body = model.AddChild(id + "_body");
+    body.rect.anchorMin = {0, 0};
+    body.rect.anchorMax = {1, 1};
+    body.rect.sizeDelta = {0, 0};
+    auto& image = body.AddComponent<engine::Image>();
+    image.picture = CreaturePicture(productId);
+    body.AddComponent<MaterialRenderer>();
+    body.AddComponent<MaterialGlow>();
+
+    engine::Node& shadow = model.AddChild("Shadow");
+    shadow.rect.anchorMin = shadow.rect.anchorMax = {0.5f, 0};
+    shadow.rect.sizeDelta = {180, 40};
+    shadow.rect.anchoredPosition = {0, 4};
+    shadow.SetAsLastSibling();
+    shadow.AddComponent<Projector>();
+    auto& flipBook = shadow.AddComponent<AnimateProjector>();
+    flipBook.fps = 8;
+    flipBook.frames = {"shadow_0", "shadow_1", "shadow_2", "shadow_3"};
+    return model;
+}

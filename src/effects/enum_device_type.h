@@ -1,0 +1,3 @@
+#pragma once
+
+enum class ENUM_Device_Type { Tablet = 0, Phone = 1 };
