@@ -16,6 +16,8 @@ public:
     void LoadBoostData();
     void StopTimer();
 
+    // A world that ends frees its objects without OnDestroy.
+    ~BoostManager() override { OnDestroy(); }
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

@@ -13,6 +13,8 @@ public:
     // At most ten coins, one every 0.1 s; `parent` is not used, coins go to parentCanvas.
     void FlyCoin(int amount, engine::Vec2 start, engine::Vec2 end, engine::Node* parent);
 
+    // A world that ends frees its objects without OnDestroy.
+    ~ClaimAnimation() override { OnDestroy(); }
     void Awake() override;
     void OnDestroy() override;
 

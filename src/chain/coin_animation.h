@@ -31,6 +31,8 @@ public:
     void hideCoinFlyCart();
     void showCoinFlow();
 
+    // A world that ends frees its objects without OnDestroy.
+    ~CoinAnimation() override { OnDestroy(); }
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

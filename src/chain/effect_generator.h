@@ -15,6 +15,8 @@ public:
     void EvolveEffect(engine::Vec3 position, engine::Vec3 childScale);
     void CellUnlockEffect(engine::Vec3 position, engine::Vec3 rotation);
 
+    // A world that ends frees its objects without OnDestroy.
+    ~EffectGenerator() override { OnDestroy(); }
     void Awake() override;  // a second generator removes itself
     void OnDestroy() override;
 

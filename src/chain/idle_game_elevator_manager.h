@@ -66,6 +66,8 @@ public:
     void HideArrow();
     void OpenCloseBasketCover(float x, float y, float z);
 
+    // A world that ends frees its objects without OnDestroy.
+    ~IdleGameElevatorManager() override { OnDestroy(); }
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;

@@ -89,6 +89,8 @@ public:
     void TurnOnCartManager();
     void ShowTutorial();
 
+    // A world that ends frees its objects without OnDestroy.
+    ~TopCellManager() override { OnDestroy(); }
     void Awake() override;
     void OnApplicationQuit() override;
     void OnDestroy() override;

@@ -28,6 +28,8 @@ public:
     void UpdateLevelUpStorageButton();
     void UpdateLevelUpWarehouseButton();
 
+    // A world that ends frees its objects without OnDestroy.
+    ~PanelStart() override { OnDestroy(); }
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

@@ -22,6 +22,8 @@ public:
     void SetItemNo();
     void SaveAllData();
 
+    // A world that ends frees its objects without OnDestroy.
+    ~ScrollViewManager() override { OnDestroy(); }
     void Awake() override;
     void OnDestroy() override;
 

@@ -36,6 +36,8 @@ public:
     // Plays through the registered manager; nothing when there is none.
     static void Play(const std::string SoundManager::*clip);
 
+    // A world that ends frees its objects without OnDestroy.
+    ~SoundManager() override { OnDestroy(); }
     void Awake() override;
     void OnDestroy() override;
 

@@ -15,6 +15,8 @@ public:
 
     void InitStage();
 
+    // A world that ends frees its objects without OnDestroy.
+    ~TutorialManager() override { OnDestroy(); }
     void Awake() override;
     void OnDestroy() override;
 

@@ -24,6 +24,8 @@ public:
     void CallOfflineEarning();
     void GameSave();
 
+    // A world that ends frees its objects without OnDestroy.
+    ~UIManager() override { OnDestroy(); }
     void Awake() override;
     void Start() override;
     void OnApplicationQuit() override;

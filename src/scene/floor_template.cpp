@@ -1,0 +1,83 @@
+#include "scene/floor_template.h"
+
+#include "chain/content_item.h"
+#include "chain/dragon_clicker.h"
+#include "chain/floor_parts.h"
+#include "engine/node.h"
+#include "scene/node_kit.h"
+
+namespace playfield {
+
+using namespace node_kit;
+
+namespace {
+// The last name of a floor part's path.
+std::string Leaf(const char* path) {
+    const std::string text = path;
+    return text.substr(text.rfind('/') + 1);
+}
+}  // namespace
+
+engine::Node& BuildDragonTemplate(engine::Node& parent) {
+    engine::Node& dragon = Box(parent, floor_parts::Dragon, {0, 0}, {160, 140});
+    Picture(dragon, "dragon");
+    dragon.AddComponent<engine::Animator>();
+    dragon.AddComponent<engine::Clickable>();
+    dragon.AddComponent<DragonClicker>();
+    return dragon;
+}
+
+engine::Node& BuildFloorTemplate(engine::Node& parent, std::string name, engine::Color tint,
+                                 const engine::Node& dragon) {
+    engine::Node& floor = Box(parent, std::move(name), {0, 0}, {1080, kFloorHeight});
+    floor.rect.anchorMin = floor.rect.anchorMax = {0.5f, 1};
+    floor.rect.pivot = {0.5f, 1};
+
+    Picture(Fill(floor, floor_parts::Background), "floor_back", tint);
+    Text(floor, floor_parts::LblNo, "0", {-490, 80}, {80, 50}, 28);
+    engine::Node& islands = Box(floor, floor_parts::Islands, {120, -60}, {760, 80});
+    for (int i = 0; i < 3; ++i) Picture(Box(islands, "Island" + std::to_string(i), {0, 0}, {760, 80}), "island_" + std::to_string(i));
+    Picture(Box(floor, floor_parts::LockedCell, {120, 0}, {760, 200}), "cell_locked");
+    Picture(Box(floor, floor_parts::UnlockedCell, {120, 0}, {760, 200}), "cell_unlocked");
+
+    engine::Node& liftWay = Box(floor, floor_parts::LiftWay, {-420, 0}, {120, kFloorHeight});
+    Picture(Fill(liftWay, "Regular"), "liftway");
+    Picture(Fill(liftWay, "End"), "liftway_end");
+
+    engine::Node& unlock = Box(floor, floor_parts::UnlockButtons, {120, 0}, {760, 200});
+    engine::Node& btnUnlock = Button(unlock, Leaf(floor_parts::BtnUnlock), {-120, 0}, {300, 110}, "Unlock").GetNode();
+    Text(btnUnlock, "Price", "", {0, -40}, {300, 40}, 26);
+    Arrow(btnUnlock);
+    engine::Node& btnAd = Button(unlock, Leaf(floor_parts::BtnUnlockAd), {220, 0}, {240, 110}, "Watch").GetNode();
+    Text(btnAd, "Counter", "", {0, -40}, {240, 40}, 26);
+
+    engine::Node& container = Box(floor, floor_parts::Container, {0, 0}, {1080, kFloorHeight});
+    Arrow(Button(container, Leaf(floor_parts::BtnBuy), {120, 0}, {260, 110}, "Buy").GetNode());
+    engine::Node& levelUp = Button(container, Leaf(floor_parts::BtnLevelUp), {420, -50}, {200, 100}).GetNode();
+    Text(levelUp, "Level", "", {0, 25}, {200, 40}, 24);
+    Text(levelUp, "Price", "", {0, -20}, {200, 40}, 26);
+    Arrow(levelUp);
+    engine::Node& coinBox = Box(container, Leaf(floor_parts::CoinHolder), {-280, -40}, {120, 120});
+    Picture(Box(coinBox, "CoinPile", {0, 0}, {100, 60}), "coin_pile");
+    engine::Node& holder = Box(coinBox, "AmountHolder", {0, 60}, {160, 44});
+    Picture(holder, "amount_back");
+    Text(holder, "Amount", "", {0, 0}, {160, 44}, 26);
+    engine::Node& dragonHolder = Box(container, Leaf(floor_parts::DragonHolder), {0, -20}, {160, 140});
+    dragonHolder.transform.localPosition.x = 100;
+    engine::Node& dragonArrow = Box(container, Leaf(floor_parts::DragonArrow), {100, 90}, {80, 80});
+    Picture(dragonArrow, "arrow");
+    dragonArrow.SetActive(false);
+    Bar(container, Leaf(floor_parts::ProgressBar), {100, 70}, {140, 16});
+    engine::Node& managers = Box(container, Leaf(floor_parts::Managers), {300, 40}, {100, 120});
+    for (int i = 0; i < 2; ++i) {
+        engine::Node& manager = Box(managers, "Manager" + std::to_string(i), {0, 0}, {100, 120});
+        Picture(manager, "manager_" + std::to_string(i));
+        manager.SetActive(false);
+    }
+
+    auto& item = floor.AddComponent<ContentItem>();
+    item.dragonTemplate = &dragon;
+    return floor;
+}
+
+}  // namespace playfield

@@ -1,0 +1,272 @@
+#include "scene/playfield.h"
+
+#include <memory>
+
+#include "chain/boost_manager.h"
+#include "chain/claim_animation.h"
+#include "chain/coin_animation.h"
+#include "chain/effect_generator.h"
+#include "chain/idle_game_elevator_manager.h"
+#include "chain/on_clickables.h"
+#include "chain/top_cell_manager.h"
+#include "core/game_loader.h"
+#include "scene/floor_template.h"
+#include "scene/node_kit.h"
+#include "screens/panel_start.h"
+#include "screens/panel_template_registry.h"
+#include "screens/progress_bar.h"
+#include "screens/scroll_view_manager.h"
+#include "screens/sound_manager.h"
+#include "screens/tutorial_manager.h"
+#include "screens/ui_manager.h"
+
+namespace playfield {
+
+using namespace node_kit;
+
+namespace {
+
+// Heights of the bands, top to bottom.
+constexpr float kTop = kHeight / 2;
+constexpr float kResourceBarHeight = 160;
+constexpr float kTopCellHeight = 300;
+constexpr float kMenuHeight = 220;
+constexpr float kTopCellY = kTop - kResourceBarHeight - kTopCellHeight / 2;  // 650
+constexpr float kShaftTop = kTopCellY - kTopCellHeight / 2;                   // 500
+constexpr float kShaftBottom = -kTop + kMenuHeight;                          // -740
+constexpr float kElevatorX = -420;
+
+engine::Node& Hidden(engine::Node& node) {
+    node.SetActive(false);
+    return node;
+}
+
+void BuildResourceBar(engine::Node& parent, Playfield& out) {
+    engine::Node& bar = Box(parent, "ResourceBar", {0, kTop - kResourceBarHeight / 2}, {kWidth, kResourceBarHeight});
+    Picture(bar, "resource_bar");
+    Text(bar, "Cash", "0", {-380, 20}, {260, 60}, 40);
+    Text(bar, "Gems", "0", {-100, 20}, {200, 60}, 40);
+    Text(bar, "IdleCash", "0/s", {-380, -45}, {260, 40}, 28);
+    Hidden(Text(bar, "IdleCashBoosted", "x2", {-220, -45}, {80, 40}, 28).GetNode());
+    Hidden(Text(bar, "BoostTimer", "", {-100, -45}, {200, 40}, 28).GetNode());
+    Button(bar, "AdBoost", {120, 0}, {110, 110}, "x2");
+    Button(bar, "BtnPgBoard", {240, 0}, {110, 110}, "Keys");
+    Button(bar, "BtnWizard", {360, -140}, {110, 110}, "Jackpot");
+    Button(bar, "Btn100x", {480, 0}, {110, 110}, "100x");
+    Button(bar, "BtnInstantCash", {480, -140}, {110, 110}, "Cash");
+    out.resourceBar = &bar;
+}
+
+// One level-up button of the menu strip, with its level, price and arrow.
+engine::Button& LevelUpButton(engine::Node& menu, const char* name, float x, engine::Label*& level,
+                              engine::Label*& price, engine::Node*& arrow) {
+    engine::Button& button = Button(menu, name, {x, 0}, {240, 160});
+    level = &Text(button.GetNode(), "Level", "", {0, 40}, {240, 40}, 26);
+    price = &Text(button.GetNode(), "Price", "", {0, -30}, {240, 44}, 30);
+    arrow = &Arrow(button.GetNode());
+    button.GetNode().SetActive(false);
+    return button;
+}
+
+void BuildMenuStrip(engine::Node& parent, Playfield& out, TopCellManager& top) {
+    engine::Node& menu = Box(parent, "MenuStrip", {0, -kTop + kMenuHeight / 2}, {kWidth, kMenuHeight});
+    Picture(menu, "menu_strip");
+    auto& start = menu.AddComponent<PanelStart>();
+    start.BtnOffline = &Button(menu, "BtnOffline", {-450, 0}, {150, 150}, "Offline");
+    start.BtnAdBoost = &Button(menu, "BtnAdBoost", {-290, 0}, {150, 150});
+    start.BtnLevelUp = &Button(menu, "BtnLevelUp", {-130, 0}, {150, 150}, "Workers");
+    start.BtnDragon = &Button(menu, "BtnDragon", {30, 0}, {150, 150}, "Dragons");
+    start.btnStorageLevelUp = &LevelUpButton(menu, "BtnStorageLevelUp", 230, start.txtStorageLevel,
+                                             start.txtStoragePrice, top.storageLevelUpArrow);
+    start.btnWareHouseLevelUp = &LevelUpButton(menu, "BtnWareHouseLevelUp", 430, start.txtWarehHouseLevel,
+                                               start.txtWareHousePrice, top.wareHouseLevelUpArrow);
+    top.storageLevelUpButton = start.btnStorageLevelUp;
+    top.wareHouseLevelUpButton = start.btnWareHouseLevelUp;
+
+    auto& boost = start.BtnAdBoost->GetNode().AddComponent<BoostManager>();
+    boost.txtBoost = &Text(start.BtnAdBoost->GetNode(), "Text", "Boost For 4h", {0, 0}, {150, 150}, 26);
+    out.menu = &start;
+    out.boost = &boost;
+}
+
+void BuildTopCell(engine::Node& parent, TopCellManager& top, CoinAnimation& coins) {
+    engine::Node& cell = top.GetNode();
+    Picture(cell, "top_cell");
+
+    engine::Node& storage = Box(cell, "Storage", {-300, 20}, {260, 220});
+    Picture(storage, "storage");
+    top.storageCoinFiller = &Box(storage, "CoinFiller", {0, -40}, {200, 80});
+    Picture(*top.storageCoinFiller, "coin_pile");
+    top.storageAmountHolder = &Box(storage, "AmountHolder", {0, 90}, {200, 44});
+    top.storageAmountText = &Text(*top.storageAmountHolder, "Amount", "", {0, 0}, {200, 44}, 28);
+    coins.allCoinsStorage.container = &Box(storage, "CoinFall", {0, -60}, {120, 120});
+
+    engine::Node& wareHouse = Box(cell, "Warehouse", {300, 20}, {260, 220});
+    Picture(wareHouse, "warehouse");
+    top.wareHouseAmountHolder = &Box(wareHouse, "AmountHolder", {0, 90}, {200, 44});
+    top.cartAmountText = &Text(*top.wareHouseAmountHolder, "Amount", "", {0, 0}, {200, 44}, 28);
+    top.coinFlyPoint = &Box(wareHouse, "CoinFlyPoint", {0, 0}, {10, 10});
+    coins.allCoinsCart.container = &Box(wareHouse, "CoinFly", {-60, -40}, {120, 120});
+
+    engine::Node& cart = Box(cell, "Cart", top.cartAtStorage, {200, 140});
+    cart.rect.anchoredPosition.y = -80;
+    top.cartAtStorage.y = top.cartAtWareHouse.y = -80;
+    top.cartClickable = &cart.AddComponent<OnClickables>();
+    top.cartClickable->MyType = type::typeWarehouse;
+    top.cart = &cart;
+    top.cartPair = &Box(cart, "Pair", {0, 0}, {200, 140});
+    Picture(Box(*top.cartPair, "CartModel", {30, 0}, {120, 90}), "cart");
+    top.cartCoins = &Box(*top.cartPair, "Coins", {30, 40}, {100, 40});
+    Picture(*top.cartCoins, "coin_pile");
+    top.figureModel = &Box(*top.cartPair, "Figure", {-60, 10}, {70, 120});
+    Picture(*top.figureModel, "pusher");
+    top.figureModel->AddComponent<engine::Animator>();
+    top.figureManagerModel = &Hidden(Box(*top.cartPair, "FigureManager", {-60, 10}, {70, 120}));
+    Picture(*top.figureManagerModel, "pusher_manager");
+    top.figureManagerModel->AddComponent<engine::Animator>();
+    top.cartProgressBar = Bar(cart, "ProgressBar", {0, 90}, {140, 16}).GetComponent<ProgressBar>();
+    top.cartManager = &Hidden(Box(cart, "CartManager", {-60, 100}, {60, 60}));
+    Picture(*top.cartManager, "manager_badge");
+    top.tutorialArrow = &Arrow(cell, {0, 60});
+    (void)parent;
+}
+
+void BuildElevator(engine::Node& shaft, IdleGameElevatorManager& elevator, CoinAnimation& coins) {
+    engine::Node& node = elevator.GetNode();
+    Picture(Box(node, "Rope", {0, 0}, {12, kShaftTop - kShaftBottom}), "rope");
+    engine::Node& cabin = Box(node, "Cabin", {0, 0}, {160, 180});
+    elevator.movingRect = &cabin;
+    cabin.AddComponent<OnClickables>().MyType = type::typeStorage;
+    Picture(cabin, "elevator");
+    elevator.elevatorModel = &Box(cabin, "Wheel", {0, 100}, {60, 60});
+    Picture(*elevator.elevatorModel, "wheel");
+    elevator.basketCover = &Box(cabin, "BasketCover", {0, 40}, {140, 20});
+    Picture(*elevator.basketCover, "basket_cover");
+    elevator.coinPile = &Hidden(Box(cabin, "CoinPile", {0, -20}, {120, 50}));
+    Picture(*elevator.coinPile, "coin_pile");
+    elevator.coinImage = &Hidden(Box(cabin, "CoinImage", {-90, -80}, {40, 40}));
+    Picture(*elevator.coinImage, "coin");
+    elevator.amountText = &Text(cabin, "Amount", "", {20, -80}, {140, 40}, 26);
+    elevator.progressBar = Bar(cabin, "ProgressBar", {0, 110}, {140, 16}).GetComponent<ProgressBar>();
+    elevator.tutorialArrow = &Arrow(cabin, {110, 0});
+    elevator.cartManagerObj = &Hidden(Box(cabin, "Manager", {0, -130}, {70, 90}));
+    Picture(*elevator.cartManagerObj, "manager_elevator");
+    coins.allCoins.container = &Box(cabin, "Coins", {0, 0}, {140, 140});
+
+    // Stops in the shaft's own coordinates: the column's floors hang from its top.
+    const float firstFloor = (kShaftTop - kShaftBottom) / 2 - kFloorHeight / 2;
+    elevator.TopCellPos = firstFloor + kFloorHeight;
+    elevator.basePos = firstFloor;
+    elevator.baseStep = -kFloorHeight;
+    (void)shaft;
+}
+
+void BuildLoadingPanel(engine::Node& parent) {
+    engine::Node& panel = Fill(parent, "LoadingPanel");
+    Picture(panel, "loading_back").raycastTarget = true;
+    engine::Node& loaderNode = Box(panel, "Loader", {0, 0}, {10, 10});
+    auto& loader = loaderNode.AddComponent<Tolvo::GameLoader>();
+    engine::Node& bar = Box(panel, "Bar", {0, -300}, {700, 40});
+    Picture(bar, "bar_back");
+    auto& fill = Picture(Fill(bar, "Fill"), "bar_fill");
+    fill.fillMethod = engine::FillMethod::Horizontal;
+    fill.fillAmount = 0;
+    loader.progressBarImg = &fill;
+    loader.loadingText = &Text(panel, "Text", "Loading", {0, -370}, {700, 60}, 36);
+}
+
+}  // namespace
+
+Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Options options) {
+    Playfield out;
+    // Built apart and joined at the end, so every object wakes with its parts in place.
+    auto root = std::make_unique<engine::Node>("Playfield");
+    root->rect.anchorMin = {0, 0};
+    root->rect.anchorMax = {1, 1};
+    root->rect.sizeDelta = {0, 0};
+    auto& ui = root->AddComponent<UIManager>();
+    out.ui = &ui;
+    root->AddChild("Tutorial").AddComponent<TutorialManager>();
+
+    Picture(Fill(*root, "Background"), "sky");
+    engine::Node& templates = Hidden(root->AddChild("Templates"));
+    out.templates = &templates;
+    engine::Node& dragon = BuildDragonTemplate(templates);
+
+    BuildResourceBar(*root, out);
+
+    engine::Node& shaft = Box(*root, "Shaft", {0, (kShaftTop + kShaftBottom) / 2}, {kWidth, kShaftTop - kShaftBottom});
+    engine::Node& column = Box(shaft, "Floors", {0, 0}, {kWidth, kShaftTop - kShaftBottom});
+    column.rect.pivot = {0.5f, 1};
+    auto& floors = column.AddComponent<ScrollViewManager>();
+    floors.content = &column;
+    floors.contentYPos = (kShaftTop - kShaftBottom) / 2;
+    floors.floorHeight = kFloorHeight;
+    floors.Ground = &Box(column, "Ground", {0, 0}, {kWidth, 200});
+    floors.Ground->rect.anchorMin = floors.Ground->rect.anchorMax = {0.5f, 1};
+    floors.Ground->rect.pivot = {0.5f, 1};
+    Picture(*floors.Ground, "ground");
+    const engine::Color tints[] = {engine::Color::FromBytes(120, 90, 60), engine::Color::FromBytes(100, 110, 70),
+                                   engine::Color::FromBytes(90, 80, 110)};
+    for (int i = 0; i < 3; ++i)
+        floors.floorTemplates.push_back(&BuildFloorTemplate(templates, "Floor" + std::to_string(i), tints[i], dragon));
+    out.floors = &floors;
+
+    engine::Node& effects = root->AddChild("Effects");
+    auto& coins = effects.AddComponent<CoinAnimation>();
+    for (auto [pool, picture] : {std::pair{&coins.allCoins, "coin"}, {&coins.allCoinsStorage, "coin"}, {&coins.allCoinsCart, "coin"}}) {
+        pool->coin = &Box(templates, "Coin", {0, 0}, {40, 40});
+        Picture(*pool->coin, picture);
+        pool->coin->AddComponent<engine::Animator>();
+    }
+
+    engine::Node& elevatorNode = Box(shaft, "Elevator", {kElevatorX, 0}, {160, kShaftTop - kShaftBottom});
+    auto& elevator = elevatorNode.AddComponent<IdleGameElevatorManager>();
+    BuildElevator(shaft, elevator, coins);
+    out.elevator = &elevator;
+
+    engine::Node& cell = Box(*root, "TopCell", {0, kTopCellY}, {kWidth, kTopCellHeight});
+    auto& top = cell.AddComponent<TopCellManager>();
+    top.elevatorClickable = elevator.movingRect->GetComponent<OnClickables>();
+    BuildTopCell(*root, top, coins);
+    out.topCell = &top;
+
+    BuildMenuStrip(*root, out, top);
+
+    engine::Node& flying = Fill(*root, "FlyingCoins");
+    auto& claim = flying.AddComponent<ClaimAnimation>();
+    claim.parentCanvas = &flying;
+    claim.coinTemplate = &Box(templates, "FlyingCoin", {0, 0}, {50, 50});
+    Picture(*claim.coinTemplate, "coin");
+    ui.coinCashEndPos = out.resourceBar->Child("Cash")->rect.anchoredPosition;
+    ui.coinCashEndPos.y += out.resourceBar->rect.anchoredPosition.y;
+
+    engine::Node& canvas = Fill(*root, "UiCanvas");
+    ui.UiCanvas = &canvas;
+    out.uiCanvas = &canvas;
+    engine::Node& panelTemplates = templates.AddChild("Panels");
+    for (const auto& [id, entry] : panels.Entries()) {
+        engine::Node& panel = Fill(panelTemplates, entry.name);
+        entry.build(panel);
+        ui.panelTemplates[id] = &panel;
+    }
+
+    if (options.loadingPanel) BuildLoadingPanel(*root);
+
+    // Objects that outlive a scene sit beside it under the world's root.
+    auto effectGenerator = std::make_unique<engine::Node>("EffectGenerator");
+    auto& bursts = effectGenerator->AddComponent<EffectGenerator>();
+    bursts.evolveEffect = &Box(templates, "EvolveBurst", {0, 0}, {200, 200});
+    Picture(Box(*bursts.evolveEffect, "Sparks", {0, 0}, {200, 200}), "burst");
+    bursts.cellUnlockEffect = &Box(templates, "UnlockBurst", {0, 0}, {300, 200});
+    Picture(*bursts.cellUnlockEffect, "burst_unlock");
+    auto sound = std::make_unique<engine::Node>("SoundManager");
+    sound->AddComponent<SoundManager>();
+
+    out.root = &world.Root().AddChild(std::move(root));
+    world.Root().AddChild(std::move(effectGenerator));
+    world.Root().AddChild(std::move(sound));
+    return out;
+}
+
+}  // namespace playfield

@@ -1,0 +1,254 @@
+#pragma once
+// A whole playfield per test on the virtual clock: its own data and packaged folders,
+// preference store and device clock, packaged files built from the schema plus a small
+// catalogue, and the scene built into a world. Shared by the chain, screen and scene tests.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "chain/content_item.h"
+#include "chain/idle_game_elevator_manager.h"
+#include "chain/top_cell_manager.h"
+#include "core/app_delegate.h"
+#include "core/clicker_calculation.h"
+#include "engine/application.h"
+#include "engine/clock.h"
+#include "engine/node.h"
+#include "engine/prefs.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "model/idle_item_data.h"
+#include "model/idle_resources.h"
+#include "model/product_data.h"
+#include "model/resources_data.h"
+#include "model/screen_hooks.h"
+#include "scene/playfield.h"
+#include "screens/home_screen_hooks.h"
+#include "screens/panel_template_registry.h"
+#include "screens/scroll_view_manager.h"
+#include "screens/sound_manager.h"
+#include "screens/ui_manager.h"
+#include "store/database_manager.h"
+#include "store/idle_my_item.h"
+
+namespace chaintest {
+
+// Warehouse and storage move in 1 s with capacity 100; floors carry 10 at a mining speed
+// of 3. Floor prices: 10, 500, 3000, 4000, 5000. Cash 1000, gems 50.
+inline const std::string kProgressRows = R"sql(
+INSERT INTO idle_game_info (idle_game_id, idle_game_name, idle_game_order, idle_game_disable,
+  unlock_price, unlock_price_exp, starting_resources) VALUES (1, 'Shaft', 1, 0, '0', '0', '0');
+INSERT INTO idle_item (idle_item_id, idle_game_id, item_type, item_name, starting_price,
+  starting_price_exp, item_disable, item_order, barrier_index, productid) VALUES
+  (1001, 1, 101, 'Warehouse', '0', '0', 0, 0, 0, 0),
+  (2001, 1, 102, 'Storage', '0', '0', 0, 0, 0, 0),
+  (3001, 1, 103, 'Floor 1', '10', '0', 0, 1, 0, 0),
+  (3002, 1, 103, 'Floor 2', '500', '0', 0, 2, 0, 0),
+  (3003, 1, 103, 'Floor 3', '3000', '0', 0, 3, 0, 0),
+  (3004, 1, 103, 'Floor 4', '4000', '0', 0, 4, 0, 0),
+  (3005, 1, 103, 'Floor 5', '5000', '0', 0, 5, 0, 0);
+INSERT INTO idle_item_level_up (idle_item_id, idle_item_level, level_up_price, level_up_price_exp,
+  total_reward, total_reward_exp, miner_count, walking_speed, mining_speed, mining_speed_exp,
+  worker_capacity, worker_capacity_exp, level_up_disable) VALUES
+  (1001, 1, '200', '0', '1000', '0', 1, 1, '10', '0', '100', '0', 0),
+  (2001, 1, '150', '0', '1000', '0', 1, 1, '10', '0', '100', '0', 0),
+  (3001, 1, '100', '0', '1000', '0', 1, 2, '3', '0', '10', '0', 0),
+  (3002, 1, '100', '0', '30', '0', 1, 2, '3', '0', '10', '0', 0),
+  (3003, 1, '100', '0', '30', '0', 1, 2, '3', '0', '10', '0', 0),
+  (3004, 1, '100', '0', '30', '0', 1, 2, '3', '0', '10', '0', 0),
+  (3005, 1, '100', '0', '30', '0', 1, 2, '3', '0', '10', '0', 0);
+INSERT INTO idle_resources (resid, idle_game_id, res_name, display_name, amount, amount_exp,
+  capacity, bucks_value) VALUES (1001, 1, 'cash', 'Cash', '1000', '0', '0', '0');
+INSERT INTO resources (resid, res_name, display_name, amount, capacity, bucks_value) VALUES
+  (1, 'coins', 'Coins', 0, 0, 0), (2, 'foods', 'Foods', 0, 0, 0), (3, 'bucks', 'Gems', 50, 0, 250);
+)sql";
+
+inline const std::string kCatalogueRows = R"sql(
+INSERT INTO product_info (productid, catergoryid, product_name, level, elementid, rarity, star, tier,
+  pieces, buy_price, sell_price, levelup_price, sound, description) VALUES
+  (2808, 1, 'Ember', 1, 1, 1, 1, 0, 0, '3,15', '1,5', '0', 0, ''),
+  (2810, 1, 'Frost', 1, 2, 2, 1, 0, 0, '3,20', '1,5', '0', 0, '');
+INSERT INTO fighter_info (productid, fighter_name, power, attack, defence, health, speed, skills) VALUES
+  (2808, 'Ember', 10, 11, 12, 13, 14, '0'), (2810, 'Frost', 20, 21, 22, 23, 24, '0');
+INSERT INTO fighter_update (tier, rarity, power, attack, defence, health, speed) VALUES
+  (0, 1, 1, 1, 1, 1, 1), (0, 2, 2, 2, 2, 2, 2);
+INSERT INTO fighter_evolve (tier, rarity, evolve_price, level_capacity, power, attack, defence, health, speed)
+  VALUES (0, 1, '1,10', 10, 1, 1, 1, 1, 1);
+)sql";
+
+inline std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void ExecuteSql(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    const std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) throw std::runtime_error(file.string() + ": " + message);
+}
+
+// One text value from a database file: the first column of the first row.
+inline std::string QueryText(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    std::string value = "<none>";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* text = sqlite3_column_text(stmt, 0);
+        value = text ? reinterpret_cast<const char*>(text) : "<null>";
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+}
+
+class ChainGame : public ::testing::Test {
+protected:
+    ChainGame() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = std::filesystem::temp_directory_path() /
+                ("ds_chain_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "packaged");
+        const std::string schema = ReadText(std::filesystem::path(DS_SOURCE_DIR) / "data" / "schema.sql");
+        ExecuteSql(root_ / "packaged" / "scores.sqlite", schema + kProgressRows);
+        for (const char* name : {"scores-A.sqlite", "scores-B.sqlite"})
+            ExecuteSql(root_ / "packaged" / name, schema + kCatalogueRows);
+        prefs_ = std::make_unique<engine::PreferenceStore>(root_ / "prefs.json");
+        engine::Prefs::Use(prefs_.get());
+        engine::DeviceClock::Use(&clock);
+        engine::Application::Configure({"1.0", "com.tolvo.dragonshaft", root_ / "data", root_ / "packaged"});
+        playfield::RegisterScreenPanels(panels);
+        sounds.clear();
+        SoundManager::sink = [this](const std::string& clip) { sounds.push_back(clip); };
+    }
+    ~ChainGame() override {
+        world.reset();
+        ResetProcess();
+        SoundManager::sink = nullptr;
+        engine::DeviceClock::Use(nullptr);
+        engine::Prefs::Use(nullptr);
+        std::filesystem::remove_all(root_);
+    }
+
+    // Forgets every process-wide object, as a new process would start.
+    static void ResetProcess() {
+        ResourcesData::DestroySharedManager();
+        IdleResources::destroyInstance();
+        ProductData::allNotBuyProduct.clear();
+        AppDelegate::DestroySharedManager();
+        DatabaseManager::DestroySharedManager();
+        ScreenHooks::Clear();
+        HomeScreenHooks::Clear();
+    }
+
+    // A start of the game on the data folder as it is: the scene, and its first frame.
+    void Launch() {
+        world = std::make_unique<engine::World>();
+        scene = playfield::Build(*world, panels, {false});
+        world->Tick(0.0);
+    }
+    // The process ends without the quit save, then a new one starts.
+    void KillAndRelaunch() {
+        world.reset();
+        ResetProcess();
+        Launch();
+    }
+    void QuitAndRelaunch() {
+        world->Quit();
+        world.reset();
+        ResetProcess();
+        Launch();
+    }
+
+    void Advance(double seconds) { world->Advance(seconds); }
+    AppDelegate& Hub() { return AppDelegate::sharedManager(); }
+    ContentItem& Floor(std::size_t index) { return *scene.floors->myContents.at(index); }
+    TopCellManager& Top() { return *scene.topCell; }
+    IdleGameElevatorManager& Elevator() { return *scene.elevator; }
+
+    std::string Cash() { return ClickerCalculation::getStringValueForData(IdleResources::getInstance().amountOfIdleResource(1001)); }
+    void SetCash(const std::string& amount) {
+        auto& wallet = IdleResources::getInstance();
+        wallet.subResource(1001, wallet.amountOfIdleResource(1001));
+        wallet.addResource(1001, ClickerCalculation::getNewVector(amount));
+    }
+    static std::string Digits(const std::vector<std::string>& number) { return ClickerCalculation::getStringValueForData(number); }
+
+    // Clicks the button at a playfield path, as a player would; false when it could not be.
+    bool Click(const std::string& path) {
+        engine::Node* node = world->Find(path);
+        if (!node) return false;
+        if (auto* button = node->GetComponent<engine::Button>()) return button->Click();
+        if (auto* clickable = node->GetComponent<engine::Clickable>()) return clickable->Tap();
+        return false;
+    }
+    std::string FloorPath(std::size_t index, const std::string& part) {
+        return Floor(index).GetNode().Path() + "/" + part;
+    }
+    bool Shown(const std::string& path) {
+        engine::Node* node = world->Find(path);
+        return node && node->ActiveInHierarchy();
+    }
+
+    // A creature bought for the floor, as the shop would place it.
+    void GiveDragon(std::size_t floorIndex, int productId = 2808) {
+        Hub().selectedIdleItemDataIndex = static_cast<int>(floorIndex) + 2;
+        ProductData::CreateProductInDatabase(productId, false, 1, "");
+        Floor(floorIndex).checkState();
+    }
+    // Floor `index` unlocked with a creature, by the player's own buttons.
+    void UnlockWithDragon(std::size_t index) {
+        ASSERT_TRUE(Click(FloorPath(index, "UnlockButtons/BtnUnlock")));
+        GiveDragon(index);
+    }
+    // The tutorial over: every floor offers its buttons.
+    void EndTutorial() {
+        Hub().SetTutorialIndex(9);
+        for (ContentItem* floor : scene.floors->myContents) floor->ShowTutorial();
+    }
+    void SetBox(std::size_t floorIndex, const std::string& amount) {
+        Floor(floorIndex).SetCurrentAmount(ClickerCalculation::getNewVector(amount));
+    }
+    void SetLevel(IdleItemData& station, int level) {
+        station.myItem->item_my_level = level;
+        station.myItem->UpdateDatabase();
+    }
+
+    // The stored box of a station, as digits, read from the save file itself.
+    std::string StoredBox(int idleItemId) {
+        return QueryText(root_ / "data" / "scores.sqlite",
+                         "SELECT box_cash FROM idle_my_item WHERE idle_item_id = " + std::to_string(idleItemId));
+    }
+    std::string StoredCash() {
+        return QueryText(root_ / "data" / "scores.sqlite", "SELECT amount FROM idle_resources WHERE resid = 1001");
+    }
+
+    engine::VirtualDeviceClock clock{1750000000.0};
+    PanelTemplateRegistry panels;
+    std::unique_ptr<engine::World> world;
+    playfield::Playfield scene;
+    std::vector<std::string> sounds;
+
+private:
+    std::filesystem::path root_;
+    std::unique_ptr<engine::PreferenceStore> prefs_;
+};
+
+}  // namespace chaintest

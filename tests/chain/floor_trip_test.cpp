@@ -1,0 +1,84 @@
+// The floor's trips: timing and load of one trip, taps, automation.
+#include "chain_game.h"
+
+namespace chaintest {
+namespace {
+
+class FloorTrip : public ChainGame {
+protected:
+    void SetUp() override {
+        Launch();
+        UnlockWithDragon(0);
+    }
+    bool TapDragon() { return Click(FloorPath(0, "Container/DragonHolder/Dragon")); }
+    std::string Box() { return Digits(Floor(0).CurrentAmount()); }
+    std::string Carried() { return Digits(Floor(0).CurrentAmountPerDragon()); }
+};
+
+TEST_F(FloorTrip, ATripMinesToCapacityWalksAndDropsItInTheBoxAfterFiveAndAQuarterSeconds) {
+    ASSERT_TRUE(TapDragon());
+    const std::pair<double, const char*> carried[] = {{0.5, "3"}, {1.0, "6"}, {1.0, "9"}, {0.6, "10"}};
+    for (auto [step, load] : carried) {
+        Advance(step);
+        EXPECT_EQ(Carried(), load);
+    }
+    Advance(5.24 - 3.1);
+    EXPECT_EQ(Box(), "0");
+    Advance(0.02);
+    EXPECT_EQ(Box(), "10");
+    EXPECT_EQ(Carried(), "0");
+    EXPECT_EQ(StoredBox(3001), "10") << "the box is written at once";
+
+    // Back at the work point at 7.75 s; the trip ends half a second later.
+    Advance(7.74 - 5.26);
+    EXPECT_TRUE(Floor(0).isWorking);
+    Advance(0.5 + 0.02);
+    EXPECT_FALSE(Floor(0).isWorking);
+    EXPECT_FALSE(Floor(0).startGenerating);
+    EXPECT_EQ(Box(), "10") << "below the automation level a tap makes one trip";
+}
+
+TEST_F(FloorTrip, ATapDuringATripStartsNoSecondTripAndATapAfterItStartsTheNext) {
+    ASSERT_TRUE(TapDragon());
+    Advance(2);
+    TapDragon();
+    Advance(10);
+    EXPECT_EQ(Box(), "10");
+    TapDragon();
+    Advance(5.3);
+    EXPECT_EQ(Box(), "20");
+}
+
+TEST_F(FloorTrip, FromTheAutomationLevelTripsRepeatByThemselvesAndTapsDoNothing) {
+    SetLevel(*Floor(0).myIdleItemData, 5);
+    Floor(0).checkState();
+    EXPECT_TRUE(Floor(0).automationOn);
+    EXPECT_TRUE(Floor(0).startGenerating);
+    const std::string capacity = Digits(Floor(0).myIdleItemData->GetWorkerCapacity(1));
+    Advance(1);
+    TapDragon();
+    EXPECT_FALSE(Floor(0).isWorking);
+    Advance(60);
+    // Every trip delivers exactly the capacity, whatever the trip's length.
+    const auto box = Floor(0).CurrentAmount();
+    const auto trips = ClickerCalculation::division(box, std::stoll(capacity));
+    EXPECT_GE(std::stoi(Digits(trips)), 5);
+    EXPECT_EQ(Digits(ClickerCalculation::multiplication(trips, ClickerCalculation::getNewVector(capacity))), Digits(box));
+}
+
+TEST_F(FloorTrip, ALevelUpToFiveDuringATappedTripLetsTheLoopGoOn) {
+    SetLevel(*Floor(0).myIdleItemData, 4);
+    SetCash("100000000");
+    ASSERT_TRUE(TapDragon());
+    Advance(1);
+    EndTutorial();
+    ASSERT_TRUE(Click(FloorPath(0, "Container/BtnLevelUp")));
+    EXPECT_EQ(Floor(0).Level(), 5);
+    Advance(30);
+    EXPECT_TRUE(Floor(0).startGenerating);
+    EXPECT_TRUE(Floor(0).automationOn);
+    EXPECT_FALSE(ClickerCalculation::isSmaller(Floor(0).CurrentAmount(), ClickerCalculation::getNewVector("20")));
+}
+
+}  // namespace
+}  // namespace chaintest
