@@ -60,5 +60,3 @@ sqlite3* Connection::Handle(const std::string& table, const std::string& operati
 std::int64_t Connection::LastInsertRowId() const {
     return handle_ ? sqlite3_last_insert_rowid(handle_) : 0;
 }
-
-int Connection::Changes() const { return handle_ ? sqlite3_changes(handle_) : 0; }

@@ -26,7 +26,6 @@ public:
     // The handle for a statement; throws StoreError naming table and operation when closed.
     sqlite3* Handle(const std::string& table, const std::string& operation) const;
     std::int64_t LastInsertRowId() const;
-    int Changes() const;
 
 private:
     std::filesystem::path file_;

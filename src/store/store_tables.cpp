@@ -34,8 +34,12 @@
 namespace {
 template <class Row>
 StoreTable Describe() {
-    StoreTable table{Row::TableName, {}};
-    for (const auto& column : Row::Columns()) table.columns.push_back(column.Name());
+    static constexpr std::string_view sqlTypes[] = {"INTEGER", "TEXT", "REAL"};  // variant order
+    StoreTable table{Row::TableName, {}, {}};
+    for (const auto& column : Row::Columns()) {
+        table.columns.push_back(column.Name());
+        table.types.push_back(sqlTypes[column.Parts().index()]);
+    }
     return table;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 struct StoreTable {
     std::string_view name;
     std::vector<std::string_view> columns;
+    std::vector<std::string_view> types;  // "INTEGER", "TEXT" or "REAL", as declared in SQL
 };
 
 const std::vector<StoreTable>& AllStoreTables();
