@@ -11,6 +11,8 @@
 #include "model/idle_game_data.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
+#include "model/product_data.h"
+#include "store/database_manager.h"
 #include "store/idle_my_game.h"
 #include "store/product_info.h"
 #include "store/users.h"

@@ -16,11 +16,8 @@
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/prefs.h"
-#include "model/idle_resources.h"
-#include "model/product_data.h"
-#include "model/resources_data.h"
+#include "model/game_state_reset.h"
 #include "model/screen_hooks.h"
-#include "store/database_manager.h"
 #include "small_catalogue.h"
 
 namespace modeltest {
@@ -100,11 +97,7 @@ protected:
 
     // Forgets every process-wide object of the game, as a new process would start.
     static void ResetGame() {
-        ResourcesData::DestroySharedManager();
-        IdleResources::destroyInstance();
-        ProductData::allNotBuyProduct.clear();
-        AppDelegate::DestroySharedManager();
-        DatabaseManager::DestroySharedManager();
+        GameStateReset::ForgetAll();
         ScreenHooks::Clear();
     }
 
