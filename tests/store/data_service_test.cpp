@@ -81,6 +81,13 @@ TEST_F(CopyStepTest, ProgressFileIsNeverOverwritten) {
     EXPECT_EQ(StoredCatalogueName(), "release 1");
 }
 
+TEST_F(CopyStepTest, ReplacementCountsOnlyAtTheFirstUseInAProcess) {
+    StartAt("1.0");
+    PlayAndMarkCatalogue();
+    DatabaseManager::sharedManager(true);
+    EXPECT_EQ(StoredCatalogueName(), "stored");
+}
+
 TEST_F(CopyStepTest, DomainPicksTheCatalogueFile) {
     struct Case {
         int domainId;  // 0: absent

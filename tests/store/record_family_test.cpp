@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "model/screen_hooks.h"
+
 #include "store/database_manager.h"
 #include "store/element_factor.h"
 #include "store/idle_game_info.h"
 #include "store/idle_item.h"
+#include "store/idle_item_level_up.h"
 #include "store/idle_manager.h"
 #include "store/idle_my_game.h"
 #include "store/idle_my_item.h"
+#include "store/idle_resources.h"
 #include "store/resources.h"
 #include "store/store_error.h"
 #include "store/users.h"
@@ -91,6 +95,37 @@ TEST_F(RecordFamilyTest, ManagerListComesFromTheCatalogueAndOneManagerFromProgre
     EXPECT_EQ(DBIdleManager::GetAllIdleManager()[0]->manager_name, "catalogue copy");
     EXPECT_EQ(DBIdleManager::GetIdleManager(7)->manager_name, "progress copy");
     EXPECT_EQ(DBIdleManager::GetIdleManager(8)->manager_id, 0);
+}
+
+TEST_F(RecordFamilyTest, LevelUpRowsOfOneStationInKeyOrderShareTheCache) {
+    Exec(Progress(), "INSERT INTO idle_item_level_up (level_up_id, idle_item_id, miner_count) VALUES"
+                     " (30, 1001, 3), (10, 1001, 1), (20, 2001, 2);");
+    const auto rows = DBIdleItemLevelUp::GetAllItemLevelUp(1001);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->level_up_id, 10);
+    EXPECT_EQ(rows[1]->level_up_id, 30);
+    EXPECT_EQ(rows[0].get(), DBIdleItemLevelUp::GetAllIdleItemLevelUp()[0].get());
+    EXPECT_TRUE(DBIdleItemLevelUp::GetAllItemLevelUp(3001).empty());
+}
+
+TEST_F(RecordFamilyTest, WalletRowUpdatesRefreshTheResourceBar) {
+    Exec(Progress(), "INSERT INTO idle_resources (resid, amount) VALUES (1001, '5');"
+                     "INSERT INTO resources (resid, amount) VALUES (3, 24);");
+    int refreshes = 0;
+    ScreenHooks::refreshResourceBar = [&] { ++refreshes; };
+    const auto cash = DBIdleResources::GetAllIdleResources().at(0);
+    cash->amount = "700";
+    cash->updateDatabase();
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(Query(Progress(), "SELECT amount FROM idle_resources WHERE resid = 1001"), "700");
+    const auto gems = DBResourceInfo::Select(DatabaseManager::Document()).at(0);
+    gems->amount = 30;
+    gems->UpdateDatabase();
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(Query(Progress(), "SELECT amount FROM resources WHERE resid = 3"), "30");
+    // A resource with no row reads as an empty record.
+    EXPECT_EQ(DBIdleResources::Create(1002)->resid, 0);
+    EXPECT_EQ(DBResourceInfo::Create(3)->resid, 0);  // never read by key
 }
 
 TEST_F(RecordFamilyTest, EmptyTableIsReadAgainAndAFilledCacheIsKept) {

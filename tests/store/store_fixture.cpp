@@ -10,6 +10,7 @@
 #include "core/app_delegate.h"
 #include "engine/application.h"
 #include "model/resources_data.h"
+#include "model/screen_hooks.h"
 #include "store/database_manager.h"
 
 namespace fs = std::filesystem;
@@ -34,6 +35,7 @@ void StoreTest::SetUp() {
 }
 
 void StoreTest::TearDown() {
+    ScreenHooks::Clear();
     ResourcesData::DestroySharedManager();
     DatabaseManager::DestroySharedManager();
     AppDelegate::DestroySharedManager();
