@@ -1,0 +1,114 @@
+// The elevator and the cart: what they carry, when, and automation by level.
+#include "chain_game.h"
+
+#include "engine/prefs.h"
+
+namespace chaintest {
+namespace {
+
+const char* kCabin = "Playfield/Shaft/Elevator/Cabin";
+const char* kCart = "Playfield/TopCell/Cart";
+
+class ElevatorCart : public ChainGame {
+protected:
+    void SetUp() override {
+        Launch();
+        EndTutorial();
+        UnlockWithDragon(0);
+        UnlockWithDragon(1);
+        Advance(0.1);  // the cart loop sees the first floor's creature and starts the elevator
+        ASSERT_TRUE(Top().elevatortActivated);
+    }
+    std::string Storage() { return Digits(Top().StorageAmount()); }
+    std::string CartLoad() { return Digits(Top().CartAmount()); }
+    void SetStorage(const std::string& amount) { Top().SetStorageAmount(ClickerCalculation::getNewVector(amount)); }
+};
+
+TEST_F(ElevatorCart, TheElevatorFillsUpToItsCapacityAndPoursItIntoTheStorage) {
+    SetBox(0, "60");
+    SetBox(1, "70");
+    ASSERT_TRUE(Click(kCabin));
+    Advance(0.5);
+    Click(kCabin);  // no second trip during one
+    // Two floors: move and load each, move back, unload: 6 s.
+    Advance(5.4);
+    EXPECT_EQ(Digits(Elevator().CurrentAmount()), "100");
+    EXPECT_EQ(Storage(), "0");
+    EXPECT_EQ(Digits(Floor(0).CurrentAmount()), "0");
+    EXPECT_EQ(Digits(Floor(1).CurrentAmount()), "30");
+    Advance(0.2);
+    EXPECT_EQ(Storage(), "100");
+    EXPECT_EQ(Digits(Elevator().CurrentAmount()), "0");
+    EXPECT_EQ(StoredBox(2001), "100") << "the storage is written when it changes";
+    Advance(10);
+    EXPECT_FALSE(Elevator().TripRunning());
+    EXPECT_EQ(Digits(Floor(1).CurrentAmount()), "30") << "one tap, one trip";
+    EXPECT_EQ(Storage(), "100");
+}
+
+TEST_F(ElevatorCart, TheCartCarriesAtMostItsCapacityPerTapAndAnEmptyTripDeliversNothing) {
+    SetStorage("250");
+    const std::string before = Cash();
+    std::vector<std::string> delivered;
+    for (int trip = 0; trip < 4; ++trip) {
+        const auto start = IdleResources::getInstance().amountOfIdleResource(1001);
+        ASSERT_TRUE(Click(kCart));
+        Advance(4.1);  // there and back: 1 + 1 + 1 + 1 s
+        delivered.push_back(Digits(ClickerCalculation::subtraction(IdleResources::getInstance().amountOfIdleResource(1001), start)));
+        Advance(3);
+        EXPECT_EQ(Digits(IdleResources::getInstance().amountOfIdleResource(1001)),
+                  Digits(ClickerCalculation::addition(start, ClickerCalculation::getNewVector(delivered.back()))))
+            << "no trip without a tap";
+    }
+    EXPECT_EQ(delivered, (std::vector<std::string>{"100", "100", "50", "0"}));
+    EXPECT_EQ(Storage(), "0");
+    EXPECT_EQ(StoredCash(), Cash());
+    EXPECT_NE(Cash(), before);
+}
+
+TEST_F(ElevatorCart, ABoostedDeliveryAddsTwiceTheLoad) {
+    engine::Prefs::SetInt("boostLastTime", AppDelegate::GetTime() + 3600);
+    SetStorage("100");
+    const auto start = IdleResources::getInstance().amountOfIdleResource(1001);
+    ASSERT_TRUE(Click(kCart));
+    Advance(4.1);
+    EXPECT_EQ(Digits(ClickerCalculation::subtraction(IdleResources::getInstance().amountOfIdleResource(1001), start)), "200");
+}
+
+TEST_F(ElevatorCart, RaisingTheStorageToLevelThreeStartsTheElevatorLoopAndTapsStartNothingMore) {
+    SetLevel(*Top().storageData, 2);
+    SetCash("100000000");
+    SetBox(0, "10");
+    Top().OnClickStorageLevelUp();
+    EXPECT_EQ(Top().storageData->myItem->item_my_level, 3);
+    EXPECT_TRUE(Elevator().TripRunning()) << "no tap needed";
+    Click(kCabin);
+    EXPECT_FALSE(Top().doElevatorCommand);
+    Advance(30);
+    EXPECT_TRUE(Elevator().TripRunning()) << "the loop does not end";
+    // Both creatures stand idle, so everything that was in the boxes is in the storage.
+    EXPECT_EQ(Storage(), "10");
+}
+
+TEST_F(ElevatorCart, FromWarehouseLevelThreeTheCartRunsWithoutATap) {
+    SetLevel(*Top().wareHouseData, 3);
+    SetStorage("100");
+    const auto start = IdleResources::getInstance().amountOfIdleResource(1001);
+    Advance(6);
+    EXPECT_EQ(Storage(), "0");
+    EXPECT_EQ(Digits(ClickerCalculation::subtraction(IdleResources::getInstance().amountOfIdleResource(1001), start)), "100");
+}
+
+TEST_F(ElevatorCart, TapsDoNothingWhileTheFirstUnlockedFloorHasNoCreature) {
+    Floor(0).myIdleItemData->myItem->my_product_id = 0;
+    SetStorage("100");
+    Top().TypeDo(type::typeWarehouse);
+    Top().TypeDo(type::typeStorage);
+    EXPECT_FALSE(Top().doWareHouseCommand);
+    EXPECT_FALSE(Top().doElevatorCommand);
+    Advance(6);
+    EXPECT_EQ(Storage(), "100");
+}
+
+}  // namespace
+}  // namespace chaintest
