@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -36,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LadderCase{1.33f, {100, 133, 176, 235, 312}, 1302, 61},
                       LadderCase{1.15f, {100, 115, 132, 152, 174}, 351, 122},
                       LadderCase{1.3f, {100, 130, 168, 219, 285}, 1060, 66},
-                      LadderCase{1.1f, {100, 110, 121, 133, 146}, 235, 179}));
+                      LadderCase{1.1f, {100, 110, 121, 133, 146}, 235, 179}),
+    [](const ::testing::TestParamInfo<LadderCase>& info) {
+        return "Factor" + std::to_string(static_cast<int>(info.param.factor * 100 + 0.5f));
+    });
 
 TEST(LevelGrowth, LevelsBelowOneAreTheBaseValue) {
     for (int level : {0, -1, -1000}) EXPECT_EQ(LevelGrowth::Percentage(1.33f, level), 100);
