@@ -1,0 +1,57 @@
+#include "screens/img_cell_dragon_buy.h"
+
+#include <charconv>
+#include <string>
+#include <utility>
+
+#include "core/app_delegate.h"
+#include "core/constants.h"
+#include "engine/node.h"
+#include "model/cost_string.h"
+#include "screens/panel_parts.h"
+#include "screens/sound_manager.h"
+#include "store/product_info.h"
+
+void ImgCellDragonBuy::AssignValues(std::shared_ptr<DBProductInfo> info, std::function<void(bool)> callback,
+                                    int rowIndex) {
+    // A recycled copy of the row template must use its own parts, never the template's.
+    const engine::Node& root = GetNode();
+    LblDagonName = panel_parts::Find<engine::Label>(root, "LblDagonName");
+    ImgDragon = panel_parts::Find<engine::Image>(root, "ImgDragon");
+    LblPrice = panel_parts::Find<engine::Label>(root, "BtnBuy/LblPrice");
+    BtnBuy = panel_parts::Find<engine::Button>(root, "BtnBuy");
+    imgArrowBuy = root.Find("ImgArrowBuy");
+
+    UpdateResourceBar = std::move(callback);
+    itemInfo = std::move(info);
+    index = rowIndex;
+    if (LblDagonName) LblDagonName->text = itemInfo->product_name.value_or("");
+    if (ImgDragon) ImgDragon->picture = Constants::folderResourcesAnimalIcon + "i" + std::to_string(itemInfo->productid);
+    if (LblPrice) LblPrice->text = AppDelegate::GetStringFromValue(GetPrice());
+    if (BtnBuy) BtnBuy->AddListener([this] { BuyCallBack(); });
+    HideBuyArrow();
+    if (index == 0 && AppDelegate::sharedManager().tutorialIndex == 2) ShowBuyArrow();
+}
+
+std::int64_t ImgCellDragonBuy::GetPrice() const {
+    const std::string price = itemInfo ? itemInfo->buy_price.value_or("") : "";
+    const auto parts = CostString::Split(price, ',');
+    if (parts.size() != 2) return 0;
+    // Only shown, so a malformed amount reads 0 instead of breaking the row.
+    std::int64_t amount = 0;
+    const auto [end, error] = std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(), amount);
+    return error == std::errc{} && end == parts[1].data() + parts[1].size() ? amount : 0;
+}
+
+void ImgCellDragonBuy::BuyCallBack() {
+    if (auto* sounds = SoundManager::Instance()) sounds->PlayDragonSound();
+    if (UpdateResourceBar) UpdateResourceBar(true);
+}
+
+void ImgCellDragonBuy::ShowBuyArrow() {
+    if (imgArrowBuy) imgArrowBuy->SetActive(true);
+}
+
+void ImgCellDragonBuy::HideBuyArrow() {
+    if (imgArrowBuy) imgArrowBuy->SetActive(false);
+}

@@ -1,0 +1,153 @@
+#include "screens/panel_home_resources.h"
+
+#include "chain/boost_manager.h"
+#include "core/app_delegate.h"
+#include "core/clicker_calculation.h"
+#include "core/constants.h"
+#include "core/enums.h"
+#include "engine/node.h"
+#include "engine/tween.h"
+#include "model/idle_item_data.h"
+#include "model/idle_resources.h"
+#include "model/resources_data.h"
+#include "screens/home_screen_hooks.h"
+#include "screens/scroll_view_manager.h"
+#include "screens/sound_manager.h"
+#include "screens/ui_manager.h"
+
+namespace {
+
+using CC = ClickerCalculation;
+
+// The jackpot button rests this far to the right while it is away.
+constexpr float kWizardAwayShift = 125;
+constexpr double kWizardReturnTime = 0.5;
+
+struct SideButton {
+    engine::Button* PanelHomeResources::*button;
+    const std::string SoundManager::*sound;  // null: silent
+    Panel panel;
+};
+
+// What each side button plays and opens.
+const SideButton kSideButtons[] = {
+    {&PanelHomeResources::AdBoost, &SoundManager::boost, Panel::PanelAdBoost},
+    {&PanelHomeResources::BtnPgBoard, &SoundManager::freeReward, Panel::PanelPgBoard},
+    {&PanelHomeResources::BtnWizard, &SoundManager::tapButton, Panel::PanelJackpot},
+    {&PanelHomeResources::btn100x, &SoundManager::tapButton, Panel::Panel100x},
+    {&PanelHomeResources::btnInstantCash, nullptr, Panel::PanelInstantCash},
+};
+
+template <class T>
+void FindIfUnset(const engine::Node& root, T*& part, const char* name) {
+    if (part) return;
+    if (engine::Node* node = root.Child(name)) part = node->GetComponent<T>();
+}
+
+void Show(engine::Component* part, bool on) {
+    if (part) part->GetNode().SetActive(on);
+}
+
+}  // namespace
+
+void PanelHomeResources::Awake() {
+    if (instance) return;
+    instance = this;
+    FindParts();
+    HomeScreenHooks::updateResourceBar = [this] { UpdateResourceBar(); };
+    HomeScreenHooks::updateBoostTimer = [this](const std::string& time) { UpdateTimer(time); };
+    HomeScreenHooks::checkAllButtonActivation = [this] { CHeckAllButtonActivation(); };
+}
+
+void PanelHomeResources::OnDestroy() {
+    if (instance != this) return;
+    instance = nullptr;
+    HomeScreenHooks::Clear();
+}
+
+void PanelHomeResources::FindParts() {
+    const engine::Node& root = GetNode();
+    FindIfUnset(root, txtCash, "Cash");
+    FindIfUnset(root, txtBucks, "Gems");
+    FindIfUnset(root, txtIdleCash, "IdleCash");
+    FindIfUnset(root, txtIdleCashBoosted, "IdleCashBoosted");
+    FindIfUnset(root, txtIdleCashDoubleTimer, "BoostTimer");
+    FindIfUnset(root, AdBoost, "AdBoost");
+    FindIfUnset(root, BtnPgBoard, "BtnPgBoard");
+    FindIfUnset(root, BtnWizard, "BtnWizard");
+    FindIfUnset(root, btn100x, "Btn100x");
+    FindIfUnset(root, btnInstantCash, "BtnInstantCash");
+}
+
+void PanelHomeResources::Start() {
+    UpdateResourceBar();
+    WireButtons();
+    if (BtnWizard) WizardPosition = BtnWizard->GetNode().transform.localPosition;
+    HideWizard();
+}
+
+void PanelHomeResources::WireButtons() {
+    for (const SideButton& side : kSideButtons) {
+        engine::Button* button = this->*side.button;
+        if (!button) continue;
+        button->AddListener([sound = side.sound, id = static_cast<int>(side.panel)] {
+            if (sound) SoundManager::Play(sound);
+            if (auto* ui = UIManager::SharedManager()) ui->LoadStorePanel(id);
+        });
+    }
+}
+
+void PanelHomeResources::UpdateResourceBar() {
+    const bool boosted = BoostManager::CheckIsBoosted();
+    if (txtCash)
+        txtCash->text = CC::getAbbreviationForValue(
+            IdleResources::getInstance().amountOfIdleResource(static_cast<int>(ResourceIndex::cashIndex)));
+    if (txtBucks)
+        txtBucks->text = AppDelegate::GetStringFromValue(
+            ResourcesData::sharedManager().AmountOfResources(static_cast<int>(ResourceIndex::bucksIndex)));
+    arrIdleCash = IdleItemData::GetIdleCashRate();
+    if (boosted) arrIdleCash = CC::addition(arrIdleCash, arrIdleCash);
+    if (txtIdleCash) txtIdleCash->text = CC::getAbbreviationForValue(arrIdleCash) + "/s";
+    Show(txtIdleCashBoosted, boosted);
+    Show(txtIdleCashDoubleTimer, boosted);
+    CHeckAllButtonActivation();
+}
+
+void PanelHomeResources::CHeckAllButtonActivation() {
+    auto* floors = ScrollViewManager::SharedManager();
+    const std::size_t unlocked = floors ? floors->myActiveContents.size() : 0;
+    const bool income = !CC::isNumberZero(arrIdleCash);
+    Show(BtnPgBoard, unlocked > 2);
+    Show(btn100x, unlocked >= 5 && income);
+    Show(AdBoost, unlocked >= 4 && income);
+    Show(btnInstantCash, income);
+}
+
+void PanelHomeResources::UpdateTimer(const std::string& time) {
+    if (txtIdleCashDoubleTimer) txtIdleCashDoubleTimer->text = time;
+}
+
+void PanelHomeResources::Switch100x(bool on) { Show(btn100x, on); }
+void PanelHomeResources::SwitchBoost4H(bool on) { Show(AdBoost, on); }
+
+void PanelHomeResources::HideWizard() {
+    if (BtnWizard) {
+        engine::Node& wizard = BtnWizard->GetNode();
+        wizard.SetActive(false);
+        engine::tween::KillAll(wizard);
+        wizard.transform.localPosition = {WizardPosition.x + kWizardAwayShift, WizardPosition.y, WizardPosition.z};
+    }
+    Invoke([this] { ShowWizard(); }, Constants::jackpotAppearDelay.seconds, "ShowWizard");
+}
+
+void PanelHomeResources::ShowWizard() {
+    const AppDelegate& hub = AppDelegate::sharedManager();
+    // During the tutorial the cycle ends until the next start of the game.
+    if (hub.tutorialIndex <= hub.tutorialEndIndex) return;
+    if (BtnWizard && !CC::isNumberZero(arrIdleCash)) {
+        engine::Node& wizard = BtnWizard->GetNode();
+        wizard.SetActive(true);
+        engine::tween::MoveLocal(wizard, WizardPosition, kWizardReturnTime);
+    }
+    Invoke([this] { HideWizard(); }, Constants::jackpotDisappearDelay.seconds, "HideWizard");
+}
