@@ -9,7 +9,8 @@
 
 namespace panel_parts {
 
-// The component of that kind on the node at `path` below `root`; nullptr when absent.
+// The component of that kind on the node at `path` below `root` (a plain name is looked
+// for at any depth); nullptr when absent.
 template <class T>
 T* Find(const engine::Node& root, std::string_view path);
 
@@ -25,6 +26,6 @@ void Close(const engine::Component& panel);
 
 template <class T>
 T* panel_parts::Find(const engine::Node& root, std::string_view path) {
-    engine::Node* node = root.Find(path);
+    engine::Node* node = path.find('/') == std::string_view::npos ? root.FindDeep(path) : root.Find(path);
     return node ? node->GetComponent<T>() : nullptr;
 }

@@ -1,0 +1,159 @@
+// Unlocking floors by cash and by rewarded videos, and levelling them up.
+#include "chain_game.h"
+
+#include "chain/floor_parts.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "platform/ad_network_fake.h"
+#include "platform/fake_analytics.h"
+#include "platform/settings.h"
+#include "services/ad_viewer.h"
+#include "services/firebase_manager.h"
+#include "services/video_ads_manager.h"
+
+namespace chaintest {
+namespace {
+
+class FloorUnlock : public ChainGame {
+protected:
+    void SetUp() override { Launch(); }
+    int Gems() { return ResourcesData::sharedManager().AmountOfResources(3); }
+    std::string Text(std::size_t floor, const char* part) {
+        engine::Node* node = world->Find(FloorPath(floor, part));
+        return node ? node->GetComponent<engine::Label>()->text : "<missing>";
+    }
+};
+
+TEST_F(FloorUnlock, CashUnlocksTheFirstFloorPaysGemsAndReadiesTheNext) {
+    EXPECT_EQ(Floor(0).myState, ContentState::readytounlocked);
+    EXPECT_EQ(Floor(1).myState, ContentState::locked);
+    EXPECT_TRUE(Shown(FloorPath(0, floor_parts::UnlockArrow)));
+    EXPECT_FALSE(Shown(FloorPath(0, floor_parts::BtnUnlockAd))) << "the first two floors are only bought";
+    ASSERT_TRUE(Click(FloorPath(0, floor_parts::BtnUnlock)));
+    EXPECT_EQ(Cash(), "990");
+    EXPECT_EQ(Gems(), 50 + 20 + 10);
+    EXPECT_EQ(Floor(0).myState, ContentState::unlocked);
+    EXPECT_EQ(Floor(1).myState, ContentState::readytounlocked);
+    EXPECT_EQ(scene.floors->myActiveContents, std::vector<ContentItem*>{&Floor(0)});
+    EXPECT_EQ(Hub().tutorialIndex, 2);
+    EXPECT_TRUE(Shown(FloorPath(0, floor_parts::BuyArrow)));
+    EXPECT_EQ(sounds, std::vector<std::string>{"landUnlock"});
+    KillAndRelaunch();
+    EXPECT_EQ(Floor(0).myState, ContentState::unlocked);
+    EXPECT_EQ(Floor(1).myState, ContentState::readytounlocked);
+}
+
+TEST_F(FloorUnlock, ShortCashOpensTheAlertAndChangesNothing) {
+    SetCash("5");
+    ASSERT_TRUE(Click(FloorPath(0, floor_parts::BtnUnlock)));
+    EXPECT_NE(scene.ui->Slot(8), nullptr);
+    EXPECT_EQ(Floor(0).myState, ContentState::readytounlocked);
+    EXPECT_EQ(Cash(), "5");
+    Advance(0.1);
+    ASSERT_TRUE(Click("Playfield/UiCanvas/PanelAlert/Window/BtnOk"));
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.back(), "crossButton");
+    EXPECT_EQ(scene.ui->Slot(8), nullptr);
+}
+
+TEST_F(FloorUnlock, LevelUpSpendsThePriceAndAtFiveShowsTheTopCellButtons) {
+    EndTutorial();
+    UnlockWithDragon(0);
+    SetCash("100000000");
+    SetLevel(*Floor(0).myIdleItemData, 3);
+    Floor(0).checkState();
+    ASSERT_FALSE(Shown("Playfield/MenuStrip/BtnStorageLevelUp"));
+    const auto price = Floor(0).myIdleItemData->GetLevelUpPrice(1);
+    const auto before = IdleResources::getInstance().amountOfIdleResource(1001);
+    ASSERT_TRUE(Click(FloorPath(0, floor_parts::BtnLevelUp)));
+    EXPECT_EQ(Floor(0).Level(), 4);
+    EXPECT_EQ(Digits(ClickerCalculation::subtraction(before, IdleResources::getInstance().amountOfIdleResource(1001))), Digits(price));
+    EXPECT_EQ(Text(0, floor_parts::LevelText), " Lvl : 4 ");
+    EXPECT_FALSE(Shown("Playfield/MenuStrip/BtnStorageLevelUp"));
+    ASSERT_TRUE(Click(FloorPath(0, floor_parts::BtnLevelUp)));
+    EXPECT_TRUE(Shown("Playfield/MenuStrip/BtnStorageLevelUp"));
+    EXPECT_TRUE(Shown("Playfield/MenuStrip/BtnWareHouseLevelUp"));
+    EXPECT_EQ(world->Find("Playfield/MenuStrip/BtnStorageLevelUp/Level")->GetComponent<engine::Label>()->text, " Lvl : 1 ");
+}
+
+// The rewarded videos of the scriptable ad network, through the mediation and the viewer.
+class FloorUnlockByVideo : public FloorUnlock {
+protected:
+    void SetUp() override {
+        platform::Settings settings;
+        settings.sdkKey = "test-sdk-key";
+        settings.rewardedAdUnitId = "1111111111111111";
+        platform::Settings::Use(settings);
+        platform::AnalyticsService::Use(&analytics);
+        Tolvo::FirebaseManager::DestroyInstance();
+        Tolvo::AdViewer::DestroyInstance();
+        FloorUnlock::SetUp();
+        network = std::make_unique<platform::FakeAdNetwork>(*world);
+        platform::AdNetwork::Use(network.get());
+        Tolvo::VideoAdsManager::GetInstance().Init();
+        Advance(0.2);
+        EndTutorial();
+        SetCash("10000");
+        UnlockWithDragon(0);
+        UnlockWithDragon(1);
+    }
+    void TearDown() override {
+        world.reset();
+        platform::AdNetwork::Use(nullptr);
+        network.reset();
+        Tolvo::AdViewer::DestroyInstance();
+        Tolvo::FirebaseManager::DestroyInstance();
+        platform::AnalyticsService::Use(nullptr);
+        platform::Settings::Reset();
+    }
+    bool WatchVideo() {
+        const bool clicked = Click(FloorPath(2, floor_parts::BtnUnlockAd));
+        Advance(0.2);  // the video closes and the next one loads
+        return clicked;
+    }
+
+    platform::FakeAnalytics analytics;
+    std::unique_ptr<platform::FakeAdNetwork> network;
+};
+
+TEST_F(FloorUnlockByVideo, EachWatchedVideoTakesAThirdOffTheThirdFloorAndTheThirdUnlocksIt) {
+    const std::string cash = Cash();
+    EXPECT_EQ(Text(2, floor_parts::UnlockPrice), ClickerCalculation::getAbbreviationForValue(ClickerCalculation::getNewVector("3000")));
+    ASSERT_TRUE(WatchVideo());
+    EXPECT_EQ(Digits(Floor(2).currentUnlockPrice), "2000");
+    EXPECT_EQ(Text(2, floor_parts::AdCounter), "1/3");
+    EXPECT_EQ(engine::Prefs::GetInt("habitat3"), 1);
+
+    network->AnswerShows(platform::FakeAdNetwork::ShowAnswer::Skip);
+    WatchVideo();
+    EXPECT_EQ(Floor(2).adCount, 1) << "a skipped video pays nothing";
+    network->AnswerShows(platform::FakeAdNetwork::ShowAnswer::Finish);
+
+    // The count survives a restart.
+    KillAndRelaunch();
+    network = std::make_unique<platform::FakeAdNetwork>(*world);
+    platform::AdNetwork::Use(network.get());
+    Tolvo::VideoAdsManager::GetInstance().Init();
+    Advance(0.2);
+    EndTutorial();
+    EXPECT_EQ(Text(2, floor_parts::AdCounter), "1/3");
+    ASSERT_TRUE(WatchVideo());
+    EXPECT_EQ(Floor(2).myState, ContentState::readytounlocked);
+    ASSERT_TRUE(WatchVideo());
+    EXPECT_EQ(Floor(2).myState, ContentState::unlocked);
+    EXPECT_EQ(Cash(), cash) << "the videos paid the whole price";
+    EXPECT_EQ(Floor(3).myState, ContentState::readytounlocked);
+}
+
+TEST_F(FloorUnlockByVideo, NoVideoReadyLogsAndChangesNothing) {
+    network->SetNoFill(true);
+    Tolvo::VideoAdsManager::GetInstance().Init();
+    ASSERT_TRUE(WatchVideo());  // spends the loaded one
+    engine::LogCapture log;
+    WatchVideo();
+    EXPECT_TRUE(log.Contains("Ad Not Available"));
+    EXPECT_EQ(Floor(2).adCount, 1);
+}
+
+}  // namespace
+}  // namespace chaintest
