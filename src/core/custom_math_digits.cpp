@@ -34,8 +34,9 @@ void StoreText(char* p, std::uint64_t v) {
 std::uint64_t LoadNumber(const char* p) { return __builtin_bswap64(LoadText(p)); }
 void StoreNumber(char* p, std::uint64_t v) { StoreText(p, __builtin_bswap64(v)); }
 
-bool AllDigits(std::uint64_t text) {
-    return (((text + 0x4646464646464646ull) | (text - kZeros)) & 0x8080808080808080ull) == 0;
+// Non-zero when any of the eight characters is not a digit.
+std::uint64_t BadBytes(std::uint64_t text) {
+    return ((text + 0x4646464646464646ull) | (text - kZeros)) & 0x8080808080808080ull;
 }
 
 // The value of eight digit characters.
@@ -81,12 +82,31 @@ private:
 
 constexpr std::size_t RoundUp8(std::size_t n) { return (n + 7) & ~std::size_t{7}; }
 
-// `value` right-aligned in `width` characters, padded with '0' on the left.
-void Place(char* out, std::size_t width, Shifted value) {
-    const std::size_t pad = width - value.Length();
-    std::memset(out, '0', pad);
-    std::memcpy(out + pad, value.digits.data(), value.digits.size());
-    std::memset(out + pad + value.digits.size(), '0', value.zeros);
+// Digit values (0 to 9 a byte) of the `k`-th group of eight digits of `x` counted from
+// the right, the least significant digit in the lowest byte; digits left of the number
+// read as zero. Only the characters of `x` itself are read.
+std::uint64_t ChunkAt(Shifted x, std::size_t k) {
+    // Places counted from the right: the chunk covers [end, end + 8), the value's own
+    // digits [x.zeros, x.Length()).
+    const std::size_t end = 8 * k;
+    const std::size_t lo = std::max(end, x.zeros);
+    const std::size_t hi = std::min(end + 8, x.Length());
+    if (lo >= hi) return 0;
+    const char* p = x.digits.data();
+    const std::size_t n = x.digits.size();
+    const std::size_t count = hi - lo;
+    const std::size_t last = n - (lo - x.zeros);  // one past the character at place lo
+    std::uint64_t w;
+    if (last >= 8) {
+        w = LoadNumber(p + last - 8) - kZeros;
+    } else if (n >= 8) {
+        w = (LoadNumber(p) - kZeros) >> (8 * (8 - last));
+    } else {
+        w = 0;
+        for (std::size_t i = last - count; i < last; ++i) w = (w << 8) | static_cast<std::uint64_t>(p[i] - '0');
+    }
+    if (count < 8) w &= ~0ull >> (8 * (8 - count));
+    return w << (8 * (lo - end));
 }
 
 std::string Trimmed(const char* p, std::size_t n) {
@@ -96,7 +116,7 @@ std::string Trimmed(const char* p, std::size_t n) {
 }
 
 // Limbs of a digit string, least significant first; returns their count.
-std::size_t ToLimbs(std::string_view digits, std::uint64_t* limbs) {
+std::size_t ToLimbs(std::string_view digits, std::uint32_t* limbs) {
     std::size_t count = 0;
     std::size_t end = digits.size();
     for (; end >= 8; end -= 8) limbs[count++] = ParseEight(digits.data() + end - 8);
@@ -108,16 +128,23 @@ std::size_t ToLimbs(std::string_view digits, std::uint64_t* limbs) {
 
 std::string_view Checked(std::string_view text, const char* role) {
     const std::size_t n = text.size();
-    std::size_t i = 0;
-    bool ok = n > 0;
-    for (; ok && i + 8 <= n; i += 8) ok = AllDigits(LoadText(text.data() + i));
-    for (; ok && i < n; ++i) ok = text[i] >= '0' && text[i] <= '9';
-    if (!ok) {
+    const char* p = text.data();
+    std::uint64_t bad = 1;
+    if (n >= 8) {
+        bad = BadBytes(LoadText(p + n - 8));
+        for (std::size_t i = 0; i + 8 <= n; i += 8) bad |= BadBytes(LoadText(p + i));
+    } else if (n > 0) {
+        std::uint64_t w = kZeros;
+        std::memcpy(&w, p, n);
+        bad = BadBytes(w);
+    }
+    if (bad != 0) {
         constexpr std::size_t kShown = 48;
         std::string shown(text.substr(0, kShown));
         if (n > kShown) shown += "...";
         throw std::invalid_argument(std::string(role) + " is not a digit string: \"" + shown + "\"");
     }
+    if (p[0] != '0') return text;
     const std::size_t first = text.find_first_not_of('0');
     return first == std::string_view::npos ? text.substr(n - 1) : text.substr(first);
 }
@@ -131,26 +158,22 @@ int Compare(std::string_view a, std::string_view b) {
 std::string Sum(Shifted a, Shifted b) {
     const std::size_t n = std::max(a.Length(), b.Length());
     const std::size_t width = RoundUp8(n);
-    // One spare character in front takes a final carry.
-    Scratch<char, 3 * 136> buffer(3 * width + 8);
-    char* x = buffer.data();
-    char* y = x + width;
-    char* out = y + width + 8;
-    Place(x, width, a);
-    Place(y, width, b);
+    // One spare word in front takes a final carry.
+    Scratch<char, 136> buffer(width + 8);
+    char* out = buffer.data() + 8;
     std::uint64_t carry = 0;
-    for (std::size_t i = width; i > 0; i -= 8) {
-        const std::uint64_t s = (LoadNumber(x + i - 8) - kZeros) + (LoadNumber(y + i - 8) - kZeros) + carry;
+    for (std::size_t k = 0; k * 8 < width; ++k) {
+        const std::uint64_t s = ChunkAt(a, k) + ChunkAt(b, k) + carry;
         std::uint64_t t;
         // +246 per byte: a digit sum of ten or more overflows into the next byte as its
         // decimal carry; the bytes that did not carry keep their high bit and give the
         // 246 back.
         carry = __builtin_add_overflow(s, 0xF6F6F6F6F6F6F6F6ull, &t) ? 1 : 0;
         t -= ((t >> 7) & kOnes) * 0xF6;
-        StoreNumber(out + i - 8, t + kZeros);
+        StoreNumber(out + width - 8 * (k + 1), t + kZeros);
     }
     // The top digit is at most one place left of the longer operand's, possibly in the
-    // spare character.
+    // spare word.
     char* first = out + (width - n);
     if (carry != 0) {
         *--first = '1';
@@ -162,21 +185,17 @@ std::string Sum(Shifted a, Shifted b) {
 
 std::string Difference(Shifted larger, Shifted smaller, bool borrowIn) {
     const std::size_t width = RoundUp8(larger.Length());
-    Scratch<char, 3 * 136> buffer(3 * width);
-    char* x = buffer.data();
-    char* y = x + width;
-    char* out = y + width;
-    Place(x, width, larger);
-    Place(y, width, smaller);
+    Scratch<char, 136> buffer(width);
+    char* out = buffer.data();
     std::uint64_t borrow = borrowIn ? 1 : 0;
-    for (std::size_t i = width; i > 0; i -= 8) {
+    for (std::size_t k = 0; k * 8 < width; ++k) {
         std::uint64_t t;
-        const bool under = __builtin_sub_overflow(LoadNumber(x + i - 8) - kZeros, LoadNumber(y + i - 8) - kZeros, &t);
+        const bool under = __builtin_sub_overflow(ChunkAt(larger, k), ChunkAt(smaller, k), &t);
         const bool underAgain = __builtin_sub_overflow(t, borrow, &t);
         // A byte that went below zero borrowed from the next one and reads 246..255;
         // taking 246 off leaves the digit plus ten.
         t -= ((t >> 7) & kOnes) * 0xF6;
-        StoreNumber(out + i - 8, t + kZeros);
+        StoreNumber(out + width - 8 * (k + 1), t + kZeros);
         borrow = (under || underAgain) ? 1 : 0;
     }
     return Trimmed(out, width);
@@ -186,15 +205,16 @@ std::string Product(std::string_view a, std::string_view b) {
     if (a == "0" || b == "0") return "0";
     const std::size_t maxA = (a.size() + 7) / 8;
     const std::size_t maxB = (b.size() + 7) / 8;
-    Scratch<std::uint64_t, 64> limbs(2 * (maxA + maxB));
-    std::uint64_t* x = limbs.data();
-    std::uint64_t* y = x + maxA;
-    std::uint64_t* acc = y + maxB;
+    Scratch<std::uint32_t, 64> limbs(maxA + maxB);
+    std::uint32_t* x = limbs.data();
+    std::uint32_t* y = x + maxA;
     const std::size_t na = ToLimbs(a, x);
     const std::size_t nb = ToLimbs(b, y);
     const std::size_t nr = na + nb;
+    Scratch<std::uint64_t, 64> columns(nr);
+    std::uint64_t* acc = columns.data();
     std::fill(acc, acc + nr, 0);
-    const auto settle = [&] {
+    const auto settle = [acc, nr] {
         std::uint64_t carry = 0;
         for (std::size_t k = 0; k < nr; ++k) {
             const std::uint64_t v = acc[k] + carry;
@@ -202,11 +222,13 @@ std::string Product(std::string_view a, std::string_view b) {
             carry = v / kLimb;
         }
     };
-    // Each column collects products below 10^16; settling every 1024 rows keeps a column
-    // far below 2^64 for operands of any length.
+    // Row by row with fixed-length inner loops, which the compiler turns into wide
+    // multiplies. Each column collects products below 10^16; settling every 1024 rows
+    // keeps a column far below 2^64 for operands of any length.
     for (std::size_t i = 0; i < na; ++i) {
         const std::uint64_t xi = x[i];
-        for (std::size_t j = 0; j < nb; ++j) acc[i + j] += xi * y[j];
+        std::uint64_t* row = acc + i;
+        for (std::size_t j = 0; j < nb; ++j) row[j] += xi * y[j];
         if ((i & 1023) == 1023) settle();
     }
     settle();
