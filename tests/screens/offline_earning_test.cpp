@@ -1,0 +1,103 @@
+// Offline earnings when the playfield starts, and the time stamp behind them.
+#include "../chain/chain_game.h"
+
+#include "core/constants.h"
+#include "engine/prefs.h"
+#include "screens/panel_off_line_earning.h"
+
+namespace chaintest {
+namespace {
+
+const char* kPanel = "Playfield/UiCanvas/PanelOffLineEarning";
+
+// One floor with a creature whose extraction sum S is 1000 at level 1.
+class OfflineEarning : public ChainGame {
+protected:
+    void SetUp() override {
+        Launch();
+        UnlockWithDragon(0);
+    }
+    std::string Stamp() { return std::to_string(engine::Prefs::GetInt(Constants::tagOfflineEarning)); }
+    std::string Now() { return std::to_string(AppDelegate::GetTime()); }
+    // The game closed at a stamp, the device clock moved, and the game started again.
+    void AwayFor(double seconds) {
+        AppDelegate::SetSpentTime();
+        world->Quit();
+        world.reset();
+        ResetProcess();
+        clock.Jump(seconds);
+        Launch();
+    }
+    std::string PaidSince(const std::vector<std::string>& before) {
+        return Digits(ClickerCalculation::subtraction(IdleResources::getInstance().amountOfIdleResource(1001), before));
+    }
+    std::string PanelText(const char* part) {
+        return world->Find(std::string(kPanel) + "/Window/" + part)->GetComponent<engine::Label>()->text;
+    }
+};
+
+TEST_F(OfflineEarning, PaysTheRateTimesTheSecondsAwayCappedAtThreeHours) {
+    EndTutorial();
+    const struct {
+        double away;
+        const char* paid;
+        const char* label;
+    } cases[] = {{59, "5900", "00:00:59"}, {5 * 3600, "1080000", "03:00:00"}};
+    for (const auto& c : cases) {
+        const auto before = IdleResources::getInstance().amountOfIdleResource(1001);
+        AwayFor(c.away);
+        ASSERT_TRUE(Shown(kPanel)) << c.away;
+        EXPECT_EQ(PaidSince(before), c.paid) << "paid at once, whichever button closes it";
+        EXPECT_EQ(PanelText("LblTime"), c.label);
+        EXPECT_EQ(PanelText("LblCoinAmount"), ClickerCalculation::getAbbreviationForValue(ClickerCalculation::getNewVector(c.paid)));
+        EXPECT_EQ(Stamp(), Now()) << "the same absence is not paid twice";
+        ASSERT_TRUE(Click(std::string(kPanel) + "/Window/BtnCollect"));
+        EXPECT_EQ(sounds.back(), "cashCollect");
+    }
+}
+
+TEST_F(OfflineEarning, NothingDuringTheTutorialOrWithoutAStampOrAWorkingFloor) {
+    const auto before = IdleResources::getInstance().amountOfIdleResource(1001);
+    AwayFor(600);  // tutorial index 2
+    EXPECT_FALSE(Shown(kPanel));
+    EXPECT_EQ(PaidSince(before), "0");
+
+    EndTutorial();
+    engine::Prefs::DeleteKey(Constants::tagOfflineEarning);
+    EXPECT_EQ(Digits(PanelOffLineEarning::SetOfflineEarning()), "0") << "never stamped";
+    AppDelegate::SetSpentTime();
+    clock.Jump(600);
+    Floor(0).myIdleItemData->myItem->my_product_id = 0;
+    EXPECT_EQ(Digits(PanelOffLineEarning::SetOfflineEarning()), "0") << "no floor holds a creature";
+}
+
+TEST_F(OfflineEarning, AClockSetBackPaysNothingAndRenewsTheStamp) {
+    EndTutorial();
+    const auto before = IdleResources::getInstance().amountOfIdleResource(1001);
+    AwayFor(-3600);
+    EXPECT_FALSE(Shown(kPanel));
+    EXPECT_EQ(PaidSince(before), "0");
+    EXPECT_EQ(Stamp(), Now());
+    // The next absence is measured from the renewed stamp.
+    world->Quit();
+    world.reset();
+    ResetProcess();
+    clock.Jump(59);
+    Launch();
+    EXPECT_EQ(PaidSince(before), "5900");
+}
+
+TEST_F(OfflineEarning, TheStampIsWrittenEveryFifteenSecondsOfPlay) {
+    engine::Prefs::DeleteKey(Constants::tagOfflineEarning);
+    KillAndRelaunch();
+    Advance(14.9);
+    EXPECT_FALSE(engine::Prefs::HasKey(Constants::tagOfflineEarning)) << "the first stamp comes 15 s after start";
+    Advance(0.2);
+    const int first = engine::Prefs::GetInt(Constants::tagOfflineEarning);
+    EXPECT_LE(AppDelegate::GetTime() - first, 1);
+    Advance(15);
+    EXPECT_NEAR(engine::Prefs::GetInt(Constants::tagOfflineEarning) - first, 15, 1);
+}
+
+}  // namespace
+}  // namespace chaintest

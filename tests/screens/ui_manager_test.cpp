@@ -1,0 +1,68 @@
+// Opening panels by number, the start-up order and the quit save.
+#include "../chain/chain_game.h"
+
+#include "screens/home_screen_hooks.h"
+
+namespace chaintest {
+namespace {
+
+class UIManagerPanels : public ChainGame {
+protected:
+    void SetUp() override {
+        // Two stand-in panels: the hundredfold (9), shown again, and the ad boost (4).
+        for (auto [id, name] : {std::pair{9, "Panel100X"}, {4, "PanelAdBoost"}})
+            panels.Register(id, name, [](engine::Node& panel) { panel.AddChild("Content"); });
+        Launch();
+    }
+    int Copies(const std::string& name) {
+        int count = 0;
+        for (const auto& child : scene.uiCanvas->Children()) count += child->Name() == name && !child->IsDestroyed();
+        return count;
+    }
+};
+
+TEST_F(UIManagerPanels, PanelNineIsShownAgainWhileEveryOtherPanelOpensANewCopy) {
+    scene.ui->LoadStorePanel(9);
+    engine::Node* first = scene.ui->Slot(9);
+    ASSERT_NE(first, nullptr);
+    first->Children().front()->SetActive(false);  // the panel hid its content
+    scene.ui->LoadStorePanel(9);
+    EXPECT_EQ(Copies("Panel100X"), 1);
+    EXPECT_EQ(scene.ui->Slot(9), first);
+    EXPECT_TRUE(first->Children().front()->ActiveSelf());
+
+    scene.ui->LoadStorePanel(4);
+    engine::Node* older = scene.ui->Slot(4);
+    scene.ui->LoadStorePanel(4);
+    EXPECT_EQ(Copies("PanelAdBoost"), 2);
+    EXPECT_NE(scene.ui->Slot(4), older) << "the slot holds the newest copy";
+
+    for (int id : {1, 10, 120, 155}) scene.ui->LoadStorePanel(id);
+    EXPECT_EQ(scene.uiCanvas->Children().size(), 3u) << "other numbers open nothing";
+}
+
+TEST_F(UIManagerPanels, StartUpBuildsOneFloorPerStationAndInstallsTheScreenHooks) {
+    ASSERT_EQ(scene.floors->myContents.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(Floor(i).itemNoIndex, static_cast<int>(i));
+        EXPECT_EQ(world->Find(FloorPath(i, "LblNo"))->GetComponent<engine::Label>()->text, std::to_string(i));
+        EXPECT_EQ(Floor(i).GetNode().Name(), std::to_string(Floor(i).myIdleItemData->myItem->idle_my_item_id));
+    }
+    EXPECT_TRUE(scene.floors->myActiveContents.empty());
+    int refreshed = 0;
+    HomeScreenHooks::updateResourceBar = [&] { ++refreshed; };
+    ScreenHooks::RefreshResourceBar();
+    EXPECT_EQ(refreshed, 1);
+    ScreenHooks::LoadStorePanel(4);
+    EXPECT_NE(scene.ui->Slot(4), nullptr);
+}
+
+TEST_F(UIManagerPanels, TheQuitSaveClosesBothConnections) {
+    world->Quit();
+    EXPECT_FALSE(DatabaseManager::Instance->databaseDocument->IsOpen());
+    EXPECT_FALSE(DatabaseManager::Instance->databaseBinary->IsOpen());
+    EXPECT_FALSE(scene.ui->IsRunning("UpdateSpentTime"));
+}
+
+}  // namespace
+}  // namespace chaintest
