@@ -1,0 +1,392 @@
+#include "store/validation/data_validator.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "store/validation/expected_tables.h"
+#include "store/validation/read_only_database.h"
+
+namespace {
+
+constexpr const char* kProgressFile = "scores.sqlite";
+constexpr const char* kDomainFiles[] = {"scores-A.sqlite", "scores-B.sqlite"};
+constexpr const char* kStartCreature = "2808";
+constexpr int kHighestLoadedLevel = 46;  // creatures above this player level are never loaded
+
+using Row = ReadOnlyDatabase::Row;
+
+// Big numbers as the catalogue stores them: value and exponent columns of one table.
+struct BigNumberColumns {
+    const char* table;
+    const char* key;
+    const char* value;
+};
+
+constexpr BigNumberColumns kProgressBigNumbers[] = {
+    {"idle_game_info", "idle_game_id", "unlock_price"},
+    {"idle_item", "idle_item_id", "starting_price"},
+    {"idle_item_level_up", "level_up_id", "level_up_price"},
+    {"idle_item_level_up", "level_up_id", "total_reward"},
+    {"idle_item_level_up", "level_up_id", "mining_speed"},
+    {"idle_item_level_up", "level_up_id", "worker_capacity"},
+    {"idle_manager", "manager_id", "buy_price"},
+    {"idle_resources", "resid", "amount"},
+    {"idle_my_item", "idle_my_item_id", "box_cash"},
+};
+constexpr BigNumberColumns kDomainBigNumbers[] = {
+    {"idle_manager", "manager_id", "buy_price"},
+};
+
+std::string Show(const std::optional<std::string>& value) {
+    return value ? "'" + *value + "'" : "NULL";
+}
+
+// The digit strings the big-number arithmetic expects: digits only and no leading zero,
+// since a leading zero makes comparison by length go wrong.
+bool IsDigitString(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return false;
+    for (char c : *text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return text->size() == 1 || (*text)[0] != '0';
+}
+
+bool IsInteger(const std::string& text) {
+    std::size_t i = text.size() > 1 && text[0] == '-' ? 1 : 0;
+    if (i == text.size()) return false;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    return text.size() <= 11;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator)) parts.push_back(part);
+    return parts;
+}
+
+// A price as the wallet parses it: entries "resource,amount" separated by ";". Entries
+// without exactly two parts are skipped by the game; the parts of the others must be numbers.
+bool IsCostString(const std::optional<std::string>& text) {
+    if (!text) return false;
+    for (const std::string& entry : Split(*text, ';')) {
+        const std::vector<std::string> parts = Split(entry, ',');
+        if (parts.size() == 2 && !(IsInteger(parts[0]) && IsInteger(parts[1]))) return false;
+    }
+    return true;
+}
+
+// Skill ids of a fighter row: whole numbers separated by ",".
+bool IsSkillList(const std::optional<std::string>& text) {
+    if (!text || text->empty() || text->back() == ',') return false;
+    for (const std::string& id : Split(*text, ',')) {
+        if (!IsDigitString(id)) return false;
+    }
+    return true;
+}
+
+class PackagedDataCheck {
+  public:
+    explicit PackagedDataCheck(const std::filesystem::path& folder) : folder_(folder) {}
+
+    std::vector<std::string> Run() {
+        ReadOnlyDatabase* progress = Open(kProgressFile);
+        if (progress) {
+            CheckTables(kProgressFile, *progress);
+            CheckIdleCatalogue(*progress);
+            CheckBigNumbers(kProgressFile, *progress, kProgressBigNumbers);
+        }
+        for (const char* file : kDomainFiles) {
+            ReadOnlyDatabase* domain = Open(file);
+            if (!domain) continue;
+            CheckTables(file, *domain);
+            CheckBigNumbers(file, *domain, kDomainBigNumbers);
+            CheckCreatures(file, *domain, progress);
+            if (progress) CheckManagersShared(file, *domain, *progress);
+        }
+        return std::move(faults_);
+    }
+
+  private:
+    void Fault(const std::string& file, const std::string& text) {
+        faults_.push_back(file + ": " + text);
+    }
+
+    ReadOnlyDatabase* Open(const char* file) {
+        const std::filesystem::path path = folder_ / file;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) {
+            Fault(file, "missing from " + folder_.string());
+            return nullptr;
+        }
+        auto db = std::make_unique<ReadOnlyDatabase>(path);
+        if (!db->error().empty()) {
+            Fault(file, "is not a readable SQLite database (" + db->error() + ")");
+            return nullptr;
+        }
+        return (open_[file] = std::move(db)).get();
+    }
+
+    // Rows of a query on a table that passed the table check; a table that did not is
+    // already reported, so its checks are skipped.
+    std::vector<Row> Rows(const std::string& file, const ReadOnlyDatabase& db,
+                          const std::string& table, const std::string& sql,
+                          const std::vector<std::string>& params = {}) {
+        if (!usable_[file].count(table)) return {};
+        std::string failure;
+        std::vector<Row> rows = db.Query(sql, params, failure);
+        if (!failure.empty()) Fault(file, table + ": cannot be read: " + failure);
+        return rows;
+    }
+
+    long long Count(const std::string& file, const ReadOnlyDatabase& db, const std::string& table,
+                    const std::string& where, const std::vector<std::string>& params) {
+        const std::vector<Row> rows =
+            Rows(file, db, table, "SELECT count(*) FROM " + table + " WHERE " + where, params);
+        return rows.empty() || !rows[0][0] ? 0 : std::stoll(*rows[0][0]);
+    }
+
+    void CheckTables(const std::string& file, const ReadOnlyDatabase& db) {
+        for (const ExpectedTable& table : ExpectedTables()) {
+            const std::string name(table.name);
+            std::string failure;
+            const std::vector<Row> rows =
+                db.Query("SELECT name FROM pragma_table_info(?)", {name}, failure);
+            if (!failure.empty() || rows.empty()) {
+                Fault(file, "table " + name + " is missing");
+                continue;
+            }
+            const std::vector<std::string> expected = Split(std::string(table.columns), ' ');
+            std::optional<std::string> problem;
+            for (std::size_t i = 0; i < expected.size() && !problem; ++i) {
+                if (i >= rows.size()) {
+                    problem = "lacks column " + expected[i];
+                } else if (rows[i][0] != expected[i]) {
+                    problem = "column " + std::to_string(i + 1) + " is " + Show(rows[i][0]) +
+                              ", expected '" + expected[i] + "'";
+                }
+            }
+            if (!problem && rows.size() > expected.size()) {
+                problem = "has " + std::to_string(rows.size()) + " columns, expected " +
+                          std::to_string(expected.size());
+            }
+            if (problem) {
+                Fault(file, "table " + name + " " + *problem);
+            } else {
+                usable_[file].insert(name);
+            }
+        }
+    }
+
+    void CheckIdleCatalogue(const ReadOnlyDatabase& db) {
+        const std::string file = kProgressFile;
+        if (usable_[file].count("idle_game_info") &&
+            Count(file, db, "idle_game_info", "idle_game_id = ?", {"1"}) == 0) {
+            Fault(file,
+                  "idle_game_info: no row with idle_game_id 1, the idle game every player gets");
+        }
+        if (usable_[file].count("idle_resources") &&
+            Count(file, db, "idle_resources", "resid = ?", {"1001"}) == 0) {
+            Fault(file,
+                  "idle_resources: no row with resid 1001, the player's cash; the game never "
+                  "creates it");
+        }
+
+        const std::vector<Row> stations =
+            Rows(file, db, "idle_item",
+                 "SELECT idle_item_id, item_type FROM idle_item WHERE idle_game_id = 1 "
+                 "ORDER BY idle_item_id");
+        if (!usable_[file].count("idle_item")) return;
+        std::map<std::string, std::vector<long long>> idsByType;
+        for (const Row& row : stations)
+            idsByType[row[1].value_or("")].push_back(std::stoll(row[0].value_or("0")));
+        const struct {
+            const char* type;
+            const char* what;
+        } topCell[] = {{"101", "warehouse"}, {"102", "storage"}};
+        long long lastTopCell = 0;
+        for (const auto& station : topCell) {
+            const std::size_t n = idsByType[station.type].size();
+            if (n != 1) {
+                Fault(file, "idle_item: " + std::to_string(n) + " " + station.what +
+                                " stations (item_type " + station.type +
+                                ") in game 1, expected exactly one");
+            }
+            for (long long id : idsByType[station.type]) lastTopCell = std::max(lastTopCell, id);
+        }
+        const std::vector<long long>& floors = idsByType["103"];
+        if (floors.empty()) Fault(file, "idle_item: no habitat floor (item_type 103) in game 1");
+        for (long long id : floors) {
+            // A bought creature goes to the station at floor index + 2, which holds only while
+            // both top-cell stations come first in id order.
+            if (id < lastTopCell) {
+                Fault(file, "idle_item row " + std::to_string(id) +
+                                ": floor comes before the warehouse or the storage in id order, so "
+                                "creatures "
+                                "bought for floors would land on the wrong station");
+            }
+        }
+        for (const Row& station : stations)
+            CheckBaseRow(db, *station[0], station[1].value_or("") == "103");
+    }
+
+    // The level formulas read a station's first level-up row unconditionally.
+    void CheckBaseRow(const ReadOnlyDatabase& db, const std::string& stationId, bool isFloor) {
+        const std::string file = kProgressFile;
+        const std::vector<Row> base =
+            Rows(file, db, "idle_item_level_up",
+                 "SELECT level_up_id, mining_speed, worker_capacity FROM idle_item_level_up "
+                 "WHERE idle_item_id = ? ORDER BY level_up_id LIMIT 1",
+                 {stationId});
+        if (!usable_[file].count("idle_item_level_up")) return;
+        if (base.empty()) {
+            Fault(file, "idle_item row " + stationId +
+                            ": no idle_item_level_up row; the level formulas need its base row");
+            return;
+        }
+        if (!isFloor) return;
+        const char* figures[] = {"mining_speed", "worker_capacity"};
+        for (int i = 0; i < 2; ++i) {
+            if (base[0][1 + i] == "0") {
+                Fault(file, "idle_item_level_up row " + base[0][0].value_or("?") + ": " +
+                                figures[i] + " of floor " + stationId +
+                                " is 0, so its creature never delivers");
+            }
+        }
+    }
+
+    template <std::size_t N>
+    void CheckBigNumbers(const std::string& file, const ReadOnlyDatabase& db,
+                         const BigNumberColumns (&columns)[N]) {
+        for (const BigNumberColumns& c : columns) {
+            const std::string value = c.value, exp = value + "_exp";
+            const std::vector<Row> rows =
+                Rows(file, db, c.table,
+                     "SELECT " + std::string(c.key) + ", " + value + ", " + exp + " FROM " +
+                         c.table + " ORDER BY " + c.key);
+            for (const Row& row : rows) {
+                for (int i = 1; i <= 2; ++i) {
+                    if (!IsDigitString(row[i])) {
+                        Fault(file, std::string(c.table) + " row " + row[0].value_or("?") + ": " +
+                                        (i == 1 ? value : exp) + " " + Show(row[i]) +
+                                        " is not a digit string");
+                    }
+                }
+            }
+        }
+    }
+
+    void CheckCreatures(const std::string& file, const ReadOnlyDatabase& db,
+                        const ReadOnlyDatabase* progress) {
+        const std::vector<Row> start =
+            Rows(file, db, "product_info", "SELECT level FROM product_info WHERE productid = ?",
+                 {kStartCreature});
+        if (usable_[file].count("product_info")) {
+            if (start.empty()) {
+                Fault(file,
+                      std::string("product_info: no row for the start creature ") + kStartCreature);
+            } else if (!start[0][0] || std::stoll(*start[0][0]) > kHighestLoadedLevel) {
+                Fault(file, std::string("product_info row ") + kStartCreature +
+                                ": the start creature has level " + Show(start[0][0]) + ", above " +
+                                std::to_string(kHighestLoadedLevel) + ", so it is never loaded");
+            }
+        }
+
+        if (usable_[file].count("fighter_info")) {
+            for (const Row& row :
+                 Rows(file, db, "product_info",
+                      "SELECT p.productid FROM product_info p LEFT JOIN fighter_info f "
+                      "ON f.productid = p.productid WHERE f.productid IS NULL ORDER BY "
+                      "p.productid")) {
+                Fault(file, "fighter_info: no row for creature " + row[0].value_or("?"));
+            }
+        }
+        for (const Row& row :
+             Rows(file, db, "fighter_info",
+                  "SELECT productid, skills FROM fighter_info ORDER BY productid")) {
+            if (!IsSkillList(row[1])) {
+                Fault(file, "fighter_info row " + row[0].value_or("?") + ": skills " +
+                                Show(row[1]) + " is not a list of skill ids separated by ','");
+            }
+        }
+
+        const std::vector<Row> loaded =
+            Rows(file, db, "product_info",
+                 "SELECT productid, rarity, buy_price, sell_price FROM product_info "
+                 "WHERE level <= ? ORDER BY productid",
+                 {std::to_string(kHighestLoadedLevel)});
+        std::set<std::string> rarities;
+        for (const Row& row : loaded) {
+            rarities.insert(row[1].value_or("NULL"));
+            const char* names[] = {"buy_price", "sell_price"};
+            for (int i = 0; i < 2; ++i) {
+                if (!IsCostString(row[2 + i])) {
+                    Fault(file, "product_info row " + row[0].value_or("?") + ": " + names[i] + " " +
+                                    Show(row[2 + i]) + " is not a cost string");
+                }
+            }
+        }
+        // Every creature is bought at tier 0 and looks up its upgrade rows by tier and rarity.
+        for (const char* table : {"fighter_update", "fighter_evolve"}) {
+            if (!usable_[file].count(table)) continue;
+            for (const std::string& rarity : rarities) {
+                if (Count(file, db, table, "tier = 0 AND rarity = ?", {rarity}) == 0) {
+                    Fault(file, std::string(table) + ": no row for tier 0 and rarity " + rarity +
+                                    ", which bought creatures of that rarity look up");
+                }
+            }
+        }
+
+        if (progress && usable_[kProgressFile].count("idle_item") &&
+            usable_[file].count("product_info")) {
+            const long long floors = Count(kProgressFile, *progress, "idle_item",
+                                           "idle_game_id = 1 AND item_type = ?", {"103"});
+            if (static_cast<long long>(loaded.size()) < floors) {
+                Fault(file, "product_info: " + std::to_string(loaded.size()) +
+                                " creatures can be bought but " + kProgressFile + " has " +
+                                std::to_string(floors) +
+                                " floors, and each floor takes a different creature");
+            }
+        }
+    }
+
+    // The manager list comes from the domain file but a single manager is read from the
+    // progress file, so every domain row must be there unchanged.
+    void CheckManagersShared(const std::string& file, const ReadOnlyDatabase& domain,
+                             const ReadOnlyDatabase& progress) {
+        if (!usable_[kProgressFile].count("idle_manager")) return;
+        const std::string sql = "SELECT * FROM idle_manager ORDER BY manager_id";
+        std::map<std::string, Row> shared;
+        for (Row& row : Rows(kProgressFile, progress, "idle_manager", sql))
+            shared[row[0].value_or("")] = row;
+        for (const Row& row : Rows(file, domain, "idle_manager", sql)) {
+            const auto it = shared.find(row[0].value_or(""));
+            if (it == shared.end()) {
+                Fault(file, "idle_manager row " + row[0].value_or("?") + ": missing from " +
+                                kProgressFile + ", where single managers are read");
+            } else if (it->second != row) {
+                Fault(file, "idle_manager row " + row[0].value_or("?") +
+                                ": differs from the row in " + kProgressFile);
+            }
+        }
+    }
+
+    std::filesystem::path folder_;
+    std::vector<std::string> faults_;
+    std::map<std::string, std::unique_ptr<ReadOnlyDatabase>> open_;
+    std::map<std::string, std::set<std::string>>
+        usable_;  // per file, the tables with the right columns
+};
+
+}  // namespace
+
+std::vector<std::string> ValidatePackagedData(const std::filesystem::path& folder) {
+    return PackagedDataCheck(folder).Run();
+}

@@ -1,0 +1,180 @@
+#include "store/validation/data_validator.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace fs = std::filesystem;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+const fs::path kPackaged = DS_PACKAGED_DIR;
+
+// A copy of the packaged files in a folder of its own, to break on purpose.
+class PackagedCopy {
+  public:
+    PackagedCopy() {
+        std::random_device seed;
+        folder_ = fs::temp_directory_path() / ("ds_validator_" + std::to_string(seed()));
+        fs::create_directories(folder_);
+        for (const char* file : {"scores.sqlite", "scores-A.sqlite", "scores-B.sqlite"}) {
+            fs::copy_file(kPackaged / file, folder_ / file);
+        }
+    }
+    ~PackagedCopy() {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    PackagedCopy(const PackagedCopy&) = delete;
+    PackagedCopy& operator=(const PackagedCopy&) = delete;
+
+    const fs::path& folder() const { return folder_; }
+
+    void Execute(const std::string& file, const std::string& sql) const {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((folder_ / file).string().c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+        const std::string message = error ? error : "";
+        sqlite3_free(error);
+        sqlite3_close(db);
+        ASSERT_EQ(rc, SQLITE_OK) << message << " in: " << sql;
+    }
+
+  private:
+    fs::path folder_;
+};
+
+TEST(DataValidator, PackagedFilesPass) {
+    EXPECT_THAT(ValidatePackagedData(kPackaged), IsEmpty());
+}
+
+struct BrokenCase {
+    const char* name;
+    const char* file;
+    const char* sql;
+    const char* fault;                  // a fragment of the expected fault line
+    const char* reportedFor = nullptr;  // the file the line names, when not the broken one
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const BrokenCase kBroken[] = {
+    {"NoIdleGame", "scores.sqlite", "DELETE FROM idle_game_info WHERE idle_game_id = 1",
+     "idle_game_info: no row with idle_game_id 1"},
+    {"SecondWarehouse", "scores.sqlite",
+     "INSERT INTO idle_item (idle_item_id, idle_game_id, item_type) VALUES (1002, 1, 101);"
+     "INSERT INTO idle_item_level_up (idle_item_id) VALUES (1002)",
+     "idle_item: 2 warehouse stations"},
+    {"NoStorage", "scores.sqlite", "DELETE FROM idle_item WHERE item_type = 102",
+     "idle_item: 0 storage stations"},
+    {"StorageOfAnotherGame", "scores.sqlite",
+     "UPDATE idle_item SET idle_game_id = 2 WHERE idle_item_id = 2001",
+     "idle_item: 0 storage stations"},
+    {"NoFloors", "scores.sqlite", "DELETE FROM idle_item WHERE item_type = 103",
+     "no habitat floor"},
+    {"FloorBeforeTopCell", "scores.sqlite",
+     "UPDATE idle_item SET idle_item_id = 999 WHERE idle_item_id = 3001;"
+     "UPDATE idle_item_level_up SET idle_item_id = 999 WHERE idle_item_id = 3001",
+     "idle_item row 999: floor comes before the warehouse or the storage"},
+    {"StationWithoutLevelUpRow", "scores.sqlite",
+     "DELETE FROM idle_item_level_up WHERE idle_item_id = 3005",
+     "idle_item row 3005: no idle_item_level_up row"},
+    {"WarehouseWithoutLevelUpRow", "scores.sqlite",
+     "DELETE FROM idle_item_level_up WHERE idle_item_id = 1001",
+     "idle_item row 1001: no idle_item_level_up row"},
+    {"FloorThatNeverMines", "scores.sqlite",
+     "UPDATE idle_item_level_up SET mining_speed = '0' WHERE idle_item_id = 3004",
+     "mining_speed of floor 3004 is 0"},
+    {"NoCashRow", "scores.sqlite", "DELETE FROM idle_resources WHERE resid = 1001",
+     "idle_resources: no row with resid 1001"},
+    {"LetterInPrice", "scores.sqlite",
+     "UPDATE idle_item_level_up SET level_up_price = '12a' WHERE level_up_id = 5",
+     "idle_item_level_up row 5: level_up_price '12a' is not a digit string"},
+    {"LeadingZeroInCash", "scores.sqlite",
+     "UPDATE idle_resources SET amount = '0150' WHERE resid = 1001",
+     "idle_resources row 1001: amount '0150' is not a digit string"},
+    {"MissingExponent", "scores.sqlite",
+     "UPDATE idle_item SET starting_price_exp = NULL WHERE idle_item_id = 3003",
+     "idle_item row 3003: starting_price_exp NULL is not a digit string"},
+    {"EmptyManagerPrice", "scores-B.sqlite",
+     "UPDATE idle_manager SET buy_price = '' WHERE manager_id = 101",
+     "idle_manager row 101: buy_price '' is not a digit string"},
+    {"MissingTable", "scores-B.sqlite", "DROP TABLE my_quest", "table my_quest is missing"},
+    {"RenamedColumn", "scores.sqlite", "ALTER TABLE users RENAME COLUMN coins TO coin",
+     "table users column 3 is 'coin', expected 'coins'"},
+    {"ExtraColumn", "scores-A.sqlite", "ALTER TABLE levels ADD COLUMN c6 INTEGER",
+     "table levels has 10 columns, expected 9"},
+    {"NoStartCreatureA", "scores-A.sqlite", "DELETE FROM product_info WHERE productid = 2808",
+     "product_info: no row for the start creature 2808"},
+    {"NoStartCreatureB", "scores-B.sqlite", "DELETE FROM product_info WHERE productid = 2808",
+     "product_info: no row for the start creature 2808"},
+    {"StartCreatureNeverLoaded", "scores-A.sqlite",
+     "UPDATE product_info SET level = 47 WHERE productid = 2808",
+     "product_info row 2808: the start creature has level '47'"},
+    {"CreatureWithoutFighter", "scores-A.sqlite", "DELETE FROM fighter_info WHERE productid = 2815",
+     "fighter_info: no row for creature 2815"},
+    {"BadSkillList", "scores-B.sqlite",
+     "UPDATE fighter_info SET skills = '8001,,8003' WHERE productid = 2808",
+     "fighter_info row 2808: skills '8001,,8003' is not a list of skill ids"},
+    {"BadCostString", "scores-A.sqlite",
+     "UPDATE product_info SET buy_price = '3,ten' WHERE productid = 2805",
+     "product_info row 2805: buy_price '3,ten' is not a cost string"},
+    {"NoUpgradeRowForRarity", "scores-A.sqlite",
+     "DELETE FROM fighter_update WHERE tier = 0 AND rarity = 3",
+     "fighter_update: no row for tier 0 and rarity 3"},
+    {"NoEvolveRowForRarity", "scores-B.sqlite",
+     "DELETE FROM fighter_evolve WHERE tier = 0 AND rarity = 1",
+     "fighter_evolve: no row for tier 0 and rarity 1"},
+    {"FewerCreaturesThanFloors", "scores-A.sqlite",
+     "UPDATE product_info SET level = 60 WHERE productid > 2810",
+     "product_info: 10 creatures can be bought but scores.sqlite has 30 floors"},
+    {"ManagerMissingFromProgress", "scores.sqlite",
+     "DELETE FROM idle_manager WHERE manager_id = 105",
+     "idle_manager row 105: missing from scores.sqlite", "scores-B.sqlite"},
+    {"ManagerDiffersFromProgress", "scores-A.sqlite",
+     "UPDATE idle_manager SET idle_item_id = 3009 WHERE manager_id = 3",
+     "idle_manager row 3: differs from the row in scores.sqlite"},
+};
+
+class BrokenData : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenData, NamesTheFault) {
+    const BrokenCase& c = GetParam();
+    PackagedCopy copy;
+    copy.Execute(c.file, c.sql);
+    EXPECT_THAT(
+        ValidatePackagedData(copy.folder()),
+        Contains(AllOf(HasSubstr(std::string(c.reportedFor ? c.reportedFor : c.file) + ": "),
+                       HasSubstr(c.fault))));
+}
+
+INSTANTIATE_TEST_SUITE_P(OneCheckEach, BrokenData, ::testing::ValuesIn(kBroken),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataValidator, MissingAndForeignFilesAreNamed) {
+    PackagedCopy copy;
+    fs::remove(copy.folder() / "scores-B.sqlite");
+    std::ofstream(copy.folder() / "scores-A.sqlite", std::ios::trunc)
+        << "not a database, just text\n";
+    const std::vector<std::string> faults = ValidatePackagedData(copy.folder());
+    EXPECT_THAT(faults, Contains(HasSubstr("scores-B.sqlite: missing from")));
+    EXPECT_THAT(faults, Contains(HasSubstr("scores-A.sqlite: is not a readable SQLite database")));
+    EXPECT_FALSE(fs::exists(copy.folder() / "scores-B.sqlite")) << "checking must not create files";
+    // The progress file is still checked on its own and is fine.
+    for (const std::string& fault : faults)
+        EXPECT_THAT(fault, ::testing::Not(HasSubstr("scores.sqlite:")));
+}
+
+}  // namespace
