@@ -8,8 +8,40 @@
 #include "model/idle_manager_data.h"
 #include "model/product_data.h"
 #include "store/database_manager.h"
+#include "store/statement.h"
 #include "store/product_info.h"
 #include "store/users.h"
+
+namespace {
+
+// The start-up writes (player record, first idle game, station rows, repaired skill lists)
+// as one transaction: one sync instead of one per row, and a failure part-way leaves the
+// progress file as it was instead of half a new player.
+class StartUpTransaction {
+public:
+    explicit StartUpTransaction(Connection& progress) : progress_(progress) { Run("BEGIN IMMEDIATE", "begin"); }
+    ~StartUpTransaction() {
+        if (open_) {
+            try {
+                Run("ROLLBACK", "rollback");
+            } catch (...) {  // the error that got us here is the one to report
+            }
+        }
+    }
+    StartUpTransaction(const StartUpTransaction&) = delete;
+    StartUpTransaction& operator=(const StartUpTransaction&) = delete;
+    void Commit() {
+        Run("COMMIT", "commit");
+        open_ = false;
+    }
+
+private:
+    void Run(const char* sql, const char* operation) { Statement(progress_, sql, "scores.sqlite", operation).Run(); }
+    Connection& progress_;
+    bool open_ = true;
+};
+
+}  // namespace
 
 void AppDelegate::LoadUserInfo(bool replaceDBFile) {
     const std::int32_t now = GetTime();
@@ -18,6 +50,7 @@ void AppDelegate::LoadUserInfo(bool replaceDBFile) {
     DatabaseManager& store = DatabaseManager::sharedManager(replaceDBFile);
     AppDelegateLoading::State().storeOpened = true;
 
+    StartUpTransaction transaction(*store.databaseDocument);
     const std::vector<std::int32_t> uids = DBUserInfo::SelectKeys(*store.databaseDocument);
     if (!uids.empty()) {
         userInfo = DBUserInfo::Create(uids.front());
@@ -35,6 +68,7 @@ void AppDelegate::LoadUserInfo(bool replaceDBFile) {
     IdleGameData::ReloadIdleGameData();
     IdleItemData::ReloadIdleItemData();
     IdleManagerData::ReloadIdleManagerData();
+    transaction.Commit();
 
     AppDelegateLoading::State().loaded = true;
     // Requests made while the actions run are run at once, as the flag is already set.

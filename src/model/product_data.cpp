@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "model/cost_string.h"
 #include "model/idle_item_data.h"
+#include "model/spare_columns.h"
 #include "store/database_manager.h"
 #include "store/fighter_evolve.h"
 #include "store/fighter_info.h"
@@ -141,10 +142,9 @@ int ProductData::CreateProductInDatabase(int productId, bool isProductEgg, int l
     product->slot_info = isProductEgg ? (strSlotInfo.empty() ? "0,1" : strSlotInfo) : "0";
     product->my_tier = 0;
     product->my_pieces = 0;
-    product->cost = "0";
-    for (DbText* spare : {&product->c2, &product->c3, &product->c4, &product->c5, &product->c6, &product->c7,
-                          &product->c8, &product->c9})
-        *spare = "0";
+    // c1 is the slot text above.
+    SetTextsToZero({&product->cost, &product->c2, &product->c3, &product->c4, &product->c5, &product->c6,
+                    &product->c7, &product->c8, &product->c9});
     product->InsertIntoDatabase();
 
     auto companion = DBMyFighter::Create();
@@ -162,9 +162,8 @@ int ProductData::CreateProductInDatabase(int productId, bool isProductEgg, int l
     companion->skills = SkillListText(CatalogueSkillIds(*fighter));
     companion->energy = 0;
     companion->ownership = static_cast<int>(OwnerShip::owned);
-    companion->team_info = "0";
+    SetTextsToZero({&companion->team_info, &companion->equipment});
     companion->winloose_count = 0;
-    companion->equipment = "0";
     companion->locked = 0;
     companion->InsertIntoDatabase();
 

@@ -111,6 +111,16 @@ TEST_F(AppDelegateTest, FirstStartCreatesThePlayerAndSecondStartOnlyRefreshesThe
     EXPECT_EQ(QueryInt(SaveFile(), "SELECT COUNT(*) FROM idle_my_item"), 7) << "no second row per station";
 }
 
+TEST_F(AppDelegateTest, AFailedFirstStartLeavesNoHalfCreatedPlayer) {
+    PackageSmallGame();
+    for (const char* file : {"scores.sqlite", "scores-A.sqlite"})
+        std::filesystem::copy_file(PackagedPath() / file, DataPath() / file);
+    ExecuteSql(SaveFile(), "DROP TABLE idle_my_game");  // the player row goes in, the game row fails
+    EXPECT_ANY_THROW(Start(false));
+    EXPECT_FALSE(AppDelegate::IsUserInfoLoaded());
+    EXPECT_EQ(QueryInt(SaveFile(), "SELECT COUNT(*) FROM users"), 0);
+}
+
 TEST_F(AppDelegateTest, SeveralPlayerRowsUseTheFirstInTableOrder) {
     PackageSmallGame();
     Start(true);
