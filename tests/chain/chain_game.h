@@ -42,7 +42,7 @@
 namespace chaintest {
 
 // Warehouse and storage move in 1 s with capacity 100; floors carry 10 at a mining speed
-// of 3. Floor prices: 10, 500, 3000, 4000, 5000. Cash 1000, gems 50.
+// of 3. Floor prices: 10, 300, 3000, 4000, 5000. Cash 1000, gems 50.
 inline const std::string kProgressRows = R"sql(
 INSERT INTO idle_game_info (idle_game_id, idle_game_name, idle_game_order, idle_game_disable,
   unlock_price, unlock_price_exp, starting_resources) VALUES (1, 'Shaft', 1, 0, '0', '0', '0');
@@ -51,7 +51,7 @@ INSERT INTO idle_item (idle_item_id, idle_game_id, item_type, item_name, startin
   (1001, 1, 101, 'Warehouse', '0', '0', 0, 0, 0, 0),
   (2001, 1, 102, 'Storage', '0', '0', 0, 0, 0, 0),
   (3001, 1, 103, 'Floor 1', '10', '0', 0, 1, 0, 0),
-  (3002, 1, 103, 'Floor 2', '500', '0', 0, 2, 0, 0),
+  (3002, 1, 103, 'Floor 2', '300', '0', 0, 2, 0, 0),
   (3003, 1, 103, 'Floor 3', '3000', '0', 0, 3, 0, 0),
   (3004, 1, 103, 'Floor 4', '4000', '0', 0, 4, 0, 0),
   (3005, 1, 103, 'Floor 5', '5000', '0', 0, 5, 0, 0);
