@@ -60,8 +60,9 @@ bool IsCompleteSkillList(const std::string& text) {
 }
 
 std::vector<int> CatalogueSkillIds(const DBFighterInfo& fighter) {
+    const std::string skills = fighter.skills.value_or("0");
     std::vector<int> ids;
-    for (std::string_view id : CostString::Split(fighter.skills.value_or("0"), ',')) ids.push_back(CostString::ParseInt32(id));
+    for (std::string_view id : CostString::Split(skills, ',')) ids.push_back(CostString::ParseInt32(id));
     return ids;
 }
 
