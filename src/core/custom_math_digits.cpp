@@ -39,15 +39,16 @@ std::uint64_t BadBytes(std::uint64_t text) {
     return ((text + 0x4646464646464646ull) | (text - kZeros)) & 0x8080808080808080ull;
 }
 
-// The value of eight digit characters.
-std::uint32_t ParseEight(const char* p) {
-    std::uint64_t v = LoadText(p) - kZeros;
+// The value of eight digit characters held as a word, the first in the lowest byte.
+std::uint32_t ParseEightWord(std::uint64_t text) {
+    std::uint64_t v = text - kZeros;
     v = v * 10 + (v >> 8);
     v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
          (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
         32;
     return static_cast<std::uint32_t>(v);
 }
+std::uint32_t ParseEight(const char* p) { return ParseEightWord(LoadText(p)); }
 
 std::uint32_t ParseShort(const char* p, std::size_t n) {
     std::uint32_t v = 0;
@@ -80,12 +81,22 @@ private:
     T* data_;
 };
 
+// Chunk k of a number without implied zeros whose chunk k is all its own digits.
+std::uint64_t WholeChunkAt(Shifted x, std::size_t k) {
+    return LoadNumber(x.digits.data() + x.digits.size() - 8 * (k + 1)) - kZeros;
+}
+// How many chunks from the right both numbers fill with their own digits; the common
+// case of two amounts without exponent runs through these without any tests.
+std::size_t WholeChunks(Shifted a, Shifted b) {
+    return a.zeros == 0 && b.zeros == 0 ? std::min(a.digits.size(), b.digits.size()) / 8 : 0;
+}
+
 constexpr std::size_t RoundUp8(std::size_t n) { return (n + 7) & ~std::size_t{7}; }
 
 // Digit values (0 to 9 a byte) of the `k`-th group of eight digits of `x` counted from
 // the right, the least significant digit in the lowest byte; digits left of the number
 // read as zero. Only the characters of `x` itself are read.
-std::uint64_t ChunkAt(Shifted x, std::size_t k) {
+[[gnu::always_inline]] inline std::uint64_t ChunkAt(Shifted x, std::size_t k) {
     // Places counted from the right: the chunk covers [end, end + 8), the value's own
     // digits [x.zeros, x.Length()).
     const std::size_t end = 8 * k;
@@ -120,7 +131,14 @@ std::size_t ToLimbs(std::string_view digits, std::uint32_t* limbs) {
     std::size_t count = 0;
     std::size_t end = digits.size();
     for (; end >= 8; end -= 8) limbs[count++] = ParseEight(digits.data() + end - 8);
-    if (end > 0) limbs[count++] = ParseShort(digits.data(), end);
+    if (end == 0) return count;
+    if (digits.size() >= 8) {
+        // The first `end` characters, moved to the end of a word of '0' characters.
+        const std::uint64_t head = LoadText(digits.data()) << (8 * (8 - end));
+        limbs[count++] = ParseEightWord(head | (kZeros >> (8 * end)));
+    } else {
+        limbs[count++] = ParseShort(digits.data(), end);
+    }
     return count;
 }
 
@@ -162,8 +180,8 @@ std::string Sum(Shifted a, Shifted b) {
     Scratch<char, 136> buffer(width + 8);
     char* out = buffer.data() + 8;
     std::uint64_t carry = 0;
-    for (std::size_t k = 0; k * 8 < width; ++k) {
-        const std::uint64_t s = ChunkAt(a, k) + ChunkAt(b, k) + carry;
+    const auto step = [&carry, out, width](std::size_t k, std::uint64_t x, std::uint64_t y) {
+        const std::uint64_t s = x + y + carry;
         std::uint64_t t;
         // +246 per byte: a digit sum of ten or more overflows into the next byte as its
         // decimal carry; the bytes that did not carry keep their high bit and give the
@@ -171,6 +189,14 @@ std::string Sum(Shifted a, Shifted b) {
         carry = __builtin_add_overflow(s, 0xF6F6F6F6F6F6F6F6ull, &t) ? 1 : 0;
         t -= ((t >> 7) & kOnes) * 0xF6;
         StoreNumber(out + width - 8 * (k + 1), t + kZeros);
+    };
+    const std::size_t whole = WholeChunks(a, b);
+    for (std::size_t k = 0; k * 8 < width; ++k) {
+        if (k < whole) {
+            step(k, WholeChunkAt(a, k), WholeChunkAt(b, k));
+        } else {
+            step(k, ChunkAt(a, k), ChunkAt(b, k));
+        }
     }
     // The top digit is at most one place left of the longer operand's, possibly in the
     // spare word.
@@ -188,15 +214,23 @@ std::string Difference(Shifted larger, Shifted smaller, bool borrowIn) {
     Scratch<char, 136> buffer(width);
     char* out = buffer.data();
     std::uint64_t borrow = borrowIn ? 1 : 0;
-    for (std::size_t k = 0; k * 8 < width; ++k) {
+    const auto step = [&borrow, out, width](std::size_t k, std::uint64_t x, std::uint64_t y) {
         std::uint64_t t;
-        const bool under = __builtin_sub_overflow(ChunkAt(larger, k), ChunkAt(smaller, k), &t);
+        const bool under = __builtin_sub_overflow(x, y, &t);
         const bool underAgain = __builtin_sub_overflow(t, borrow, &t);
         // A byte that went below zero borrowed from the next one and reads 246..255;
         // taking 246 off leaves the digit plus ten.
         t -= ((t >> 7) & kOnes) * 0xF6;
         StoreNumber(out + width - 8 * (k + 1), t + kZeros);
         borrow = (under || underAgain) ? 1 : 0;
+    };
+    const std::size_t whole = WholeChunks(larger, smaller);
+    for (std::size_t k = 0; k * 8 < width; ++k) {
+        if (k < whole) {
+            step(k, WholeChunkAt(larger, k), WholeChunkAt(smaller, k));
+        } else {
+            step(k, ChunkAt(larger, k), ChunkAt(smaller, k));
+        }
     }
     return Trimmed(out, width);
 }
