@@ -159,9 +159,9 @@ protected:
     }
 
     // A start of the game on the data folder as it is: the scene, and its first frame.
-    void Launch() {
+    void Launch(playfield::Options options = {false}) {
         world = std::make_unique<engine::World>();
-        scene = playfield::Build(*world, panels, {false});
+        scene = playfield::Build(*world, panels, options);
         world->Tick(0.0);
     }
     // The process ends without the quit save, then a new one starts.

@@ -1,0 +1,87 @@
+// The playfield's node tree against its documented paths.
+#include "../chain/chain_game.h"
+
+#include <regex>
+#include <set>
+
+namespace chaintest {
+namespace {
+
+// The paths of the "Playfield nodes" section of docs/automation.md, as written.
+std::vector<std::string> DocumentedPaths() {
+    const std::string doc = ReadText(std::filesystem::path(DS_SOURCE_DIR) / "docs" / "automation.md");
+    const auto begin = doc.find("## Playfield nodes");
+    const auto end = doc.find("\n## ", begin + 1);
+    const std::string section = doc.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    std::vector<std::string> paths;
+    const std::regex path("`(Playfield[^`]*)`");
+    for (auto it = std::sregex_iterator(section.begin(), section.end(), path); it != std::sregex_iterator(); ++it)
+        paths.push_back((*it)[1]);
+    return paths;
+}
+
+class PlayfieldNodes : public ChainGame {
+protected:
+    void SetUp() override {
+        Launch({true});
+        EndTutorial();
+        UnlockWithDragon(0);
+        scene.ui->LoadStorePanel(3);
+        scene.ui->LoadStorePanel(8);
+        Advance(0.1);
+    }
+    // A floor's own name replaced by the placeholder of the documentation.
+    std::string Documented(std::string path) {
+        const std::string floors = "Playfield/Shaft/Floors/";
+        if (path.rfind(floors, 0) == 0) {
+            const auto next = path.find('/', floors.size());
+            const std::string name = path.substr(floors.size(), next - floors.size());
+            if (name != "Ground") path = floors + "<id>" + (next == std::string::npos ? "" : path.substr(next));
+        }
+        return path;
+    }
+    void CollectTappable(const engine::Node& node, std::vector<std::string>& out) {
+        if (&node == scene.templates) return;
+        if (node.GetComponent<engine::Button>() || node.GetComponent<engine::Clickable>()) out.push_back(Documented(node.Path()));
+        for (const auto& child : node.Children()) CollectTappable(*child, out);
+    }
+};
+
+TEST_F(PlayfieldNodes, EveryDocumentedPathExists) {
+    const auto paths = DocumentedPaths();
+    ASSERT_GT(paths.size(), 50u);
+    const std::string floor = std::to_string(Floor(0).myIdleItemData->myItem->idle_my_item_id);
+    for (std::string path : paths) {
+        if (const auto at = path.find("<id>"); at != std::string::npos) path.replace(at, 4, floor);
+        EXPECT_NE(world->Find(path), nullptr) << path;
+    }
+}
+
+TEST_F(PlayfieldNodes, EveryButtonAndTappableObjectIsDocumented) {
+    const auto list = DocumentedPaths();
+    const std::set<std::string> documented(list.begin(), list.end());
+    std::vector<std::string> tappable;
+    CollectTappable(*scene.root, tappable);
+    ASSERT_GT(tappable.size(), 20u);
+    for (const auto& path : tappable) EXPECT_TRUE(documented.count(path)) << path;
+}
+
+TEST_F(PlayfieldNodes, TheLoadingPanelCoversTheStartAndGoesAfterThreeSeconds) {
+    EXPECT_TRUE(Shown("Playfield/LoadingPanel"));
+    Advance(3.3);
+    EXPECT_EQ(world->Find("Playfield/LoadingPanel"), nullptr);
+}
+
+TEST_F(PlayfieldNodes, TheElevatorStopsLineUpWithTheFloors) {
+    const auto& elevator = Elevator();
+    for (std::size_t i = 0; i < scene.floors->myContents.size(); ++i) {
+        const engine::Node& floor = Floor(i).GetNode();
+        // Floors hang from the column's top; the column's top sits at its anchored y.
+        const float centre = scene.floors->content->rect.anchoredPosition.y + floor.rect.anchoredPosition.y -
+                             floor.rect.sizeDelta.y / 2;
+        EXPECT_FLOAT_EQ(elevator.basePos + elevator.baseStep * static_cast<float>(i), centre) << i;
+    }
+}
+
+}  // namespace
+}  // namespace chaintest
