@@ -1,4 +1,4 @@
-// pace_table [PACKAGED_DIR]
+// pace_table [PACKAGED_DIR]   (default: the packaged folder of the build it belongs to)
 //
 // Plays the packaged catalogue the way an attentive player would and prints when the
 // floors unlock. The chain runs on the game's own timings (trip lengths, elevator stops,
@@ -9,8 +9,8 @@
 // The player's rule: unlock the next floor as soon as cash (or the unlock videos) allow and
 // put the cheapest creature on it; otherwise buy the level-up that brings the next unlock
 // soonest, waiting for it if it is worth the wait; never buy anything else. A station that
-// needs a tap is tapped one second after it stops. A video takes 30 seconds during which
-// the game does not run.
+// needs a tap waits for it: the player taps one station a second, going round those that
+// wait. A video takes 30 seconds during which the game does not run.
 #include "model/level_growth.h"
 
 #include <sqlite3.h>
@@ -18,8 +18,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,7 +43,7 @@ constexpr int kBoostSeconds = 14400;
 constexpr int kJackpotHiddenTicks = 90 * kTicksPerSecond;
 constexpr int kJackpotCycleTicks = 120 * kTicksPerSecond;
 constexpr int kMaxCreatureLevel = 46;
-constexpr long kGiveUpTicks = 60L * 24 * 3600 * kTicksPerSecond;
+constexpr long kGiveUpTicks = 30L * 24 * 3600 * kTicksPerSecond;
 
 // ---- reading the packaged files ----------------------------------------------------
 
@@ -96,7 +98,18 @@ struct Station {
 
     // The figure at `level`: the base times the whole percentage of the level, over 100.
     static Amount At(Amount base, LevelFigure figure, int id, int level) {
-        return base * static_cast<Amount>(LevelGrowth::Percentage(LevelGrowth::Factor(figure, id), level)) / 100;
+        return base * static_cast<Amount>(Percentage(LevelGrowth::Factor(figure, id), level)) / 100;
+    }
+
+    // The game's percentage ladder, remembered per factor: it is asked for millions of times.
+    static std::int32_t Percentage(float factor, int level) {
+        static std::map<float, std::vector<std::int32_t>> ladders;
+        std::vector<std::int32_t>& ladder = ladders[factor];
+        if (level < 1) level = 1;
+        while (ladder.size() <= static_cast<std::size_t>(level)) {
+            ladder.push_back(LevelGrowth::Percentage(factor, static_cast<int>(ladder.size())));
+        }
+        return ladder[static_cast<std::size_t>(level)];
     }
     Amount PriceAt(int level) const { return At(price, LevelFigure::LevelUpPrice, id, level); }
     Amount RewardAt(int level) const { return At(reward, LevelFigure::TotalExtraction, id, level); }
@@ -190,6 +203,11 @@ struct Floor {
     bool working = false;
     Amount carried = 0;
     long depositAt = 0, endAt = 0, tapAt = 0;
+    // What the buying rule needs, refreshed when the level changes.
+    // (figures of the Game's buying rule, see Refresh)
+    double capacity = 0, tripSeconds = 0, nextCapacity = 0, nextTripSeconds = 0;
+    bool automated = false, nextAutomated = false;
+    Amount nextPrice = 0;
 };
 
 class Game {
@@ -202,14 +220,12 @@ public:
 
     // Wall-clock seconds at which each floor unlocked (index 0 is the first floor), -1 if never.
     std::vector<double> Run() {
-        std::vector<double> unlockedAt(floors_.size(), -1.0);
+        unlockedAt_.assign(floors_.size(), -1.0);
         while (wall_ < kGiveUpTicks && unlocked_ < floors_.size()) {
-            const std::size_t before = unlocked_;
-            Decide();
-            for (std::size_t i = before; i < unlocked_; ++i) unlockedAt[i] = static_cast<double>(wall_) / kTicksPerSecond;
+            if (game_ % kTicksPerSecond == 0) Decide();
             Tick();
         }
-        return unlockedAt;
+        return unlockedAt_;
     }
 
 private:
@@ -223,23 +239,48 @@ private:
         return 4 * k + 19 + (automated ? 0 : 2);
     }
 
-    // Cash per second each stage can pass on, as the buying rule estimates it.
-    double FloorRate(const Floor& f, int level) const {
+    // Cash per second each stage can pass on, as the buying rule estimates it. A station
+    // below its automation level also waits for its turn among the taps.
+    struct FloorFigures {
+        double capacity = 0, tripSeconds = 0;
+        bool automated = false;
+    };
+    FloorFigures Figures(const Floor& f, int level) const {
         const bool automated = level >= kFloorAutomationLevel;
-        const double ticks = static_cast<double>(FloorTripTicks(*f.station, level, automated) + (automated ? 0 : kReactionTicks));
-        return ToDouble(f.station->CapacityAt(level)) * kTicksPerSecond / ticks;
+        return {ToDouble(f.station->CapacityAt(level)),
+                static_cast<double>(FloorTripTicks(*f.station, level, automated)) / kTicksPerSecond, automated};
+    }
+    static double FloorRate(const FloorFigures& fig, double tapWait) {
+        return fig.capacity / (fig.tripSeconds + (fig.automated ? 0.0 : tapWait));
+    }
+    // Seconds a station waits for a tap while the player goes round the others.
+    double TapWait() const {
+        int manual = (storageLevel_ < kTopAutomationLevel) + (warehouseLevel_ < kTopAutomationLevel);
+        for (const Floor& f : floors_) manual += f.level > 0 && f.creature && f.level < kFloorAutomationLevel;
+        return std::max(1, manual) * static_cast<double>(kReactionTicks) / kTicksPerSecond;
     }
     double ElevatorRate(int level) const {
         const double trip = static_cast<double>(unlocked_) * (cat_.storage.walk + 1) + cat_.storage.walk + 1 +
-                            (level >= kTopAutomationLevel ? 0.0 : 1.0);
+                            (level >= kTopAutomationLevel ? 0.0 : TapWait());
         return ToDouble(cat_.storage.CapacityAt(level)) / trip;
     }
     double CartRate(int level) const {
-        const double trip = 4.0 * cat_.warehouse.walk + (level >= kTopAutomationLevel ? 0.0 : 1.0);
+        const double trip = 4.0 * cat_.warehouse.walk + (level >= kTopAutomationLevel ? 0.0 : TapWait());
         return ToDouble(cat_.warehouse.CapacityAt(level)) / trip;
     }
     double CashRate(double floors, double elevator, double cart) const {
         return (Boosted() ? 2.0 : 1.0) * std::min({floors, elevator, cart});
+    }
+
+    void Refresh(Floor& f) const {
+        const FloorFigures now = Figures(f, f.level), next = Figures(f, f.level + 1);
+        f.capacity = now.capacity;
+        f.tripSeconds = now.tripSeconds;
+        f.automated = now.automated;
+        f.nextCapacity = next.capacity;
+        f.nextTripSeconds = next.tripSeconds;
+        f.nextAutomated = next.automated;
+        f.nextPrice = f.station->PriceAt(f.level);
     }
 
     Amount ShownRate() const {
@@ -268,6 +309,13 @@ private:
         const Amount price = UnlockPrice();
         if (cash_ >= price) cash_ -= price;  // after the last unlock video nothing is left to pay
         f.level = 1;
+        unlockedAt_[unlocked_] = static_cast<double>(wall_) / kTicksPerSecond;
+        if (std::getenv("PACE_TRACE")) {
+            std::fprintf(stderr, "%s floor %zu at %.0f s: storage %d warehouse %d floors", strategy_.name, unlocked_ + 1,
+                         unlockedAt_[unlocked_], storageLevel_, warehouseLevel_);
+            for (std::size_t i = 0; i < unlocked_; ++i) std::fprintf(stderr, " %d", floors_[i].level);
+            std::fprintf(stderr, "\n");
+        }
         gems_ += kUnlockGems;
         ++unlocked_;
         adCount_ = 0;
@@ -279,7 +327,8 @@ private:
         if (ownedCreatures_ < cat_.creaturePrices.size() && gems_ >= cat_.creaturePrices[ownedCreatures_]) {
             gems_ -= cat_.creaturePrices[ownedCreatures_++];
             f.creature = true;
-            f.tapAt = game_ + kReactionTicks;
+            f.tapAt = game_;
+            Refresh(f);
         }
         if (unlocked_ == 2 && strategy_.jackpotVideos) jackpotStart_ = game_;  // restarted after the tutorial
     }
@@ -292,11 +341,11 @@ private:
             boostEnd_ = wall_ + static_cast<long>(kBoostSeconds) * kTicksPerSecond;
         }
         if (strategy_.jackpotVideos && jackpotStart_ >= 0 && TutorialOver() && game_ >= jackpotStart_ + kJackpotHiddenTicks &&
-            (game_ - jackpotStart_ - kJackpotHiddenTicks) % kJackpotCycleTicks == 0 && ShownRate() > 0) {
+            (game_ - jackpotStart_ - kJackpotHiddenTicks) % kJackpotCycleTicks < kTicksPerSecond && ShownRate() > 0) {
             cash_ += ShownRate() * 2500;
             WatchVideo();
         }
-        for (;;) {
+        while (unlocked_ < floors_.size()) {
             const bool tutorialGate = unlocked_ == 1 && floors_[0].level < kFloorAutomationLevel;
             if (!tutorialGate && cash_ >= UnlockPrice()) {
                 Unlock();
@@ -319,11 +368,17 @@ private:
             if (cash_ < price) return false;
             cash_ -= price;
             ++first.level;
+            Refresh(first);
             return true;
         }
+        const double wait = TapWait();
+        auto rateNow = [&](const Floor& f) { return FloorRate({f.capacity, f.tripSeconds, f.automated}, wait); };
+        auto rateNext = [&](const Floor& f) {
+            return FloorRate({f.nextCapacity, f.nextTripSeconds, f.nextAutomated}, wait);
+        };
         double floorsRate = 0;
         for (const Floor& f : floors_) {
-            if (f.level > 0 && f.creature) floorsRate += FloorRate(f, f.level);
+            if (f.level > 0 && f.creature) floorsRate += rateNow(f);
         }
         const double elevator = ElevatorRate(storageLevel_), cart = CartRate(warehouseLevel_);
         const double rate = CashRate(floorsRate, elevator, cart);
@@ -332,39 +387,41 @@ private:
 
         double best = without;
         int* bestLevel = nullptr;
+        Floor* bestFloor = nullptr;
         Amount bestPrice = 0;
-        auto consider = [&](int* level, Amount price, double newRate) {
+        auto consider = [&](int* level, Floor* floor, Amount price, double newRate) {
             if (newRate <= rate || rate <= 0) return;
             const double p = ToDouble(price);
             const double with = std::max(0.0, p - cash) / rate + std::max(0.0, unlock - std::max(0.0, cash - p)) / newRate;
             if (with < best * 0.999) {
                 best = with;
                 bestLevel = level;
+                bestFloor = floor;
                 bestPrice = price;
             }
         };
         for (Floor& f : floors_) {
             if (f.level > 0 && f.creature) {
-                consider(&f.level, f.station->PriceAt(f.level),
-                         CashRate(floorsRate - FloorRate(f, f.level) + FloorRate(f, f.level + 1), elevator, cart));
+                consider(&f.level, &f, f.nextPrice, CashRate(floorsRate - rateNow(f) + rateNext(f), elevator, cart));
             }
         }
         if (floors_[0].level >= kFloorAutomationLevel) {  // the top-cell buttons show from here
-            consider(&storageLevel_, cat_.storage.PriceAt(storageLevel_),
+            consider(&storageLevel_, nullptr, cat_.storage.PriceAt(storageLevel_),
                      CashRate(floorsRate, ElevatorRate(storageLevel_ + 1), cart));
-            consider(&warehouseLevel_, cat_.warehouse.PriceAt(warehouseLevel_),
+            consider(&warehouseLevel_, nullptr, cat_.warehouse.PriceAt(warehouseLevel_),
                      CashRate(floorsRate, elevator, CartRate(warehouseLevel_ + 1)));
         }
         if (bestLevel == nullptr || cash_ < bestPrice) return false;
         cash_ -= bestPrice;
         ++*bestLevel;
+        if (bestFloor != nullptr) Refresh(*bestFloor);
         return true;
     }
 
     void TickFloors() {
         for (Floor& f : floors_) {
             if (f.level <= 0 || !f.creature) continue;
-            if (!f.working && game_ >= f.tapAt) {
+            if (!f.working && game_ >= f.tapAt && (f.level >= kFloorAutomationLevel || TakeTap())) {
                 const long ticks = FloorTripTicks(*f.station, f.level, false);
                 const long k4 = ticks - 21;
                 f.working = true;
@@ -380,7 +437,7 @@ private:
                 if (f.level >= kFloorAutomationLevel) {
                     f.tapAt = game_ + 1;  // the next trip starts a frame later
                 } else {
-                    f.tapAt = game_ + 2 + kReactionTicks;  // half a second to stop, then the tap
+                    f.tapAt = game_ + 2;  // half a second to stop, then it waits for a tap
                 }
                 f.working = false;
             }
@@ -392,7 +449,7 @@ private:
     void TickElevator() {
         if (!ChainRuns()) return;
         const long move = static_cast<long>(cat_.storage.walk) * kTicksPerSecond;
-        if (lift_ == Lift::Idle && game_ >= liftTapAt_) {
+        if (lift_ == Lift::Idle && game_ >= liftTapAt_ && (storageLevel_ >= kTopAutomationLevel || TakeTap())) {
             lift_ = Lift::ToFloor;
             liftTarget_ = 0;
             liftAt_ = game_ + move;
@@ -429,7 +486,7 @@ private:
                 storage_ += liftLoad_;
                 liftLoad_ = 0;
                 lift_ = Lift::Idle;
-                liftTapAt_ = storageLevel_ >= kTopAutomationLevel ? game_ : game_ + kReactionTicks;
+                liftTapAt_ = game_;
                 break;
             case Lift::Idle:
                 break;
@@ -439,7 +496,7 @@ private:
     void TickCart() {
         if (!ChainRuns()) return;
         const long move = static_cast<long>(cat_.warehouse.walk) * kTicksPerSecond;
-        if (cartPhase_ == 0 && game_ >= cartTapAt_) {
+        if (cartPhase_ == 0 && game_ >= cartTapAt_ && (warehouseLevel_ >= kTopAutomationLevel || TakeTap())) {
             cartPhase_ = 1;
             cartAt_ = game_ + move;
         }
@@ -452,17 +509,25 @@ private:
             cash_ += Boosted() ? cart_ * 2 : cart_;
             cart_ = 0;
             cartPhase_ = 0;
-            cartTapAt_ = warehouseLevel_ >= kTopAutomationLevel ? game_ + 1 : game_ + kReactionTicks;
+            cartTapAt_ = game_ + 1;
             return;
         }
         ++cartPhase_;
         cartAt_ = game_ + move;
     }
 
+    // The player taps one station a second; a station waiting for its tap gets it when the
+    // player is free.
+    bool TakeTap() {
+        if (game_ < nextTap_) return false;
+        nextTap_ = game_ + kReactionTicks;
+        return true;
+    }
+
     void Tick() {
-        TickFloors();
-        TickElevator();
         TickCart();
+        TickElevator();
+        TickFloors();
         ++game_;
         ++wall_;
     }
@@ -470,6 +535,7 @@ private:
     const Catalogue& cat_;
     Strategy strategy_;
     std::vector<Floor> floors_;
+    std::vector<double> unlockedAt_;
     std::size_t unlocked_ = 0;
     std::size_t ownedCreatures_ = 0;
     Amount cash_ = 0, storage_ = 0, cart_ = 0;
@@ -481,9 +547,10 @@ private:
     Lift lift_ = Lift::Idle;
     std::size_t liftTarget_ = 0;
     Amount liftLoad_ = 0, liftSeen_ = 0;
-    long liftAt_ = 0, liftTapAt_ = kReactionTicks;
+    long nextTap_ = 0;
+    long liftAt_ = 0, liftTapAt_ = 0;
     int cartPhase_ = 0;
-    long cartAt_ = 0, cartTapAt_ = kReactionTicks;
+    long cartAt_ = 0, cartTapAt_ = 0;
 };
 
 std::string Duration(double seconds) {
@@ -501,7 +568,7 @@ std::string Duration(double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const fs::path dir = argc > 1 ? fs::path(argv[1]) : fs::path("build/data/packaged");
+    const fs::path dir = argc > 1 ? fs::path(argv[1]) : fs::path(DS_PACKAGED_DIR);
     const Strategy strategies[] = {
         {"no videos", false, false, false},
         {"unlock + boost videos", true, true, false},
