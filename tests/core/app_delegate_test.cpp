@@ -7,13 +7,18 @@
 #include <vector>
 
 #include "../model/game_fixture.h"
+#include "engine/log.h"
+#include "core/clicker_calculation.h"
+#include "core/log.h"
 #include "core/constants.h"
 #include "model/idle_game_data.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
 #include "model/product_data.h"
 #include "store/database_manager.h"
+#include "store/idle_item.h"
 #include "store/idle_my_game.h"
+#include "store/idle_my_item.h"
 #include "store/product_info.h"
 #include "store/users.h"
 
@@ -21,6 +26,98 @@ namespace {
 
 using modeltest::ExecuteSql;
 using modeltest::QueryInt;
+
+TEST(AppDelegateText, GetStringFromValueShortensByThousands) {
+    const struct {
+        std::int64_t value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},           {9999, "9999"},          {10000, "10K"},          {15500, "15K"},
+        {9999999, "9999K"}, {10000000, "10M"},       {12345678, "12M"},       {9999999999, "9999M"},
+        {10000000000, "10B"}, {25000000000, "25B"},  {-5000, "-5000"},        {-50000000, "-50000000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AppDelegate::GetStringFromValue(c.value), c.text) << c.value;
+}
+
+TEST(AppDelegateText, GetBucksOnlyPriceTurnsCoinsIntoBucks) {
+    const struct {
+        const char* price;
+        int bucks;
+        const char* expected;
+    } cases[] = {
+        {"1,500;4,2;2,0", 30, "3,30;4,2"},
+        {"1,500", 0, ""},
+        {"2,10;1,5", 7, "2,10;3,7"},
+        {"3,15", 20, "3,15"},
+        {"1,0;3,15", 20, "3,20;3,15"},
+        {"3,0", 20, ""},
+        {"", 20, ""},
+        {"7;1,5,9;4,3;;", 20, "4,3"},  // entries of other than two fields are dropped
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AppDelegate::GetBucksOnlyPrice(c.price, c.bucks), c.expected) << c.price;
+    }
+    EXPECT_THROW(AppDelegate::GetBucksOnlyPrice("1,abc", 20), std::invalid_argument);
+    EXPECT_THROW(AppDelegate::GetBucksOnlyPrice("3,99999999999", 20), std::invalid_argument);
+}
+
+TEST(AppDelegateText, SplittingHelpers) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(AppDelegate::ComponentsSeparatedByString("a;;b;", ";"), (V{"a", "b"}));
+    EXPECT_EQ(AppDelegate::ComponentsSeparatedByString("1--2----3", "--"), (V{"1", "2", "3"}));
+    EXPECT_EQ(AppDelegate::ComponentsSeparatedByString("", ";"), V{});
+    EXPECT_EQ(AppDelegate::ComponentsSeparatedByString("abc", ""), V{"abc"});
+
+    EXPECT_EQ(AppDelegate::SplitNumerAfterString("player42x7"), "42");
+    EXPECT_EQ(AppDelegate::SplitNumerAfterString("007bond"), "007");
+    EXPECT_EQ(AppDelegate::SplitNumerAfterString("abc"), "-1");
+    EXPECT_EQ(AppDelegate::SplitNumerAfterString(""), "-1");
+}
+
+TEST(AppDelegateTime, DayDifferenceCountsLeapDays) {
+    const struct {
+        Date from, to;
+        int days;
+    } cases[] = {
+        {{28, 2, 2024}, {1, 3, 2024}, 2},
+        {{28, 2, 2023}, {1, 3, 2023}, 1},
+        {{31, 12, 2023}, {1, 1, 2024}, 1},
+        {{1, 1, 2000}, {1, 1, 2001}, 366},  // 2000 is a leap year
+        {{1, 1, 1900}, {1, 1, 1901}, 365},  // 1900 is not
+        {{1, 3, 2024}, {28, 2, 2024}, -2},
+        {{5, 6, 2025}, {5, 6, 2025}, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AppDelegate::GetNumberOfDaysDifference(c.from, c.to), c.days)
+            << c.from.d << "." << c.from.m << "." << c.from.y;
+    }
+    EXPECT_EQ(AppDelegate::GetCountLeapYears({1, 2, 2024}), 2023 / 4 - 2023 / 100 + 2023 / 400);
+    EXPECT_EQ(AppDelegate::GetCountLeapYears({1, 3, 2024}), 2024 / 4 - 2024 / 100 + 2024 / 400);
+}
+
+TEST(AppDelegateTime, UnixTimestampConversionsRoundTrip) {
+    const engine::LocalDateTime leapDay{2024, 2, 29, 13, 45, 7};
+    const std::int32_t seconds = AppDelegate::GetUnixTimstamp(leapDay);
+    EXPECT_EQ(seconds, 1709214307);
+    EXPECT_EQ(AppDelegate::ConvertFromUnixTimestamp(seconds), leapDay);
+    EXPECT_EQ(AppDelegate::ConvertFromUnixTimestamp(seconds + 0.75), leapDay) << "fractions are dropped";
+    EXPECT_EQ(AppDelegate::GetUnixTimstamp(engine::LocalDateTime{}), 0);
+}
+
+TEST(Log, WritesOnlyWhileSwitchedOn) {
+    engine::LogCapture capture;
+    ASSERT_FALSE(Log::LOGGING_ENABLED) << "off in the shipped game";
+    Log::L("quiet");
+    Log::E("quiet");
+    Log::F("{0} {1}", "quiet", 1);
+    EXPECT_TRUE(capture.Lines().empty());
+    Log::LOGGING_ENABLED = true;
+    Log::L("info");
+    Log::E("broken");
+    Log::F("Domin id -> {0}, {1}", 4, "B");
+    Log::LOGGING_ENABLED = false;
+    EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"info", "Error: broken", "Domin id -> 4, B"}));
+}
 
 class AppDelegateTest : public modeltest::GameFixture {};
 
@@ -160,6 +257,32 @@ TEST_F(AppDelegateTest, TheLoadOpensTheStoreSoACatalogueReplacementTakesEffect) 
     Start(true);
     EXPECT_EQ(DBProductInfo::GetAllProductInfo().size(), 4u) << "the catalogue was copied again";
     EXPECT_EQ(IdleResources::getInstance().amountOfIdleResource(1001)[0], "4242") << "progress kept";
+}
+
+TEST_F(AppDelegateTest, TheShippedGameStartsWithTheFirstFloorReadyToUnlock) {
+    for (const char* file : {"scores.sqlite", "scores-A.sqlite", "scores-B.sqlite"})
+        std::filesystem::copy_file(std::filesystem::path(DS_PACKAGED_DIR) / file, PackagedPath() / file);
+    AppDelegate& hub = Start(true);
+    const auto floors = IdleItemData::GetAllIdleItemForType(103);
+    ASSERT_GE(floors.size(), 25u);
+    EXPECT_EQ(floors.front()->myItem->item_my_level, 0);
+    for (std::size_t i = 1; i < floors.size(); ++i) EXPECT_EQ(floors[i]->myItem->item_my_level, -1) << i;
+    for (int kind : {101, 102}) {
+        const auto top = IdleItemData::GetAllIdleItemForType(kind);
+        ASSERT_EQ(top.size(), 1u) << kind;
+        EXPECT_EQ(top.front()->myItem->item_my_level, 1) << kind;
+    }
+    const auto& first = *floors.front()->itemInfo;
+    EXPECT_FALSE(ClickerCalculation::isSmaller(
+        IdleResources::getInstance().amountOfIdleResource(1001),
+        ClickerCalculation::getNewVector(first.starting_price.value_or("?"), first.starting_price_exp.value_or("?"))))
+        << "the starting cash unlocks the first floor";
+
+    floors.front()->myItem->item_my_level = 1;
+    hub.selectedIdleItemDataIndex = 2;
+    ProductData::CreateProductInDatabase(hub.startProductId, false, 1, "");
+    EXPECT_EQ(floors.front()->myProductData->productInfo->productid, hub.startProductId);
+    EXPECT_FALSE(ClickerCalculation::isNumberZero(IdleItemData::GetIdleCashSum()));
 }
 
 TEST_F(AppDelegateTest, WaitingObjectsRunAfterTheLoadInRequestOrder) {
