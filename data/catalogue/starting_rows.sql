@@ -2,10 +2,10 @@
 -- the wallets know ships here. The player record, the idle game row and the stations'
 -- progress rows are created by the game at the first start.
 
--- Big-number wallet: cash pays for the first floor (100) and leaves a little over.
+-- Big-number wallet: cash pays for the first floor (1000) and leaves a little over.
 -- resid, game, name, display name, amount, amount exp, capacity, bucks value, spare.
 INSERT INTO idle_resources VALUES
-  (1001, 1, 'cash', 'Cash', '150', '0', '0', '0', '0','0','0','0','0','0','0','0','0'),
+  (1001, 1, 'cash', 'Cash', '1500', '0', '0', '0', '0','0','0','0','0','0','0','0','0'),
   (1002, 1, 'super_cash', 'Super Cash', '0', '0', '0', '0', '0','0','0','0','0','0','0','0','0'),
   (1003, 1, 'idle_cash', 'Idle Cash', '0', '0', '0', '0', '0','0','0','0','0','0','0','0','0');
 

@@ -11,8 +11,6 @@
 // soonest, waiting for it if it is worth the wait; never buy anything else. A station that
 // needs a tap waits for it: the player taps one station a second, going round those that
 // wait. A video takes 30 seconds during which the game does not run.
-#include "model/level_growth.h"
-
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -25,6 +23,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "model/level_growth.h"
 
 namespace fs = std::filesystem;
 
@@ -48,9 +48,10 @@ constexpr long kGiveUpTicks = 30L * 24 * 3600 * kTicksPerSecond;
 // ---- reading the packaged files ----------------------------------------------------
 
 class Db {
-public:
+  public:
     explicit Db(const fs::path& path) {
-        if (sqlite3_open_v2(path.string().c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(path.string().c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) !=
+            SQLITE_OK) {
             sqlite3_close(db_);
             throw std::runtime_error(path.string() + ": cannot be opened");
         }
@@ -70,7 +71,7 @@ public:
         sqlite3_finalize(stmt);
     }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
 };
 
@@ -87,7 +88,9 @@ Amount BigNumber(const std::string& value, const std::string& exp) {
     return result;
 }
 
-double ToDouble(Amount a) { return static_cast<double>(a); }
+double ToDouble(Amount a) {
+    return static_cast<double>(a);
+}
 
 struct Station {
     int id = 0;
@@ -114,7 +117,9 @@ struct Station {
     Amount PriceAt(int level) const { return At(price, LevelFigure::LevelUpPrice, id, level); }
     Amount RewardAt(int level) const { return At(reward, LevelFigure::TotalExtraction, id, level); }
     Amount SpeedAt(int level) const { return At(speed, LevelFigure::MiningSpeed, id, level); }
-    Amount CapacityAt(int level) const { return At(capacity, LevelFigure::WorkerCapacity, id, level); }
+    Amount CapacityAt(int level) const {
+        return At(capacity, LevelFigure::WorkerCapacity, id, level);
+    }
 };
 
 struct Catalogue {
@@ -149,20 +154,25 @@ Catalogue Load(const fs::path& progress, const fs::path& domain) {
     Catalogue cat;
     Db db(progress);
     std::vector<Station> stations;
-    db.Each("SELECT idle_item_id, item_type, starting_price, starting_price_exp FROM idle_item "
-            "WHERE idle_game_id = 1 ORDER BY idle_item_id",
-            [&](sqlite3_stmt* s) {
-                Station st;
-                st.id = sqlite3_column_int(s, 0);
-                st.type = sqlite3_column_int(s, 1);
-                st.startingPrice = BigNumber(Text(s, 2), Text(s, 3));
-                stations.push_back(st);
-            });
+    db.Each(
+        "SELECT idle_item_id, item_type, starting_price, starting_price_exp FROM idle_item "
+        "WHERE idle_game_id = 1 ORDER BY idle_item_id",
+        [&](sqlite3_stmt* s) {
+            Station st;
+            st.id = sqlite3_column_int(s, 0);
+            st.type = sqlite3_column_int(s, 1);
+            st.startingPrice = BigNumber(Text(s, 2), Text(s, 3));
+            stations.push_back(st);
+        });
     for (Station& st : stations) {
         bool found = false;
-        db.Each(("SELECT level_up_price, level_up_price_exp, total_reward, total_reward_exp, mining_speed, "
-                 "mining_speed_exp, worker_capacity, worker_capacity_exp, walking_speed FROM idle_item_level_up "
-                 "WHERE idle_item_id = " + std::to_string(st.id) + " ORDER BY level_up_id LIMIT 1").c_str(),
+        db.Each(("SELECT level_up_price, level_up_price_exp, total_reward, total_reward_exp, "
+                 "mining_speed, "
+                 "mining_speed_exp, worker_capacity, worker_capacity_exp, walking_speed FROM "
+                 "idle_item_level_up "
+                 "WHERE idle_item_id = " +
+                 std::to_string(st.id) + " ORDER BY level_up_id LIMIT 1")
+                    .c_str(),
                 [&](sqlite3_stmt* s) {
                     found = true;
                     st.price = BigNumber(Text(s, 0), Text(s, 1));
@@ -171,17 +181,21 @@ Catalogue Load(const fs::path& progress, const fs::path& domain) {
                     st.capacity = BigNumber(Text(s, 6), Text(s, 7));
                     st.walk = sqlite3_column_int(s, 8);
                 });
-        if (!found) throw std::runtime_error("station " + std::to_string(st.id) + " has no level-up row");
+        if (!found)
+            throw std::runtime_error("station " + std::to_string(st.id) + " has no level-up row");
         if (st.type == 101 && cat.warehouse.id == 0) cat.warehouse = st;
         if (st.type == 102 && cat.storage.id == 0) cat.storage = st;
         if (st.type == 103) cat.floors.push_back(st);
     }
     db.Each("SELECT amount, amount_exp FROM idle_resources WHERE resid = 1001",
             [&](sqlite3_stmt* s) { cat.startCash = BigNumber(Text(s, 0), Text(s, 1)); });
-    db.Each("SELECT amount FROM resources WHERE resid = 3", [&](sqlite3_stmt* s) { cat.startGems = sqlite3_column_int(s, 0); });
+    db.Each("SELECT amount FROM resources WHERE resid = 3",
+            [&](sqlite3_stmt* s) { cat.startGems = sqlite3_column_int(s, 0); });
     Db creatures(domain);
-    creatures.Each(("SELECT buy_price FROM product_info WHERE level <= " + std::to_string(kMaxCreatureLevel)).c_str(),
-                   [&](sqlite3_stmt* s) { cat.creaturePrices.push_back(GemPrice(Text(s, 0))); });
+    creatures.Each(
+        ("SELECT buy_price FROM product_info WHERE level <= " + std::to_string(kMaxCreatureLevel))
+            .c_str(),
+        [&](sqlite3_stmt* s) { cat.creaturePrices.push_back(GemPrice(Text(s, 0))); });
     std::sort(cat.creaturePrices.begin(), cat.creaturePrices.end());
     return cat;
 }
@@ -211,7 +225,7 @@ struct Floor {
 };
 
 class Game {
-public:
+  public:
     Game(const Catalogue& cat, const Strategy& strategy) : cat_(cat), strategy_(strategy) {
         for (const Station& st : cat.floors) floors_.push_back(Floor{&st});
         cash_ = cat.startCash;
@@ -228,7 +242,7 @@ public:
         return unlockedAt_;
     }
 
-private:
+  private:
     bool Boosted() const { return wall_ < boostEnd_; }
     bool TutorialOver() const { return unlocked_ >= 2 && floors_[1].creature; }
     bool ChainRuns() const { return unlocked_ > 0 && floors_[0].creature; }
@@ -248,24 +262,29 @@ private:
     FloorFigures Figures(const Floor& f, int level) const {
         const bool automated = level >= kFloorAutomationLevel;
         return {ToDouble(f.station->CapacityAt(level)),
-                static_cast<double>(FloorTripTicks(*f.station, level, automated)) / kTicksPerSecond, automated};
+                static_cast<double>(FloorTripTicks(*f.station, level, automated)) / kTicksPerSecond,
+                automated};
     }
     static double FloorRate(const FloorFigures& fig, double tapWait) {
         return fig.capacity / (fig.tripSeconds + (fig.automated ? 0.0 : tapWait));
     }
     // Seconds a station waits for a tap while the player goes round the others.
     double TapWait() const {
-        int manual = (storageLevel_ < kTopAutomationLevel) + (warehouseLevel_ < kTopAutomationLevel);
-        for (const Floor& f : floors_) manual += f.level > 0 && f.creature && f.level < kFloorAutomationLevel;
+        int manual =
+            (storageLevel_ < kTopAutomationLevel) + (warehouseLevel_ < kTopAutomationLevel);
+        for (const Floor& f : floors_)
+            manual += f.level > 0 && f.creature && f.level < kFloorAutomationLevel;
         return std::max(1, manual) * static_cast<double>(kReactionTicks) / kTicksPerSecond;
     }
     double ElevatorRate(int level) const {
-        const double trip = static_cast<double>(unlocked_) * (cat_.storage.walk + 1) + cat_.storage.walk + 1 +
+        const double trip = static_cast<double>(unlocked_) * (cat_.storage.walk + 1) +
+                            cat_.storage.walk + 1 +
                             (level >= kTopAutomationLevel ? 0.0 : TapWait());
         return ToDouble(cat_.storage.CapacityAt(level)) / trip;
     }
     double CartRate(int level) const {
-        const double trip = 4.0 * cat_.warehouse.walk + (level >= kTopAutomationLevel ? 0.0 : TapWait());
+        const double trip =
+            4.0 * cat_.warehouse.walk + (level >= kTopAutomationLevel ? 0.0 : TapWait());
         return ToDouble(cat_.warehouse.CapacityAt(level)) / trip;
     }
     double CashRate(double floors, double elevator, double cart) const {
@@ -311,9 +330,11 @@ private:
         f.level = 1;
         unlockedAt_[unlocked_] = static_cast<double>(wall_) / kTicksPerSecond;
         if (std::getenv("PACE_TRACE")) {
-            std::fprintf(stderr, "%s floor %zu at %.0f s: storage %d warehouse %d floors", strategy_.name, unlocked_ + 1,
-                         unlockedAt_[unlocked_], storageLevel_, warehouseLevel_);
-            for (std::size_t i = 0; i < unlocked_; ++i) std::fprintf(stderr, " %d", floors_[i].level);
+            std::fprintf(stderr, "%s floor %zu at %.0f s: storage %d warehouse %d floors",
+                         strategy_.name, unlocked_ + 1, unlockedAt_[unlocked_], storageLevel_,
+                         warehouseLevel_);
+            for (std::size_t i = 0; i < unlocked_; ++i)
+                std::fprintf(stderr, " %d", floors_[i].level);
             std::fprintf(stderr, "\n");
         }
         gems_ += kUnlockGems;
@@ -324,13 +345,15 @@ private:
             WatchVideo();
             gems_ += kFreeGemVideo;
         }
-        if (ownedCreatures_ < cat_.creaturePrices.size() && gems_ >= cat_.creaturePrices[ownedCreatures_]) {
+        if (ownedCreatures_ < cat_.creaturePrices.size() &&
+            gems_ >= cat_.creaturePrices[ownedCreatures_]) {
             gems_ -= cat_.creaturePrices[ownedCreatures_++];
             f.creature = true;
             f.tapAt = game_;
             Refresh(f);
         }
-        if (unlocked_ == 2 && strategy_.jackpotVideos) jackpotStart_ = game_;  // restarted after the tutorial
+        if (unlocked_ == 2 && strategy_.jackpotVideos)
+            jackpotStart_ = game_;  // restarted after the tutorial
     }
 
     void Decide() {
@@ -340,8 +363,10 @@ private:
             WatchVideo();
             boostEnd_ = wall_ + static_cast<long>(kBoostSeconds) * kTicksPerSecond;
         }
-        if (strategy_.jackpotVideos && jackpotStart_ >= 0 && TutorialOver() && game_ >= jackpotStart_ + kJackpotHiddenTicks &&
-            (game_ - jackpotStart_ - kJackpotHiddenTicks) % kJackpotCycleTicks < kTicksPerSecond && ShownRate() > 0) {
+        if (strategy_.jackpotVideos && jackpotStart_ >= 0 && TutorialOver() &&
+            game_ >= jackpotStart_ + kJackpotHiddenTicks &&
+            (game_ - jackpotStart_ - kJackpotHiddenTicks) % kJackpotCycleTicks < kTicksPerSecond &&
+            ShownRate() > 0) {
             cash_ += ShownRate() * 2500;
             WatchVideo();
         }
@@ -372,7 +397,9 @@ private:
             return true;
         }
         const double wait = TapWait();
-        auto rateNow = [&](const Floor& f) { return FloorRate({f.capacity, f.tripSeconds, f.automated}, wait); };
+        auto rateNow = [&](const Floor& f) {
+            return FloorRate({f.capacity, f.tripSeconds, f.automated}, wait);
+        };
         auto rateNext = [&](const Floor& f) {
             return FloorRate({f.nextCapacity, f.nextTripSeconds, f.nextAutomated}, wait);
         };
@@ -383,7 +410,8 @@ private:
         const double elevator = ElevatorRate(storageLevel_), cart = CartRate(warehouseLevel_);
         const double rate = CashRate(floorsRate, elevator, cart);
         const double cash = ToDouble(cash_), unlock = ToDouble(UnlockPrice());
-        const double without = rate > 0 ? std::max(0.0, unlock - cash) / rate : std::numeric_limits<double>::infinity();
+        const double without = rate > 0 ? std::max(0.0, unlock - cash) / rate
+                                        : std::numeric_limits<double>::infinity();
 
         double best = without;
         int* bestLevel = nullptr;
@@ -392,7 +420,8 @@ private:
         auto consider = [&](int* level, Floor* floor, Amount price, double newRate) {
             if (newRate <= rate || rate <= 0) return;
             const double p = ToDouble(price);
-            const double with = std::max(0.0, p - cash) / rate + std::max(0.0, unlock - std::max(0.0, cash - p)) / newRate;
+            const double with = std::max(0.0, p - cash) / rate +
+                                std::max(0.0, unlock - std::max(0.0, cash - p)) / newRate;
             if (with < best * 0.999) {
                 best = with;
                 bestLevel = level;
@@ -402,7 +431,8 @@ private:
         };
         for (Floor& f : floors_) {
             if (f.level > 0 && f.creature) {
-                consider(&f.level, &f, f.nextPrice, CashRate(floorsRate - rateNow(f) + rateNext(f), elevator, cart));
+                consider(&f.level, &f, f.nextPrice,
+                         CashRate(floorsRate - rateNow(f) + rateNext(f), elevator, cart));
             }
         }
         if (floors_[0].level >= kFloorAutomationLevel) {  // the top-cell buttons show from here
@@ -449,7 +479,8 @@ private:
     void TickElevator() {
         if (!ChainRuns()) return;
         const long move = static_cast<long>(cat_.storage.walk) * kTicksPerSecond;
-        if (lift_ == Lift::Idle && game_ >= liftTapAt_ && (storageLevel_ >= kTopAutomationLevel || TakeTap())) {
+        if (lift_ == Lift::Idle && game_ >= liftTapAt_ &&
+            (storageLevel_ >= kTopAutomationLevel || TakeTap())) {
             lift_ = Lift::ToFloor;
             liftTarget_ = 0;
             liftAt_ = game_ + move;
@@ -496,7 +527,8 @@ private:
     void TickCart() {
         if (!ChainRuns()) return;
         const long move = static_cast<long>(cat_.warehouse.walk) * kTicksPerSecond;
-        if (cartPhase_ == 0 && game_ >= cartTapAt_ && (warehouseLevel_ >= kTopAutomationLevel || TakeTap())) {
+        if (cartPhase_ == 0 && game_ >= cartTapAt_ &&
+            (warehouseLevel_ >= kTopAutomationLevel || TakeTap())) {
             cartPhase_ = 1;
             cartAt_ = game_ + move;
         }
@@ -558,7 +590,8 @@ std::string Duration(double seconds) {
     const long s = static_cast<long>(seconds);
     char text[32];
     if (s >= 86400) {
-        std::snprintf(text, sizeof text, "%ldd %02ldh %02ldm", s / 86400, s / 3600 % 24, s / 60 % 60);
+        std::snprintf(text, sizeof text, "%ldd %02ldh %02ldm", s / 86400, s / 3600 % 24,
+                      s / 60 % 60);
     } else {
         std::snprintf(text, sizeof text, "%ldh %02ldm %02lds", s / 3600, s / 60 % 60, s % 60);
     }
@@ -576,15 +609,22 @@ int main(int argc, char** argv) {
     };
     const int milestones[] = {2, 5, 10, 15, 20, 25, 30};
     try {
+        std::vector<std::vector<double>> previous;
         for (const char* domain : {"scores-A.sqlite", "scores-B.sqlite"}) {
             const Catalogue cat = Load(dir / "scores.sqlite", dir / domain);
+            std::vector<std::vector<double>> times;
+            for (const Strategy& s : strategies) times.push_back(Game(cat, s).Run());
+            // The domains differ in creatures; while gems never run short they pace alike.
+            if (times == previous) {
+                std::printf("%s: the same times.\n", domain);
+                continue;
+            }
+            previous = times;
             std::printf("%s\n\n| floor |", domain);
             for (const Strategy& s : strategies) std::printf(" %s |", s.name);
             std::printf("\n|---|");
             for (std::size_t i = 0; i < std::size(strategies); ++i) std::printf("---|");
             std::printf("\n");
-            std::vector<std::vector<double>> times;
-            for (const Strategy& s : strategies) times.push_back(Game(cat, s).Run());
             for (int floor : milestones) {
                 if (static_cast<std::size_t>(floor) > cat.floors.size()) continue;
                 std::printf("| %d |", floor);

@@ -59,7 +59,7 @@ const char* SkipBlank(const char* p, const char* end) {
 }
 
 class Database {
-public:
+  public:
     explicit Database(const fs::path& path) {
         if (sqlite3_open_v2(path.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                             nullptr) != SQLITE_OK) {
@@ -82,12 +82,12 @@ public:
 
     sqlite3* get() const { return db_; }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
 };
 
 class Statement {
-public:
+  public:
     Statement() = default;
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -95,7 +95,7 @@ public:
     sqlite3_stmt** out() { return &stmt_; }
     sqlite3_stmt* get() const { return stmt_; }
 
-private:
+  private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
@@ -107,7 +107,8 @@ void RunFile(sqlite3* db, const fs::path& path) {
     while (cursor < end) {
         Statement stmt;
         const char* tail = nullptr;
-        const int prepared = sqlite3_prepare_v2(db, cursor, static_cast<int>(end - cursor), stmt.out(), &tail);
+        const int prepared =
+            sqlite3_prepare_v2(db, cursor, static_cast<int>(end - cursor), stmt.out(), &tail);
         if (prepared != SQLITE_OK) {
             const int at = sqlite3_error_offset(db);
             const char* where = at >= 0 ? cursor + at : SkipBlank(cursor, end);
@@ -123,8 +124,8 @@ void RunFile(sqlite3* db, const fs::path& path) {
         }
         if (rc != SQLITE_DONE) {
             std::ostringstream out;
-            out << path.string() << ":" << LineAt(sql, static_cast<std::size_t>(start - begin)) << ": "
-                << sqlite3_errmsg(db);
+            out << path.string() << ":" << LineAt(sql, static_cast<std::size_t>(start - begin))
+                << ": " << sqlite3_errmsg(db);
             throw PackError(out.str());
         }
         cursor = tail;
