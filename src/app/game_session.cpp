@@ -1,0 +1,120 @@
+#include "app/game_session.h"
+
+#include <stdexcept>
+
+#include "app/panel_catalogue.h"
+#include "core/app_delegate.h"
+#include "core/game_loader.h"
+#include "engine/application.h"
+#include "engine/clock.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
+#include "engine/world.h"
+#include "model/idle_resources.h"
+#include "model/resources_data.h"
+#include "platform/ad_network_fake.h"
+#include "platform/ad_network_local.h"
+#include "platform/analytics.h"
+#include "platform/local_services.h"
+#include "platform/settings.h"
+#include "services/ad_viewer.h"
+#include "services/firebase_manager.h"
+#include "services/mobile_ads_manager.h"
+#include "services/tenjin_manager.h"
+#include "store/database_manager.h"
+
+GameSession::GameSession(SessionOptions options) : options_(std::move(options)) {
+    engine::Application::Configure({engine::Application::BuildVersion(),
+                                    engine::Application::BuildIdentifier(), options_.dataDir,
+                                    options_.packagedDir});
+    if (options_.headless) {
+        engine::RealDeviceClock real;
+        clock_ = std::make_unique<engine::VirtualDeviceClock>(real.NowUnixSeconds(), real.UtcOffsetSeconds());
+        engine::DeviceClock::Use(clock_.get());
+    }
+    engine::Random::Shared().Seed(options_.seed);
+}
+
+GameSession::~GameSession() {
+    if (Running()) Kill();
+    engine::DeviceClock::Use(nullptr);
+}
+
+void GameSession::Start() {
+    if (Running()) throw std::logic_error("the game is already running");
+    prefs_ = std::make_unique<engine::PreferenceStore>(options_.dataDir / "preferences.json");
+    engine::Prefs::Use(prefs_.get());
+    platform::Settings::Reset();
+    world_ = std::make_unique<engine::World>();
+    services_ = std::make_unique<platform::LocalServices>(options_.headless);
+    if (options_.headless) {
+        auto fake = std::make_unique<platform::FakeAdNetwork>(*world_);
+        fakeAds_ = fake.get();
+        ads_ = std::move(fake);
+    } else {
+        ads_ = std::make_unique<platform::LocalAdNetwork>(*world_, platform::Settings::Current());
+    }
+    platform::AdNetwork::Use(ads_.get());
+    scene_ = playfield::Build(*world_, AllPanelTemplates());
+}
+
+engine::World& GameSession::World() {
+    if (!world_) throw std::logic_error("the game is not running");
+    return *world_;
+}
+
+void GameSession::Advance(double seconds) { World().Advance(seconds); }
+
+void GameSession::JumpClock(double seconds) {
+    if (!clock_) throw std::logic_error("the device clock is real in a window");
+    clock_->Jump(seconds);
+}
+
+nlohmann::json GameSession::Events() {
+    nlohmann::json events = pastEvents_;
+    if (services_)
+        for (auto& e : services_->analytics.EventsJson()) events.push_back(e);
+    return events;
+}
+
+bool GameSession::ScriptAds(std::string_view answer) { return fakeAds_ && fakeAds_->Script(answer); }
+
+void GameSession::Quit() {
+    World().Quit();
+    Stop();
+}
+
+void GameSession::Kill() { Stop(); }
+
+void GameSession::Restart() {
+    if (Running()) throw std::logic_error("quit or kill the game before restarting it");
+    Start();
+}
+
+// Ends the running game as the end of its process would: the scene goes without callbacks
+// and every process-wide object is forgotten, so the next start reads the save afresh.
+void GameSession::Stop() {
+    for (auto& e : services_->analytics.EventsJson()) pastEvents_.push_back(e);
+    scene_ = {};
+    world_.reset();
+    platform::AdNetwork::Use(nullptr);
+    fakeAds_ = nullptr;
+    ads_.reset();
+    Tolvo::AdViewer::DestroyInstance();
+    Tolvo::MobileAdsManager::DestroyInstance();
+    Tolvo::FirebaseManager::DestroyInstance();
+    Tolvo::GameLoader::loadCompleted = false;
+    Tolvo::TenjinManager::initialized = false;
+    IdleResources::destroyInstance();
+    ResourcesData::DestroySharedManager();
+    AppDelegate::DestroySharedManager();
+    DatabaseManager::DestroySharedManager();
+    services_.reset();
+    engine::Prefs::Use(nullptr);
+    prefs_.reset();
+}
+
+// Replaced by the offscreen renderer once the front end lands.
+void GameSession::Screenshot(const std::filesystem::path&) {
+    throw std::runtime_error("this build has no renderer for screenshots");
+}

@@ -1,0 +1,64 @@
+#pragma once
+// One game on one data folder: the folders, preferences, clock, services and the
+// playfield, and ending it (quit save or kill) and starting it again in the same process.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "app/game_host.h"
+#include "scene/playfield.h"
+
+namespace engine {
+class PreferenceStore;
+class VirtualDeviceClock;
+class World;
+}  // namespace engine
+namespace platform {
+class FakeAdNetwork;
+class LocalServices;
+class SimulatedAdNetwork;
+}  // namespace platform
+
+struct SessionOptions {
+    std::filesystem::path dataDir;
+    std::filesystem::path packagedDir;
+    std::uint64_t seed = 0;
+    // Headless: a virtual device clock, a scriptable ad network, an instant review flow.
+    bool headless = true;
+};
+
+class GameSession final : public GameHost {
+public:
+    explicit GameSession(SessionOptions options);
+    ~GameSession() override;
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    void Start();
+    const playfield::Playfield& Scene() const { return scene_; }
+
+    engine::World& World() override;
+    bool Running() const override { return world_ != nullptr; }
+    void Advance(double seconds) override;
+    void JumpClock(double seconds) override;
+    nlohmann::json State() override;
+    nlohmann::json Events() override;
+    bool ScriptAds(std::string_view answer) override;
+    void Screenshot(const std::filesystem::path& file) override;
+    void Quit() override;
+    void Kill() override;
+    void Restart() override;
+
+private:
+    void Stop();
+
+    SessionOptions options_;
+    std::unique_ptr<engine::VirtualDeviceClock> clock_;
+    std::unique_ptr<engine::PreferenceStore> prefs_;
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<platform::LocalServices> services_;
+    std::unique_ptr<platform::SimulatedAdNetwork> ads_;
+    platform::FakeAdNetwork* fakeAds_ = nullptr;
+    playfield::Playfield scene_;
+    nlohmann::json pastEvents_ = nlohmann::json::array();  // of the runs before a restart
+};
