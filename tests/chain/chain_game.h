@@ -30,6 +30,12 @@
 #include "model/product_data.h"
 #include "model/resources_data.h"
 #include "model/screen_hooks.h"
+#include "platform/ad_network_fake.h"
+#include "platform/fake_analytics.h"
+#include "platform/settings.h"
+#include "services/ad_viewer.h"
+#include "services/firebase_manager.h"
+#include "services/video_ads_manager.h"
 #include "scene/playfield.h"
 #include "screens/home_screen_hooks.h"
 #include "screens/panel_template_registry.h"
@@ -118,6 +124,40 @@ inline std::string QueryText(const std::filesystem::path& file, const std::strin
     return value;
 }
 
+// Rewarded videos from the scriptable ad network, through the mediation and the viewer.
+class VideoAds {
+public:
+    VideoAds() {
+        platform::Settings settings;
+        settings.sdkKey = "test-sdk-key";
+        settings.rewardedAdUnitId = "1111111111111111";
+        platform::Settings::Use(settings);
+        platform::AnalyticsService::Use(&analytics);
+        Tolvo::FirebaseManager::DestroyInstance();
+        Tolvo::AdViewer::DestroyInstance();
+    }
+    ~VideoAds() {
+        platform::AdNetwork::Use(nullptr);
+        Tolvo::AdViewer::DestroyInstance();
+        Tolvo::FirebaseManager::DestroyInstance();
+        platform::AnalyticsService::Use(nullptr);
+        platform::Settings::Reset();
+    }
+    VideoAds(const VideoAds&) = delete;
+    VideoAds& operator=(const VideoAds&) = delete;
+
+    // The mediation of this world started, with a video loaded.
+    void Start(engine::World& world) {
+        network = std::make_unique<platform::FakeAdNetwork>(world);
+        platform::AdNetwork::Use(network.get());
+        Tolvo::VideoAdsManager::GetInstance().Init();
+        world.Advance(0.2);
+    }
+
+    platform::FakeAnalytics analytics;
+    std::unique_ptr<platform::FakeAdNetwork> network;
+};
+
 class ChainGame : public ::testing::Test {
 protected:
     ChainGame() {
@@ -140,6 +180,7 @@ protected:
     }
     ~ChainGame() override {
         world.reset();
+        ads.reset();
         ResetProcess();
         SoundManager::sink = nullptr;
         engine::DeviceClock::Use(nullptr);
@@ -240,8 +281,16 @@ protected:
         return QueryText(root_ / "data" / "scores.sqlite", "SELECT amount FROM idle_resources WHERE resid = 1001");
     }
 
+    // Rewarded videos for this game's world; they end with it.
+    VideoAds& StartVideoAds() {
+        if (!ads) ads = std::make_unique<VideoAds>();
+        ads->Start(*world);
+        return *ads;
+    }
+
     engine::VirtualDeviceClock clock{1750000000.0};
     PanelTemplateRegistry panels;
+    std::unique_ptr<VideoAds> ads;
     std::unique_ptr<engine::World> world;
     playfield::Playfield scene;
     std::vector<std::string> sounds;

@@ -4,12 +4,6 @@
 #include "chain/floor_parts.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
-#include "platform/ad_network_fake.h"
-#include "platform/fake_analytics.h"
-#include "platform/settings.h"
-#include "services/ad_viewer.h"
-#include "services/firebase_manager.h"
-#include "services/video_ads_manager.h"
 
 namespace chaintest {
 namespace {
@@ -76,44 +70,22 @@ TEST_F(FloorUnlock, LevelUpSpendsThePriceAndAtFiveShowsTheTopCellButtons) {
     EXPECT_EQ(world->Find("Playfield/MenuStrip/BtnStorageLevelUp/Level")->GetComponent<engine::Label>()->text, " Lvl : 1 ");
 }
 
-// The rewarded videos of the scriptable ad network, through the mediation and the viewer.
 class FloorUnlockByVideo : public FloorUnlock {
 protected:
     void SetUp() override {
-        platform::Settings settings;
-        settings.sdkKey = "test-sdk-key";
-        settings.rewardedAdUnitId = "1111111111111111";
-        platform::Settings::Use(settings);
-        platform::AnalyticsService::Use(&analytics);
-        Tolvo::FirebaseManager::DestroyInstance();
-        Tolvo::AdViewer::DestroyInstance();
         FloorUnlock::SetUp();
-        network = std::make_unique<platform::FakeAdNetwork>(*world);
-        platform::AdNetwork::Use(network.get());
-        Tolvo::VideoAdsManager::GetInstance().Init();
-        Advance(0.2);
+        StartVideoAds();
         EndTutorial();
         SetCash("10000");
         UnlockWithDragon(0);
         UnlockWithDragon(1);
-    }
-    void TearDown() override {
-        world.reset();
-        platform::AdNetwork::Use(nullptr);
-        network.reset();
-        Tolvo::AdViewer::DestroyInstance();
-        Tolvo::FirebaseManager::DestroyInstance();
-        platform::AnalyticsService::Use(nullptr);
-        platform::Settings::Reset();
     }
     bool WatchVideo() {
         const bool clicked = Click(FloorPath(2, floor_parts::BtnUnlockAd));
         Advance(0.2);  // the video closes and the next one loads
         return clicked;
     }
-
-    platform::FakeAnalytics analytics;
-    std::unique_ptr<platform::FakeAdNetwork> network;
+    platform::FakeAdNetwork& Network() { return *ads->network; }
 };
 
 TEST_F(FloorUnlockByVideo, EachWatchedVideoTakesAThirdOffTheThirdFloorAndTheThirdUnlocksIt) {
@@ -124,17 +96,14 @@ TEST_F(FloorUnlockByVideo, EachWatchedVideoTakesAThirdOffTheThirdFloorAndTheThir
     EXPECT_EQ(Text(2, floor_parts::AdCounter), "1/3");
     EXPECT_EQ(engine::Prefs::GetInt("habitat3"), 1);
 
-    network->AnswerShows(platform::FakeAdNetwork::ShowAnswer::Skip);
+    Network().AnswerShows(platform::FakeAdNetwork::ShowAnswer::Skip);
     WatchVideo();
     EXPECT_EQ(Floor(2).adCount, 1) << "a skipped video pays nothing";
-    network->AnswerShows(platform::FakeAdNetwork::ShowAnswer::Finish);
+    Network().AnswerShows(platform::FakeAdNetwork::ShowAnswer::Finish);
 
     // The count survives a restart.
     KillAndRelaunch();
-    network = std::make_unique<platform::FakeAdNetwork>(*world);
-    platform::AdNetwork::Use(network.get());
-    Tolvo::VideoAdsManager::GetInstance().Init();
-    Advance(0.2);
+    StartVideoAds();
     EndTutorial();
     EXPECT_EQ(Text(2, floor_parts::AdCounter), "1/3");
     ASSERT_TRUE(WatchVideo());
@@ -146,7 +115,7 @@ TEST_F(FloorUnlockByVideo, EachWatchedVideoTakesAThirdOffTheThirdFloorAndTheThir
 }
 
 TEST_F(FloorUnlockByVideo, NoVideoReadyLogsAndChangesNothing) {
-    network->SetNoFill(true);
+    Network().SetNoFill(true);
     Tolvo::VideoAdsManager::GetInstance().Init();
     ASSERT_TRUE(WatchVideo());  // spends the loaded one
     engine::LogCapture log;

@@ -56,6 +56,24 @@ TEST_F(OfflineEarning, PaysTheRateTimesTheSecondsAwayCappedAtThreeHours) {
     }
 }
 
+TEST_F(OfflineEarning, TheDoubleButtonPaysTheAmountOnceMoreForAWatchedVideo) {
+    EndTutorial();
+    const auto before = IdleResources::getInstance().amountOfIdleResource(1001);
+    AwayFor(59);
+    auto& ads = StartVideoAds();
+    const std::string button = std::string(kPanel) + "/Window/Btn2X";
+    ads.network->AnswerShows(platform::FakeAdNetwork::ShowAnswer::Skip);
+    ASSERT_TRUE(Click(button));
+    Advance(0.2);
+    EXPECT_TRUE(Shown(kPanel)) << "an unfinished video pays nothing and the panel stays";
+    EXPECT_EQ(PaidSince(before), "5900");
+    ads.network->AnswerShows(platform::FakeAdNetwork::ShowAnswer::Finish);
+    ASSERT_TRUE(Click(button));
+    Advance(0.2);
+    EXPECT_FALSE(Shown(kPanel));
+    EXPECT_EQ(PaidSince(before), "11800");
+}
+
 TEST_F(OfflineEarning, NothingDuringTheTutorialOrWithoutAStampOrAWorkingFloor) {
     const auto before = IdleResources::getInstance().amountOfIdleResource(1001);
     AwayFor(600);  // tutorial index 2
