@@ -1,0 +1,156 @@
+#include "frontend/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace frontend {
+
+namespace {
+constexpr std::size_t kMaxMasks = 600;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+// Coverage of a pixel centre by the shape, from its signed distance in pixels.
+float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+
+float RoundRectDistance(float x, float y, float w, float h, float r) {
+    const float qx = std::fabs(x - w / 2) - (w / 2 - r), qy = std::fabs(y - h / 2) - (h / 2 - r);
+    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::hypot(ox, oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+float EllipseDistance(float x, float y, float w, float h) {
+    const float rx = w / 2, ry = h / 2;
+    const float nx = (x - rx) / rx, ny = (y - ry) / ry;
+    const float k = std::sqrt(nx * nx + ny * ny);
+    return (k - 1) * std::min(rx, ry);
+}
+}  // namespace
+
+SDL_Color ToSdl(engine::Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+engine::Color Multiply(engine::Color a, engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+engine::Color Shade(engine::Color c, float f) {
+    if (f <= 1) return {c.r * f, c.g * f, c.b * f, c.a};
+    const float t = f - 1;
+    return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a};
+}
+engine::Color WithAlpha(engine::Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+engine::Color Mix(engine::Color a, engine::Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+}
+
+void Canvas::BeginFrame(engine::Color background) {
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Color c = ToSdl(background);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* Canvas::MaskTexture(Mask mask, int w, int h, int radius) {
+    radius = std::clamp(radius, 0, std::min(w, h) / 2);
+    if (mask == Mask::Ellipse) radius = 0;
+    const auto key = std::make_tuple(static_cast<int>(mask), w, h, radius);
+    if (auto it = masks_.find(key); it != masks_.end()) return it->second.get();
+    if (masks_.size() >= kMaxMasks) masks_.clear();  // sizes seen in a few frames refill it
+
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return nullptr;
+    auto* pixels = static_cast<Uint32*>(surface->pixels);
+    const int pitch = surface->pitch / 4;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            const float d = mask == Mask::Ellipse ? EllipseDistance(px, py, static_cast<float>(w), static_cast<float>(h))
+                                                  : RoundRectDistance(px, py, static_cast<float>(w), static_cast<float>(h),
+                                                                      static_cast<float>(radius));
+            pixels[y * pitch + x] = (static_cast<Uint32>(Byte(Coverage(d))) << 24) | 0x00FFFFFFu;
+        }
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return masks_.emplace(key, std::move(texture)).first->second.get();
+}
+
+void Canvas::Texture(SDL_Texture* texture, Point center, float w, float h, float angle, engine::Color color) {
+    if (!texture || w < 0.5f || h < 0.5f || color.a <= 0.002f) return;
+    const SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
+    if (std::fabs(angle) < 0.01f)
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+}
+
+void Canvas::Fill(Mask mask, Point center, float w, float h, float angle, float radius, engine::Color color) {
+    if (w < 0.5f || h < 0.5f || color.a <= 0.002f) return;
+    const int iw = std::max(1, static_cast<int>(std::lround(w))), ih = std::max(1, static_cast<int>(std::lround(h)));
+    const int ir = static_cast<int>(std::lround(radius));
+    // Plain rectangles need no mask: a filled rectangle is the fastest thing to draw.
+    if (mask == Mask::RoundRect && ir <= 0 && std::fabs(angle) < 0.01f) {
+        const SDL_Color c = ToSdl(color);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        const SDL_FRect r{center.x - w / 2, center.y - h / 2, w, h};
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    Texture(MaskTexture(mask, iw, ih, ir), center, w, h, angle, color);
+}
+
+void Canvas::Polygon(const std::vector<Point>& convex, engine::Color color) {
+    if (convex.size() < 3 || color.a <= 0.002f) return;
+    const SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(convex.size());
+    for (const Point& p : convex) vertices.push_back({{p.x, p.y}, c, {0, 0}});
+    std::vector<int> indices;
+    for (std::size_t i = 1; i + 1 < convex.size(); ++i) {
+        indices.push_back(0);
+        indices.push_back(static_cast<int>(i));
+        indices.push_back(static_cast<int>(i + 1));
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void Canvas::PushClip(SDL_Rect rect) {
+    if (!clips_.empty()) {
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&clips_.back(), &rect, &both)) both = {0, 0, 0, 0};
+        rect = both;
+    }
+    clips_.push_back(rect);
+    ApplyClip();
+}
+
+void Canvas::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void Canvas::ApplyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else {
+        // An empty clip would mean "no clip" to SDL; a 1x1 clip off-screen hides all.
+        SDL_Rect r = clips_.back();
+        if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};
+        SDL_RenderSetClipRect(renderer_, &r);
+    }
+}
+
+bool Canvas::Visible(const SDL_Rect& bounds) const {
+    const SDL_Rect screen = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
+    return SDL_HasIntersection(&screen, &bounds) == SDL_TRUE;
+}
+
+}  // namespace frontend

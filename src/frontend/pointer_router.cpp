@@ -1,0 +1,97 @@
+#include "frontend/pointer_router.h"
+
+#include <cmath>
+
+#include "engine/node.h"
+#include "engine/scroll_list.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+namespace frontend {
+
+namespace {
+bool IsAncestor(const engine::Node* maybeAncestor, const engine::Node* node) {
+    for (const engine::Node* n = node; n; n = n->Parent())
+        if (n == maybeAncestor) return true;
+    return false;
+}
+}  // namespace
+
+PointerRouter::Found PointerRouter::Find(Point pixel, const std::vector<HitArea>& areas) {
+    Found found;
+    const HitArea* top = nullptr;
+    for (auto it = areas.rbegin(); it != areas.rend(); ++it) {
+        if (it->kind == HitArea::Kind::Scroll || !it->node || !it->Contains(pixel)) continue;
+        top = &*it;
+        break;
+    }
+    if (top && top->kind != HitArea::Kind::Blocker) found.target = top;
+    for (auto it = areas.rbegin(); it != areas.rend(); ++it) {
+        if (it->kind != HitArea::Kind::Scroll || !it->node || !it->Contains(pixel)) continue;
+        // What lies on top of the list must be part of it, or the list is covered.
+        if (top && !IsAncestor(it->node.Get(), top->node.Get())) break;
+        found.scroll = &*it;
+        break;
+    }
+    return found;
+}
+
+void PointerRouter::Down(Point pixel, const std::vector<HitArea>& areas, float pixelsPerUnit) {
+    const Found found = Find(pixel, areas);
+    held_ = true;
+    dragging_ = false;
+    down_ = last_ = pixel;
+    pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
+    target_ = found.target ? found.target->node : engine::Weak<engine::Node>{};
+    kind_ = found.target ? found.target->kind : HitArea::Kind::Button;
+    scroll_ = found.scroll ? found.scroll->node : engine::Weak<engine::Node>{};
+}
+
+void PointerRouter::Move(Point pixel, engine::World& world) {
+    if (!held_) return;
+    if (!dragging_ && std::hypot(pixel.x - down_.x, pixel.y - down_.y) / pixelsPerUnit_ > kDragThreshold) dragging_ = true;
+    if (dragging_) {
+        // The finger going up pulls the column up: later floors come into view.
+        ScrollBy(scroll_, (last_.y - pixel.y) / pixelsPerUnit_, world);
+    }
+    last_ = pixel;
+}
+
+void PointerRouter::Up(Point pixel, const std::vector<HitArea>& areas, engine::World& world) {
+    if (!held_) return;
+    held_ = false;
+    if (dragging_) return;
+    const Found found = Find(pixel, areas);
+    if (!found.target || found.target->node.Get() != target_.Get()) return;  // slid off
+    const engine::Weak<engine::Node> node = target_;
+    const HitArea::Kind kind = kind_;
+    world.Post([node, kind] {
+        engine::Node* n = node.Get();
+        if (!n || n->IsDestroyed()) return;
+        if (kind == HitArea::Kind::Button) {
+            if (auto* button = n->GetComponent<engine::Button>()) button->Click();
+        } else if (auto* clickable = n->GetComponent<engine::Clickable>()) {
+            clickable->Tap();
+        }
+    });
+}
+
+void PointerRouter::Wheel(float notches, Point pixel, const std::vector<HitArea>& areas, engine::World& world) {
+    const Found found = Find(pixel, areas);
+    if (found.scroll) ScrollBy(found.scroll->node, -notches * kWheelStep, world);
+}
+
+void PointerRouter::ScrollBy(const engine::Weak<engine::Node>& list, float delta, engine::World& world) {
+    if (!list || delta == 0) return;
+    world.Post([list, delta] {
+        if (engine::Node* n = list.Get(); n && !n->IsDestroyed())
+            if (auto* scroll = n->GetComponent<engine::ScrollList>()) scroll->ScrollBy(delta);
+    });
+}
+
+const engine::Node* PointerRouter::Pressed() const {
+    if (!held_ || dragging_ || kind_ != HitArea::Kind::Button) return nullptr;
+    return target_.Get();
+}
+
+}  // namespace frontend

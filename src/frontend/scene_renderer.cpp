@@ -1,0 +1,227 @@
+#include "frontend/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "effects/camera.h"
+#include "effects/material_renderer.h"
+#include "effects/projector.h"
+#include "engine/node.h"
+#include "engine/scroll_list.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "frontend/art.h"
+#include "frontend/painter.h"
+
+namespace frontend {
+
+namespace {
+
+engine::Color Grey(engine::Color c) {
+    const float l = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    return {0.55f * l + 0.25f, 0.55f * l + 0.25f, 0.55f * l + 0.27f, c.a};
+}
+
+const engine::Animator* NearestAnimator(const engine::Node& node) {
+    for (const engine::Node* n = &node; n; n = n->Parent())
+        if (auto* animator = n->GetComponent<engine::Animator>()) return animator;
+    return nullptr;
+}
+
+// Camera field of view as a zoom: the phone's 70 degrees is 1.
+float ZoomFor(float fieldOfView) {
+    const float half = std::clamp(fieldOfView, 10.0f, 170.0f) * 0.5f * 0.01745329f;
+    return std::tan(35.0f * 0.01745329f) / std::tan(half);
+}
+
+}  // namespace
+
+SDL_Rect PixelBounds(const Placement& placed) {
+    const LocalRect& r = placed.rect;
+    const Point corners[] = {placed.toPixels.Apply({r.x0, r.y0}), placed.toPixels.Apply({r.x1, r.y0}),
+                             placed.toPixels.Apply({r.x0, r.y1}), placed.toPixels.Apply({r.x1, r.y1})};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Point& c : corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    const int x0 = static_cast<int>(std::floor(minX)), y0 = static_cast<int>(std::floor(minY));
+    return {x0, y0, static_cast<int>(std::ceil(maxX)) - x0, static_cast<int>(std::ceil(maxY)) - y0};
+}
+
+bool HitArea::Contains(Point pixel) const {
+    const SDL_Point p{static_cast<int>(pixel.x), static_cast<int>(pixel.y)};
+    if (!SDL_PointInRect(&p, &clip)) return false;
+    const Point local = toLocal.Apply(pixel);
+    return local.x >= std::min(rect.x0, rect.x1) && local.x <= std::max(rect.x0, rect.x1) &&
+           local.y >= std::min(rect.y0, rect.y1) && local.y <= std::max(rect.y0, rect.y1);
+}
+
+void SceneRenderer::Draw(engine::World& world) {
+    canvas_.BeginFrame(kBackground);
+    hits_.clear();
+    clipStack_.assign(1, SDL_Rect{0, 0, canvas_.Width(), canvas_.Height()});
+    const Placement root = RootPlacement(ScreenMap(canvas_.Width(), canvas_.Height()));
+    const double time = world.Clock().Time();
+    // The reference screen's own backdrop, so letterbox margins read as margins.
+    const SDL_Rect screen = PixelBounds(root);
+    canvas_.Fill(Mask::RoundRect, {screen.x + screen.w / 2.0f, screen.y + screen.h / 2.0f}, static_cast<float>(screen.w),
+                 static_cast<float>(screen.h), 0, 0, engine::Color::FromBytes(58, 42, 74));
+    for (const auto& child : world.Root().Children()) DrawNode(*child, root, time);
+    text_.EndFrame();
+}
+
+void SceneRenderer::Record(HitArea::Kind kind, const engine::Node& node, const Placement& placed) {
+    if (!placed.toPixels.Invertible()) return;
+    hits_.push_back({kind, engine::Weak<engine::Node>(const_cast<engine::Node*>(&node)), placed.toPixels.Inverse(),
+                     placed.rect, clipStack_.back()});
+}
+
+void SceneRenderer::DrawNode(const engine::Node& node, const Placement& parent, double time) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    Placement placed = PlaceChild(parent, node);
+    if (auto* camera = node.GetComponent<Camera>(); camera && camera->Enabled()) {
+        const float zoom = ZoomFor(camera->fieldOfView);
+        placed.toPixels = placed.toPixels * Affine::Scale(zoom, zoom);
+    }
+    auto* button = node.GetComponent<engine::Button>();
+    if (button && button->Enabled() && pressed_ == &node) {
+        // Pressed: sunk a little into the screen.
+        const float s = placed.toPixels.ScaleY();
+        placed.toPixels = Affine::Translate(0, 5 * s) * placed.toPixels * Affine::Scale(0.97f, 0.97f);
+    }
+
+    DrawExtras(node, placed, time);
+    DrawImage(node, placed, time);
+    DrawLabel(node, placed);
+
+    if (button && button->Enabled()) Record(HitArea::Kind::Button, node, placed);
+    if (auto* clickable = node.GetComponent<engine::Clickable>(); clickable && clickable->Enabled())
+        Record(HitArea::Kind::Clickable, node, placed);
+    if (auto* image = node.GetComponent<engine::Image>(); image && image->Enabled() && image->raycastTarget)
+        Record(HitArea::Kind::Blocker, node, placed);
+
+    auto* scroll = node.GetComponent<engine::ScrollList>();
+    const bool clips = scroll && scroll->Enabled();
+    if (clips) {
+        Record(HitArea::Kind::Scroll, node, placed);
+        SDL_Rect both{};
+        const SDL_Rect bounds = PixelBounds(placed);
+        if (!SDL_IntersectRect(&clipStack_.back(), &bounds, &both)) both = {0, 0, 0, 0};
+        clipStack_.push_back(both);
+        canvas_.PushClip(both);
+    }
+    // Shadows cast on the ground go below the model they belong to.
+    for (const auto& child : node.Children())
+        if (child->GetComponent<Projector>()) DrawNode(*child, placed, time);
+    for (const auto& child : node.Children())
+        if (!child->GetComponent<Projector>()) DrawNode(*child, placed, time);
+    if (clips) {
+        canvas_.PopClip();
+        clipStack_.pop_back();
+    }
+}
+
+void SceneRenderer::DrawExtras(const engine::Node& node, const Placement& placed, double time) {
+    if (auto* projector = node.GetComponent<Projector>(); projector && projector->Enabled()) {
+        if (auto shadow = projector->material.GetTexture("_ShadowTex")) {
+            Painter p(canvas_, placed, {1, 1, 1, 1}, time);
+            DrawPicture(p, {node, *shadow, {1, 1, 1, 1}, 0, nullptr});
+        }
+    }
+    if (auto* renderer = node.GetComponent<MaterialRenderer>(); renderer && renderer->Enabled()) {
+        const Vec4 e = renderer->material.GetColor("_EmissionColor");
+        const float m = std::max({e.x, e.y, e.z});
+        if (m > 0.01f) {
+            Painter p(canvas_, placed, {1, 1, 1, 1}, time);
+            const engine::Color glow{e.x / m, e.y / m, e.z / m, std::min(m, 1.0f) * 0.45f};
+            p.Oval(0.5f, 0.5f, 0.62f, 0.6f, WithAlpha(glow, 0.5f));
+            p.Oval(0.5f, 0.5f, 0.5f, 0.48f, glow);
+        }
+    }
+}
+
+void SceneRenderer::DrawImage(const engine::Node& node, const Placement& placed, double time) {
+    auto* image = node.GetComponent<engine::Image>();
+    if (!image || !image->Enabled() || image->color.a <= 0.002f) return;
+    const SDL_Rect bounds = PixelBounds(placed);
+    if (!canvas_.Visible(bounds)) return;
+
+    engine::Color color = image->color;
+    if (auto* button = node.GetComponent<engine::Button>(); button && button->Enabled()) {
+        color = Multiply(color, button->tint);
+        if (!button->Interactable()) color = Grey(color);
+        else if (pressed_ == &node) color = Shade(color, 0.85f);
+    }
+    const float radius = image->cornerRadius * placed.toPixels.ScaleY();
+    Painter painter(canvas_, placed, color, time);
+    const ArtContext art{node, image->picture, color, radius, NearestAnimator(node)};
+
+    const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
+    // A bar draws its own track and cuts only its fill.
+    switch (image->picture == "bar" ? engine::FillMethod::None : image->fillMethod) {
+        case engine::FillMethod::None:
+            DrawPicture(painter, art);
+            return;
+        case engine::FillMethod::Radial: {
+            // Clockwise from the top, as a fan around the centre.
+            if (fill <= 0) return;
+            std::vector<Point> fan{painter.At(0.5f, 0.5f)};
+            const int steps = std::max(2, static_cast<int>(fill * 48));
+            for (int i = 0; i <= steps; ++i) {
+                const float a = fill * 6.2831853f * static_cast<float>(i) / static_cast<float>(steps);
+                fan.push_back(painter.At(0.5f + 0.5f * std::sin(a), 0.5f + 0.5f * std::cos(a)));
+            }
+            canvas_.Polygon(fan, color);
+            return;
+        }
+        case engine::FillMethod::Horizontal:
+        case engine::FillMethod::Vertical: {
+            if (fill <= 0) return;
+            Placement part = placed;
+            if (image->fillMethod == engine::FillMethod::Horizontal) part.rect.x1 = part.rect.x0 + fill * placed.rect.Width();
+            else part.rect.y1 = part.rect.y0 + fill * placed.rect.Height();
+            const SDL_Rect cut = PixelBounds(part);
+            canvas_.PushClip(cut);
+            DrawPicture(painter, art);
+            canvas_.PopClip();
+            return;
+        }
+    }
+}
+
+void SceneRenderer::DrawLabel(const engine::Node& node, const Placement& placed) {
+    auto* label = node.GetComponent<engine::Label>();
+    if (!label || !label->Enabled() || label->text.empty() || label->color.a <= 0.002f) return;
+    const SDL_Rect bounds = PixelBounds(placed);
+    if (!canvas_.Visible(bounds)) return;
+    const float scale = placed.toPixels.ScaleY();
+    int size = static_cast<int>(std::lround(label->fontSize * scale));
+    if (size < 4) return;
+    TextTexture t = text_.Get(label->text, size, label->bold);
+    if (!t.texture) return;
+    // Shrink to fit the rectangle rather than spill over the neighbours.
+    const float boxW = static_cast<float>(bounds.w), boxH = static_cast<float>(bounds.h);
+    float fit = 1;
+    if (boxW > 2 && t.width > boxW) fit = boxW / static_cast<float>(t.width);
+    if (boxH > 2 && t.height > boxH * 1.2f) fit = std::min(fit, boxH * 1.2f / static_cast<float>(t.height));
+    if (fit < 0.98f) {
+        size = std::max(4, static_cast<int>(static_cast<float>(size) * fit));
+        t = text_.Get(label->text, size, label->bold);
+        if (!t.texture) return;
+    }
+    const Point c = placed.toPixels.Apply({(placed.rect.x0 + placed.rect.x1) / 2, (placed.rect.y0 + placed.rect.y1) / 2});
+    float x = c.x;
+    const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+    if (label->align == engine::TextAlign::Left) x = static_cast<float>(bounds.x) + w / 2;
+    if (label->align == engine::TextAlign::Right) x = static_cast<float>(bounds.x + bounds.w) - w / 2;
+    const engine::Color& col = label->color;
+    const float luma = 0.3f * col.r + 0.59f * col.g + 0.11f * col.b;
+    if (luma > 0.55f) {
+        const float drop = std::max(1.0f, static_cast<float>(size) * 0.07f);
+        canvas_.Texture(t.texture, {x, c.y + drop}, w, h, 0, {0.1f, 0.05f, 0.15f, 0.45f * col.a});
+    }
+    canvas_.Texture(t.texture, {x, c.y}, w, h, 0, col);
+}
+
+}  // namespace frontend

@@ -1,0 +1,87 @@
+#include "frontend/sound_player.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "frontend/sound_synth.h"
+#include "screens/sound_manager.h"
+
+namespace frontend {
+
+namespace {
+// The preference store may be missing (a bare world in a tool); the setting then lives
+// only as long as the window.
+bool ReadMuted() {
+    try {
+        return engine::Prefs::GetInt(SoundPlayer::MuteKey, 0) != 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+void WriteMuted(bool muted) {
+    try {
+        engine::Prefs::SetInt(SoundPlayer::MuteKey, muted ? 1 : 0);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("Mute setting not kept: ") + e.what());
+    }
+}
+}  // namespace
+
+std::vector<std::string> SoundPlayer::GameClips() {
+    const SoundManager defaults;
+    const SoundManager& manager = SoundManager::Instance() ? *SoundManager::Instance() : defaults;
+    std::vector<std::string> clips{manager.landUnlock, manager.tapButton, manager.castleLevelUp, manager.glassStandLevelUp,
+                                   manager.crossButton, manager.landLevelUp, manager.cashCollect, manager.freeReward,
+                                   manager.tapReward, manager.rewardBoxOpen, manager.boost, manager.castleDoor};
+    clips.insert(clips.end(), manager.dragonSound.begin(), manager.dragonSound.end());
+    clips.insert(clips.end(), manager.coinCollection.begin(), manager.coinCollection.end());
+    return clips;
+}
+
+SoundPlayer::SoundPlayer(const std::vector<std::string>& clips) : muted_(ReadMuted()) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        engine::Debug::Log(std::string("No audio: ") + SDL_GetError());
+        return;
+    }
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        engine::Debug::Log(std::string("No audio: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(16);
+    open_ = true;
+    for (const std::string& clip : clips) Chunk(clip);
+}
+
+SoundPlayer::~SoundPlayer() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SoundPlayer::Chunk(const std::string& clip) {
+    if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
+    const std::vector<std::uint8_t> wav = ToWav(SynthesizeClip(clip));
+    // The mixer converts the WAV to the device's own format.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (!chunk) engine::Debug::LogError("Sound " + clip + ": " + Mix_GetError());
+    chunks_[clip] = chunk;
+    return chunk;
+}
+
+void SoundPlayer::Play(const std::string& clip) {
+    if (!open_ || muted_ || clip.empty()) return;
+    if (Mix_Chunk* chunk = Chunk(clip)) Mix_PlayChannel(-1, chunk, 0);
+}
+
+void SoundPlayer::SetMuted(bool muted) {
+    muted_ = muted;
+    if (muted && open_) Mix_HaltChannel(-1);
+    WriteMuted(muted);
+}
+
+}  // namespace frontend

@@ -1,0 +1,50 @@
+#pragma once
+// Label text as textures: rendered once per text, size and weight, white, and tinted
+// when drawn. Entries unused for a while are dropped.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include <SDL.h>
+
+#include "frontend/sdl_handles.h"
+
+namespace frontend {
+
+struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+};
+
+class TextCache {
+public:
+    // fontFile: a TrueType file; its bold face is found beside it when it follows the
+    // DejaVu naming ("X.ttf" and "X-Bold.ttf"), else the regular face is emboldened.
+    TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile);
+
+    bool Ready() const { return ready_; }
+    TextTexture Get(const std::string& text, int pixelSize, bool bold);
+    void EndFrame();  // ages the entries, dropping the stale ones now and then
+    std::size_t Size() const { return entries_.size(); }
+
+    static std::filesystem::path DefaultFontFile();
+
+private:
+    TTF_Font* Font(int pixelSize, bool bold);
+
+    struct Entry {
+        TexturePtr texture;
+        int width = 0, height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    SDL_Renderer* renderer_;
+    std::filesystem::path regular_, boldFile_;
+    bool ready_ = false;
+    std::map<std::pair<int, bool>, FontPtr> fonts_;
+    std::map<std::tuple<std::string, int, bool>, Entry> entries_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace frontend
