@@ -1,0 +1,81 @@
+#include "screens/get_free_gem_popup.h"
+
+#include <string>
+
+#include "chain/claim_animation.h"
+#include "core/enums.h"
+#include "engine/node.h"
+#include "engine/tween.h"
+#include "engine/ui.h"
+#include "model/resources_data.h"
+#include "screens/canvas_point.h"
+#include "screens/home_screen_hooks.h"
+#include "screens/panel_home_resources.h"
+#include "screens/panel_parts.h"
+#include "screens/sound_manager.h"
+#include "services/ad_viewer.h"
+#include "services/video_ads_manager.h"
+
+namespace {
+constexpr double kNoticeFade = 1.5;
+constexpr double kNoticeReset = 0.1;
+constexpr int kFlyingCoins = 10;
+}  // namespace
+
+void GetFreeGemPopup::Awake() {
+    const engine::Node& root = GetNode();
+    btnGetFreeGem = panel_parts::Find<engine::Button>(root, "btnGetFreeGem");
+    btnCross = panel_parts::Find<engine::Button>(root, "btnCross");
+    txtFreeGemAmount = panel_parts::Find<engine::Label>(root, "txtFreeGemAmount");
+    txtVideoNotAv = panel_parts::Find<engine::Label>(root, "txtVideoNotAv");
+}
+
+void GetFreeGemPopup::Start() {
+    UpdateGemBar();
+    if (btnGetFreeGem) btnGetFreeGem->AddListener([this] { BtnGetFreeGemCallback(); });
+    if (btnCross) btnCross->AddListener([this] { BtnCrossCallBack(); });
+    if (txtFreeGemAmount) txtFreeGemAmount->text = std::to_string(gemAmount);
+}
+
+void GetFreeGemPopup::UpdateGemBar() { HomeScreenHooks::UpdateResourceBar(); }
+
+void GetFreeGemPopup::BtnGetFreeGemCallback() {
+    auto* ads = Tolvo::VideoAdsManager::Instance;
+    if (!ads || !ads->IsVideoAdsAvailable()) {
+        ShowVideoNotAvailable();
+        return;
+    }
+    engine::Weak<GetFreeGemPopup> self(this);
+    Tolvo::AdViewer::Instance().ShowVideoAdOrCrossPromo(
+        [self, gems = gemAmount](bool isCompleted) { ApplyVideo(isCompleted, gems, self.Get()); }, "PanelGetFreeGem");
+}
+
+void GetFreeGemPopup::ShowVideoNotAvailable() {
+    if (!txtVideoNotAv) return;
+    engine::Node& notice = txtVideoNotAv->GetNode();
+    engine::tween::KillAll(notice);
+    notice.SetActive(true);
+    engine::tween::Fade(notice, 0.5f, kNoticeFade).OnComplete([&notice] {
+        notice.SetActive(false);
+        engine::tween::Fade(notice, 1, kNoticeReset);
+    });
+}
+
+void GetFreeGemPopup::ProvideContentForAdView(bool isCompleted) { ApplyVideo(isCompleted, gemAmount, this); }
+
+void GetFreeGemPopup::ApplyVideo(bool isCompleted, int gems, GetFreeGemPopup* panel) {
+    if (!isCompleted) return;
+    auto* claim = ClaimAnimation::Instance();
+    auto* bar = PanelHomeResources::SharedManager();
+    if (panel && claim && bar && panel->btnGetFreeGem && bar->txtBucks)
+        claim->FlyCoin(kFlyingCoins, canvas_point::In(panel->btnGetFreeGem->GetNode(), nullptr),
+                       canvas_point::In(bar->txtBucks->GetNode(), nullptr), nullptr);
+    ResourcesData::sharedManager().AddResource(static_cast<int>(ResourceIndex::bucksIndex), gems, true);
+    UpdateGemBar();
+    if (panel) panel_parts::Close(*panel);
+}
+
+void GetFreeGemPopup::BtnCrossCallBack() {
+    SoundManager::Play(&SoundManager::tapButton);
+    panel_parts::Close(*this);
+}

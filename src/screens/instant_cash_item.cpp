@@ -1,0 +1,156 @@
+#include "screens/instant_cash_item.h"
+
+#include <utility>
+
+#include "chain/claim_animation.h"
+#include "core/clicker_calculation.h"
+#include "core/log.h"
+#include "engine/node.h"
+#include "engine/ui.h"
+#include "model/idle_resources.h"
+#include "model/resources_data.h"
+#include "screens/canvas_point.h"
+#include "screens/home_screen_hooks.h"
+#include "screens/panel_parts.h"
+#include "screens/ui_manager.h"
+#include "services/ad_viewer.h"
+#include "services/video_ads_manager.h"
+
+namespace {
+
+constexpr int kGems = static_cast<int>(ResourceIndex::bucksIndex);
+constexpr int kCash = static_cast<int>(ResourceIndex::cashIndex);
+constexpr int kFlyingCoins = 10;
+
+}  // namespace
+
+std::string InstantCashItem::CostTypeName(costType type) {
+    switch (type) {
+        case costType::Free: return "Free";
+        case costType::Ad: return "Ad";
+        case costType::Paid: return "Paid";
+    }
+    return "Free";
+}
+
+void InstantCashItem::Awake() {
+    const engine::Node& root = GetNode();
+    imgCoinimage = panel_parts::Find<engine::Image>(root, "imgCoinimage");
+    imgBuyCurrency = panel_parts::Find<engine::Image>(root, "imgBuyCurrency");
+    txtTimeVal = panel_parts::Find<engine::Label>(root, "txtTimeVal");
+    txtRewardVal = panel_parts::Find<engine::Label>(root, "txtRewardVal");
+    txtCost = panel_parts::Find<engine::Label>(root, "txtCost");
+    txtTimer = panel_parts::Find<engine::Label>(root, "txtTimer");
+    btnBuyBtn = panel_parts::Find<engine::Button>(root, "btnBuyBtn");
+}
+
+void InstantCashItem::init(InstantCashItemData data, int i) {
+    myCashItemData = std::move(data);
+    myCashItemData.name += " " + CostTypeName(myCashItemData.myCosttype) + " " + std::to_string(i);
+    if (imgCoinimage) imgCoinimage->picture = myCashItemData.coinImage;
+    if (imgBuyCurrency) {
+        imgBuyCurrency->picture = myCashItemData.imgBuyCurrency;
+        imgBuyCurrency->GetNode().SetActive(!myCashItemData.imgBuyCurrency.empty());
+    }
+    if (txtRewardVal) txtRewardVal->text = ClickerCalculation::getAbbreviationForValue(myCashItemData.rewardVal);
+    SetCostType();
+    timeStamper.emplace(myCashItemData.name);
+    if (txtTimeVal) txtTimeVal->text = myCashItemData.staticTimeValueMINUTES;
+    if (myCashItemData.myCosttype != costType::Paid) {
+        checkingCooldown();
+        InvokeRepeating([this] { checkingCooldown(); }, 1, 1, "checkingCooldown");
+    }
+}
+
+void InstantCashItem::SetCostType() {
+    if (!btnBuyBtn) return;
+    switch (myCashItemData.myCosttype) {
+        case costType::Paid:
+            if (txtCost) txtCost->text = std::to_string(myCashItemData.cost);
+            btnBuyBtn->AddListener([this] { buyPaidCallback(); });
+            break;
+        case costType::Ad:
+            if (txtCost) txtCost->text = "WATCH";
+            btnBuyBtn->AddListener([this] { buyAdCallback(); });
+            break;
+        case costType::Free:
+            if (txtCost) txtCost->text = "FREE";
+            btnBuyBtn->AddListener([this] { buyFreeCallback(); });
+            break;
+    }
+}
+
+void InstantCashItem::SetUsable(bool usable) {
+    if (btnBuyBtn) btnBuyBtn->SetInteractable(usable);
+}
+
+void InstantCashItem::checkingCooldown() {
+    if (!timeStamper) return;
+    const int cooldown = myCashItemData.cooldDownTime;
+    if (timeStamper->CheckCooldownIsOver(cooldown)) {
+        SetUsable(true);
+        if (txtTimer) txtTimer->text.clear();
+        return;
+    }
+    SetUsable(false);
+    if (txtTimer) txtTimer->text = TimeStamper::GetTimeInHours(cooldown - timeStamper->RemainingTime());
+}
+
+void InstantCashItem::buyFreeCallback() {
+    SetUsable(false);
+    GiveReward();
+    if (timeStamper) timeStamper->stampTime();
+}
+
+void InstantCashItem::buyAdCallback() {
+    auto* ads = Tolvo::VideoAdsManager::Instance;
+    if (!ads || !ads->IsVideoAdsAvailable()) return;
+    engine::Weak<InstantCashItem> self(this);
+    Tolvo::AdViewer::Instance().ShowVideoAdOrCrossPromo(
+        [self, name = myCashItemData.name, reward = myCashItemData.rewardVal](bool isCompleted) {
+            SettleVideo(isCompleted, name, reward, self.Get());
+        },
+        "PanelOffLineEarning");
+}
+
+void InstantCashItem::ProvideContentForAdView(bool isCompleted) {
+    SettleVideo(isCompleted, myCashItemData.name, myCashItemData.rewardVal, this);
+}
+
+void InstantCashItem::SettleVideo(bool isCompleted, const std::string& name, const BigNumber& reward,
+                                  InstantCashItem* row) {
+    if (!isCompleted) return;
+    if (!row) {
+        TimeStamper(name).stampTime();
+        IdleResources::getInstance().addResource(kCash, reward);
+        return;
+    }
+    row->SetUsable(false);
+    if (row->timeStamper) row->timeStamper->stampTime();
+    row->GiveReward();
+}
+
+void InstantCashItem::buyPaidCallback() {
+    SetUsable(false);
+    auto& wallet = ResourcesData::sharedManager();
+    if (wallet.AmountOfResources(kGems) < myCashItemData.cost) {
+        OnGemShortage();
+        return;
+    }
+    wallet.AddResource(kGems, -myCashItemData.cost, true);
+    GiveReward();
+    HomeScreenHooks::UpdateResourceBar();
+}
+
+void InstantCashItem::OnGemShortage() {
+    if (auto* ui = UIManager::SharedManager()) ui->LoadStorePanel(static_cast<int>(Panel::PanelGetFreeGemPopup));
+    Log::L("Not enough resource");
+    SetUsable(true);
+}
+
+void InstantCashItem::GiveReward() {
+    IdleResources::getInstance().addResource(kCash, myCashItemData.rewardVal);
+    auto* claim = ClaimAnimation::Instance();
+    auto* ui = UIManager::SharedManager();
+    if (claim && ui) claim->FlyCoin(kFlyingCoins, canvas_point::In(GetNode(), nullptr), ui->coinCashEndPos, nullptr);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// One row of the instant-cash panel: shows its offer, takes its price and pays it, and
+// keeps a free or video offer locked for its cooldown (stored, so it survives restarts).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/time_stamper.h"
+#include "engine/behaviour.h"
+#include "engine/component.h"
+#include "screens/instant_cash_item_data.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+}  // namespace engine
+
+class InstantCashItem final : public engine::Cloneable<InstantCashItem, engine::Behaviour> {
+public:
+    using BigNumber = std::vector<std::string>;
+
+    InstantCashItemData myCashItemData;
+    // Found by name in the row's copy.
+    engine::Image* imgCoinimage = nullptr;
+    engine::Image* imgBuyCurrency = nullptr;
+    engine::Label* txtTimeVal = nullptr;
+    engine::Label* txtRewardVal = nullptr;
+    engine::Label* txtCost = nullptr;
+    engine::Label* txtTimer = nullptr;
+    engine::Button* btnBuyBtn = nullptr;
+    std::optional<TimeStamper> timeStamper;
+
+    // "Free", "Ad" or "Paid".
+    static std::string CostTypeName(costType type);
+
+    void init(InstantCashItemData data, int i);
+    void SetCostType();
+    void buyFreeCallback();
+    void buyAdCallback();
+    void ProvideContentForAdView(bool isCompleted);
+    void buyPaidCallback();
+    void OnGemShortage();
+    void GiveReward();
+    void checkingCooldown();
+
+    void Awake() override;
+
+private:
+    // What a video's outcome does; `row` is null once the panel has closed, and the
+    // offer is then paid and stamped by its name.
+    static void SettleVideo(bool isCompleted, const std::string& name, const BigNumber& reward, InstantCashItem* row);
+    void SetUsable(bool usable);
+};

@@ -1,0 +1,112 @@
+#include "screens/panel_100x.h"
+
+#include <utility>
+
+#include "core/clicker_calculation.h"
+#include "core/constants.h"
+#include "core/enums.h"
+#include "engine/node.h"
+#include "engine/ui.h"
+#include "model/idle_resources.h"
+#include "screens/home_screen_hooks.h"
+#include "screens/panel_home_resources.h"
+#include "screens/panel_parts.h"
+#include "services/ad_viewer.h"
+#include "services/mobile_ads_manager.h"
+#include "services/video_ads_manager.h"
+
+namespace {
+
+using CC = ClickerCalculation;
+
+PanelHomeResources::BigNumber CurrentIncome() {
+    auto* bar = PanelHomeResources::SharedManager();
+    return bar ? bar->arrIdleCash : CC::getNewVector("0");
+}
+
+std::string WholeSeconds(float seconds) { return std::to_string(static_cast<int>(seconds)); }
+
+}  // namespace
+
+void Panel100X::Awake() {
+    const engine::Node& root = GetNode();
+    objHolder = root.Children().empty() ? nullptr : root.Children().front().get();
+    objWatched = root.FindDeep("objWatched");
+    objUNWatched = root.FindDeep("objUNWatched");
+    btnWatch = panel_parts::Find<engine::Button>(root, "btnWatch");
+    btnCollect = panel_parts::Find<engine::Button>(root, "btnCollect");
+    btnCross = panel_parts::Find<engine::Button>(root, "btnCross");
+    txtValue = panel_parts::Find<engine::Label>(root, "txtValue");
+    txtTimer = panel_parts::Find<engine::Label>(root, "txtTimer");
+    if (btnWatch) btnWatch->AddListener([this] { OnClickAd(); });
+    if (btnCollect) btnCollect->AddListener([this] { OnclickCollect(); });
+    if (btnCross) btnCross->AddListener([this] { OnClickCross(); });
+    SetIsCollectReady(false);
+    SetIsWatched(false);
+}
+
+void Panel100X::SetIsWatched(bool watched) {
+    isWatched = watched;
+    if (objWatched) objWatched->SetActive(watched);
+    if (objUNWatched) objUNWatched->SetActive(!watched);
+}
+
+void Panel100X::SetIsCollectReady(bool ready) {
+    collectReady = ready;
+    if (btnCollect) btnCollect->GetNode().SetActive(ready);
+}
+
+void Panel100X::SetValue(BigNumber amount) {
+    value = std::move(amount);
+    if (txtValue) txtValue->text = "+" + CC::getAbbreviationForValue(value);
+}
+
+void Panel100X::OnClickAd() {
+    auto* ads = Tolvo::VideoAdsManager::Instance;
+    if (!ads || !ads->IsVideoAdsAvailable()) return;
+    engine::Weak<Panel100X> self(this);
+    Tolvo::AdViewer::Instance().ShowVideoAdOrCrossPromo(
+        [self](bool isFinished) {
+            if (Panel100X* panel = self.Get()) panel->ProvideContent(isFinished);
+        },
+        "Panel100X");
+}
+
+void Panel100X::ProvideContent(bool isFinished) {
+    if (!isFinished) return;
+    SetIsWatched(true);
+    // One count at a time: a second start would add the income twice a second.
+    StopCoroutine("GenerateMoney");
+    StartCoroutine(GenerateMoney(), "GenerateMoney");
+}
+
+engine::Task Panel100X::GenerateMoney() {
+    float elapsed = 0;
+    SetValue(CC::getNewVector("0"));
+    if (txtTimer) txtTimer->text = WholeSeconds(waitTime);
+    for (;;) {
+        if (elapsed > waitTime) {
+            SetIsCollectReady(true);
+            co_return;
+        }
+        if (txtTimer) txtTimer->text = WholeSeconds(waitTime - elapsed);
+        SetValue(CC::addition(value, CC::multiplication(CurrentIncome(), CC::getNewVector("100"))));
+        co_await Constants::oneSec;
+        elapsed += 1;
+    }
+}
+
+void Panel100X::OnclickCollect() {
+    if (!IsCollectReady()) return;
+    IdleResources::getInstance().addResource(static_cast<int>(ResourceIndex::cashIndex), value);
+    HomeScreenHooks::UpdateResourceBar();
+    SetIsCollectReady(false);
+    SetIsWatched(false);
+    auto& interstitials = Tolvo::MobileAdsManager::GetInstance();
+    if (interstitials.IsInterstitialAdAvialable()) interstitials.ShowInterstitial();
+    OnClickCross();
+}
+
+void Panel100X::OnClickCross() {
+    if (objHolder) objHolder->SetActive(false);
+}

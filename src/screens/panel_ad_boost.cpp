@@ -1,0 +1,131 @@
+#include "screens/panel_ad_boost.h"
+
+#include "chain/boost_manager.h"
+#include "core/app_delegate.h"
+#include "core/constants.h"
+#include "engine/node.h"
+#include "engine/prefs.h"
+#include "engine/ui.h"
+#include "screens/home_screen_hooks.h"
+#include "screens/panel_parts.h"
+#include "screens/sound_manager.h"
+#include "services/ad_viewer.h"
+#include "services/video_ads_manager.h"
+
+namespace {
+const std::string kBoostLastTime = "boostLastTime";  // the boost clock's key
+const std::string kOffer = "Boost for 4h";
+}  // namespace
+
+int PanelAdBoost::GetBoostedTime() {
+    const long long now = AppDelegate::GetTime();
+    const long long end = BoostClock::GetBoostedTime();
+    if (end - now <= MaxBoostHour) return static_cast<int>(end);
+    const int limited = static_cast<int>(now + MaxBoostHour);
+    engine::Prefs::SetInt(kBoostLastTime, limited);
+    return limited;
+}
+
+bool PanelAdBoost::CheckIsBoosted() { return AppDelegate::GetTime() < GetBoostedTime(); }
+
+void PanelAdBoost::SetBoostedTime() {
+    GetBoostedTime();
+    BoostClock::SetBoostedTime();
+}
+
+std::string PanelAdBoost::GetTimeInHours(int seconds) { return BoostClock::GetTimeInHours(seconds); }
+
+bool PanelAdBoost::CheckAndSetBoostTime() {
+    // With the end limited first, the rule measures from now and can never book past a day.
+    GetBoostedTime();
+    return BoostClock::CheckAndSetBoostTime();
+}
+
+void PanelAdBoost::Awake() {
+    const engine::Node& root = GetNode();
+    BtnBoostNow = panel_parts::Find<engine::Button>(root, "BtnBoostNow");
+    BtnCross = panel_parts::Find<engine::Button>(root, "BtnCross");
+    BtnCrossBack = panel_parts::Find<engine::Button>(root, "BtnCrossBack");
+    LblTimer = panel_parts::Find<engine::Label>(root, "LblTimer");
+    ProgressBarBack = panel_parts::Find<engine::Image>(root, "ProgressBarBack");
+    ProgressBarFront = panel_parts::Find<engine::Image>(root, "ProgressBarFront");
+}
+
+void PanelAdBoost::Start() {
+    CheckAndLoadBoostedFunctionalities();
+    if (BtnBoostNow) BtnBoostNow->AddListener([this] { AdButtonCallBack(); });
+    if (BtnCross) BtnCross->AddListener([this] { BtnCrossCallBack(); });
+    if (BtnCrossBack) BtnCrossBack->AddListener([this] { BtnCrossCallBack(); });
+}
+
+void PanelAdBoost::CheckAndLoadBoostedFunctionalities() {
+    if (CheckIsBoosted()) {
+        if (!isCountdownOn) StartCoroutine(LoadTimer(), "LoadTimer");
+        isCountdownOn = true;
+        LeftTime = GetBoostedTime() - AppDelegate::GetTime();
+        if (LblTimer) LblTimer->text = GetTimeInHours(LeftTime);
+        UpdateProgressBar();
+    } else {
+        isCountdownOn = false;
+    }
+    LoadProgressBer();
+}
+
+void PanelAdBoost::UpdateProgressBar() {
+    if (ProgressBarFront) ProgressBarFront->fillAmount = static_cast<float>(LeftTime) / static_cast<float>(MaxBoostHour);
+}
+
+void PanelAdBoost::LoadProgressBer() {
+    if (isCountdownOn) {
+        if (ProgressBarBack) ProgressBarBack->GetNode().SetActive(true);
+        if (LblTimer) LblTimer->GetNode().SetActive(true);
+        return;
+    }
+    if (ProgressBarFront) ProgressBarFront->fillAmount = 0;
+    if (LblTimer) LblTimer->text = kOffer;
+}
+
+engine::Task PanelAdBoost::LoadTimer() {
+    for (;;) {
+        if (LblTimer) LblTimer->text = GetTimeInHours(LeftTime);
+        UpdateProgressBar();
+        co_await Constants::oneSec;
+        if (--LeftTime <= 0) {
+            // Back to the offer once the boost has ended; a sequence started from here
+            // would be stopped with this one, so the flag is cleared first.
+            isCountdownOn = false;
+            CheckAndLoadBoostedFunctionalities();
+            co_return;
+        }
+    }
+}
+
+void PanelAdBoost::StopTimer() {
+    StopCoroutine("LoadTimer");
+    isCountdownOn = false;
+}
+
+void PanelAdBoost::AdButtonCallBack() {
+    auto* ads = Tolvo::VideoAdsManager::Instance;
+    if (!ads || !ads->IsVideoAdsAvailable()) return;
+    engine::Weak<PanelAdBoost> self(this);
+    // The boost is the player's even when the panel was closed meanwhile.
+    Tolvo::AdViewer::Instance().ShowVideoAdOrCrossPromo([self](bool isFinished) { ApplyVideo(isFinished, self.Get()); },
+                                                        "AdBoostPanel");
+}
+
+void PanelAdBoost::ProvideContent(bool isFinished) { ApplyVideo(isFinished, this); }
+
+void PanelAdBoost::ApplyVideo(bool isFinished, PanelAdBoost* panel) {
+    if (isFinished && CheckAndSetBoostTime()) {
+        if (panel) panel->CheckAndLoadBoostedFunctionalities();
+        if (auto* boost = BoostManager::SharedManager()) boost->LoadBoostData();
+    }
+    HomeScreenHooks::UpdateResourceBar();
+}
+
+void PanelAdBoost::BtnCrossCallBack() {
+    StopTimer();
+    SoundManager::Play(&SoundManager::crossButton);
+    panel_parts::Close(*this);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Sells the production boost for a rewarded video (panel 4): four hours per video, booked
+// while less than twenty hours lie ahead, and shows the time left with the part of a day
+// that is booked.
+#include <string>
+
+#include "chain/boost_clock.h"
+#include "engine/behaviour.h"
+#include "engine/component.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+}  // namespace engine
+
+class PanelAdBoost final : public engine::Cloneable<PanelAdBoost, engine::Behaviour> {
+public:
+    static constexpr int BoostHour = BoostClock::BoostHour;
+    static constexpr int MaxBoostHour = BoostClock::MaxBoostHour;
+
+    // The boost's end. A stored end more than a day ahead (a device clock set forward,
+    // then back) is brought back to a day ahead and stored so.
+    static int GetBoostedTime();
+    static bool CheckIsBoosted();
+    static void SetBoostedTime();
+    static std::string GetTimeInHours(int seconds);
+    // Books four more hours while less than twenty lie ahead of now; false otherwise.
+    static bool CheckAndSetBoostTime();
+
+    // Found by name in the panel's copy.
+    engine::Button* BtnBoostNow = nullptr;
+    engine::Button* BtnCross = nullptr;
+    engine::Button* BtnCrossBack = nullptr;
+    engine::Label* LblTimer = nullptr;
+    engine::Image* ProgressBarBack = nullptr;
+    engine::Image* ProgressBarFront = nullptr;
+
+    int LeftTime = 0;
+    bool isCountdownOn = false;
+
+    void CheckAndLoadBoostedFunctionalities();
+    void UpdateProgressBar();
+    void LoadProgressBer();
+    void StopTimer();
+    void AdButtonCallBack();
+    void ProvideContent(bool isFinished);
+    void BtnCrossCallBack();
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    // What a video's outcome does; `panel` is null once the panel has closed.
+    static void ApplyVideo(bool isFinished, PanelAdBoost* panel);
+    engine::Task LoadTimer();
+};

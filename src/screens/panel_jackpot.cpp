@@ -1,0 +1,70 @@
+#include "screens/panel_jackpot.h"
+
+#include "core/clicker_calculation.h"
+#include "core/enums.h"
+#include "engine/node.h"
+#include "engine/ui.h"
+#include "model/idle_item_data.h"
+#include "model/idle_resources.h"
+#include "screens/home_screen_hooks.h"
+#include "screens/panel_home_resources.h"
+#include "screens/panel_parts.h"
+#include "services/ad_viewer.h"
+#include "services/mobile_ads_manager.h"
+#include "services/video_ads_manager.h"
+
+namespace {
+
+void HideJackpotButton() {
+    auto* bar = PanelHomeResources::SharedManager();
+    if (bar && bar->BtnWizard) bar->BtnWizard->GetNode().SetActive(false);
+}
+
+}  // namespace
+
+void PanelJackpot::Awake() {
+    const engine::Node& root = GetNode();
+    BtnMissOut = panel_parts::Find<engine::Button>(root, "BtnMissOut");
+    BtnAdWatch = panel_parts::Find<engine::Button>(root, "BtnAdWatch");
+    BtnBack = panel_parts::Find<engine::Button>(root, "BtnBack");
+    LblAmount = panel_parts::Find<engine::Label>(root, "LblAmount");
+}
+
+void PanelJackpot::Start() {
+    if (BtnMissOut) BtnMissOut->AddListener([this] { RemoveFromParent(); });
+    if (BtnBack) BtnBack->AddListener([this] { RemoveFromParent(); });
+    if (BtnAdWatch) BtnAdWatch->AddListener([this] { BtnAdWatchCallBack(); });
+    LoadData();
+}
+
+PanelJackpot::BigNumber PanelJackpot::GetIDleCashAmount() { return IdleItemData::GetIdleCashRate(); }
+
+void PanelJackpot::LoadData() {
+    jackpotAmount = ClickerCalculation::multiplication(ClickerCalculation::getNewVector("250", "1"), GetIDleCashAmount());
+    if (LblAmount) LblAmount->text = ClickerCalculation::getAbbreviationForValue(jackpotAmount);
+}
+
+void PanelJackpot::BtnAdWatchCallBack() {
+    auto* ads = Tolvo::VideoAdsManager::Instance;
+    if (!ads || !ads->IsVideoAdsAvailable()) return;
+    engine::Weak<PanelJackpot> self(this);
+    // The amount travels with the request, so a panel closed meanwhile still pays once.
+    Tolvo::AdViewer::Instance().ShowVideoAdOrCrossPromo(
+        [self, amount = jackpotAmount](bool isFinished) { ApplyVideo(isFinished, amount, self.Get()); },
+        "JackpotPanel");
+}
+
+void PanelJackpot::provideContentForViewAdd(bool isFinished) { ApplyVideo(isFinished, jackpotAmount, this); }
+
+void PanelJackpot::ApplyVideo(bool isFinished, const BigNumber& amount, PanelJackpot* panel) {
+    if (isFinished) IdleResources::getInstance().addResource(static_cast<int>(ResourceIndex::cashIndex), amount);
+    HomeScreenHooks::UpdateResourceBar();
+    HideJackpotButton();
+    if (panel) panel_parts::Close(*panel);
+}
+
+void PanelJackpot::RemoveFromParent() {
+    HideJackpotButton();
+    Tolvo::MobileAdsManager::GetInstance().ShowInterstitial();
+    panel_parts::Close(*this);
+}

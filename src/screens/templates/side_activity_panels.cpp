@@ -1,0 +1,160 @@
+#include "screens/templates/side_activity_panels.h"
+
+#include <string>
+
+#include "board/pg_board_template.h"
+#include "core/enums.h"
+#include "engine/node.h"
+#include "scene/node_kit.h"
+#include "screens/get_free_gem_popup.h"
+#include "screens/iap_score_bar.h"
+#include "screens/instant_cash_item.h"
+#include "screens/instant_cash_item_data.h"
+#include "screens/panel_100x.h"
+#include "screens/panel_ad_boost.h"
+#include "screens/panel_instant_cash.h"
+#include "screens/panel_jackpot.h"
+#include "screens/panel_template_registry.h"
+#include "screens/templates/panel_templates.h"
+
+using namespace node_kit;
+
+namespace {
+
+engine::Node& Hidden(engine::Node& node) {
+    node.SetActive(false);
+    return node;
+}
+
+// The darkened backdrop and a framed window of `size` with its close button, named
+// `closeName`, in the top right corner.
+engine::Node& Frame(engine::Node& parent, engine::Vec2 size, const char* closeName) {
+    Picture(parent, "panel_backdrop", engine::Color{0, 0, 0, 0.6f}).raycastTarget = true;
+    engine::Node& window = Box(parent, "Window", {0, 0}, size);
+    Picture(window, "panel_window");
+    Button(window, closeName, {size.x / 2 - 50, size.y / 2 - 50}, {90, 90}, "X");
+    return window;
+}
+
+void ScoreBar(engine::Node& parent, engine::Vec2 position) {
+    engine::Node& bar = Box(parent, "IapScoreBar", position, {600, 60});
+    Picture(Box(bar, "CoinIcon", {-260, 0}, {50, 50}), "coin");
+    Text(bar, "textCoins", "0", {-140, 0}, {180, 50}, 32);
+    Picture(Box(bar, "GemIcon", {40, 0}, {50, 50}), "gem");
+    Text(bar, "textBucks", "0", {160, 0}, {180, 50}, 32);
+    bar.AddComponent<IapScoreBar>();
+}
+
+InstantCashItemData Offer(int minutes, const char* label, costType type, int cooldown, int cost) {
+    InstantCashItemData offer;
+    offer.name = "Cash";
+    offer.coinImage = "cash_stack";
+    offer.imgBuyCurrency = type == costType::Paid ? "gem" : "";
+    offer.timeValueMINUTES = minutes;
+    offer.staticTimeValueMINUTES = label;
+    offer.cooldDownTime = cooldown;
+    offer.myCosttype = type;
+    offer.cost = cost;
+    return offer;
+}
+
+void BuildOfferRow(engine::Node& parent) {
+    engine::Node& row = Hidden(Box(parent, "RowTemplate", {0, 0}, {820, 170}));
+    Picture(row, "offer_row");
+    Picture(Box(row, "imgCoinimage", {-330, 0}, {120, 120}), "cash_stack");
+    Text(row, "txtTimeVal", "", {-150, 35}, {240, 50}, 32);
+    Text(row, "txtRewardVal", "0", {-150, -30}, {240, 60}, 40);
+    Text(row, "txtTimer", "", {110, 0}, {220, 50}, 30);
+    engine::Node& buy = Button(row, "btnBuyBtn", {300, 0}, {200, 110}).GetNode();
+    Picture(Box(buy, "imgBuyCurrency", {-60, 0}, {50, 50}), "gem");
+    Text(buy, "txtCost", "", {20, 0}, {140, 60}, 34);
+    row.AddComponent<InstantCashItem>();
+}
+
+}  // namespace
+
+void RegisterSideActivityPanels(PanelTemplateRegistry& panels) {
+    using namespace side_activity_panels;
+    panels.Register(static_cast<int>(Panel::PanelAdBoost), "PanelAdBoost", BuildAdBoost);
+    panels.Register(static_cast<int>(Panel::PanelPgBoard), "PanelPgBoard", pg_board_template::Build);
+    panels.Register(static_cast<int>(Panel::PanelJackpot), "PanelJackpot", BuildJackpot);
+    panels.Register(static_cast<int>(Panel::Panel100x), "Panel100X", Build100X);
+    panels.Register(static_cast<int>(Panel::PanelInstantCash), "PanelInstantCash", BuildInstantCash);
+    panels.Register(static_cast<int>(Panel::PanelGetFreeGemPopup), "PanelGetFreeGemPopup", BuildGetFreeGem);
+}
+
+namespace side_activity_panels {
+
+std::vector<InstantCashItemData> InstantCashOffers() {
+    // Five minutes of income every hour for free, half an hour for a video every half
+    // hour, and two or twelve hours of income for gems at any time.
+    return {
+        Offer(300, "5 MIN", costType::Free, 3600, 0),
+        Offer(7200, "2 HOURS", costType::Paid, 0, 10),
+        Offer(1800, "30 MIN", costType::Ad, 1800, 0),
+        Offer(43200, "12 HOURS", costType::Paid, 0, 50),
+    };
+}
+
+void BuildAdBoost(engine::Node& panel) {
+    engine::Node& window = panel_templates::Window(panel, {860, 760});
+    Text(window, "Title", "Double Income", {0, 300}, {760, 70}, 48);
+    Text(window, "Caption", "Watch a video to double your income for 4 hours", {0, 190}, {760, 100}, 32);
+    engine::Node& back = Box(window, "ProgressBarBack", {0, 40}, {640, 50});
+    Picture(back, "bar_back", engine::Color::FromBytes(40, 40, 40));
+    auto& front = Picture(Fill(back, "ProgressBarFront"), "bar_fill", engine::Color::FromBytes(250, 190, 40));
+    front.fillMethod = engine::FillMethod::Horizontal;
+    front.fillAmount = 0;
+    Text(window, "LblTimer", "Boost for 4h", {0, -50}, {640, 70}, 44);
+    Button(window, "BtnBoostNow", {0, -230}, {420, 130}, "Watch video");
+    panel.AddComponent<PanelAdBoost>();
+}
+
+void BuildJackpot(engine::Node& panel) {
+    engine::Node& window = Frame(panel, {860, 760}, "BtnBack");
+    Text(window, "Title", "Jackpot!", {0, 300}, {760, 80}, 56);
+    Picture(Box(window, "Chest", {0, 140}, {220, 180}), "jackpot_chest");
+    Text(window, "LblAmount", "0", {0, -20}, {700, 90}, 64);
+    Button(window, "BtnAdWatch", {0, -170}, {420, 130}, "Claim with video");
+    Button(window, "BtnMissOut", {0, -300}, {300, 80}, "Miss out");
+    panel.AddComponent<PanelJackpot>();
+}
+
+void Build100X(engine::Node& panel) {
+    // The screen manager shows the panel again through its first child.
+    engine::Node& holder = Fill(panel, "objHolder");
+    engine::Node& window = Frame(holder, {860, 820}, "btnCross");
+    Text(window, "Title", "100x Income", {0, 330}, {760, 80}, 52);
+    engine::Node& offer = Box(window, "objUNWatched", {0, 0}, {800, 500});
+    Text(offer, "Caption", "Watch a video and collect 100 times your income every second for 30 seconds",
+         {0, 120}, {760, 160}, 32);
+    Button(offer, "btnWatch", {0, -120}, {420, 130}, "Watch video");
+    engine::Node& counting = Hidden(Box(window, "objWatched", {0, 0}, {800, 500}));
+    Text(counting, "txtValue", "+0", {0, 100}, {700, 100}, 64);
+    Text(counting, "txtTimer", "30", {0, -20}, {300, 70}, 44);
+    Hidden(Button(window, "btnCollect", {0, -300}, {380, 120}, "Collect").GetNode());
+    panel.AddComponent<Panel100X>();
+}
+
+void BuildInstantCash(engine::Node& panel) {
+    engine::Node& window = Frame(panel, {900, 1200}, "btnCross");
+    Text(window, "Title", "Instant Cash", {0, 530}, {800, 80}, 52);
+    ScoreBar(window, {0, 440});
+    engine::Node& container = Box(window, "container", {0, -60}, {840, 900});
+    BuildOfferRow(container);
+    auto& cash = panel.AddComponent<PanelInstantCash>();
+    cash.instantCashItemDatas = InstantCashOffers();
+}
+
+void BuildGetFreeGem(engine::Node& panel) {
+    engine::Node& window = Frame(panel, {800, 700}, "btnCross");
+    Text(window, "Title", "Free Gems", {0, 270}, {700, 80}, 52);
+    ScoreBar(window, {0, 180});
+    Picture(Box(window, "Gem", {-60, 40}, {120, 120}), "gem");
+    Text(window, "txtFreeGemAmount", "8", {80, 40}, {160, 90}, 60);
+    Button(window, "btnGetFreeGem", {0, -140}, {420, 130}, "Watch video");
+    Hidden(Text(window, "txtVideoNotAv", "No video available right now", {0, -260}, {700, 60}, 32).GetNode());
+    panel.AddComponent<GetFreeGemPopup>();
+}
+
+}  // namespace side_activity_panels
