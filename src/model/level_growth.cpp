@@ -30,16 +30,18 @@ float LevelGrowth::Factor(LevelFigure figure, int idle_item_id) {
 }
 
 std::int32_t LevelGrowth::Percentage(float factor, int levelId) {
-    float p = 100.0f;
-    const int n = levelId - 1;
-    if (n >= 1) {
-        float m = 1.0f;
-        // A plain loop rather than pow: the rounding of each single-precision product
-        // is what the shipped balance was tuned on.
-        for (int i = 0; i < n; ++i) m = factor * m;
-        p = m * 100.0f;
+    if (levelId <= 1) return 100;
+    constexpr float kPastInt32 = 2147483648.0f;  // 2^31, exactly representable
+    float m = 1.0f;
+    // A plain loop rather than pow: the rounding of each single-precision product is
+    // what the shipped balance was tuned on.
+    for (int i = 0, n = levelId - 1; i < n; ++i) {
+        m = factor * m;
+        // With a factor of at least 1 the product never falls again, so once past the
+        // int32 range (or infinite) the answer is the ceiling, whatever the level left.
+        if (factor >= 1.0f && !(m * 100.0f < kPastInt32)) return kPercentageCeiling;
     }
-    // 2^31 is exactly representable; anything at or past it (infinity included) clamps.
-    if (!(p < 2147483648.0f)) return kPercentageCeiling;
+    const float p = m * 100.0f;
+    if (!(p < kPastInt32)) return kPercentageCeiling;
     return static_cast<std::int32_t>(p);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ TEST_P(PercentageLadder, CompoundsInSinglePrecisionUpToTheCeiling) {
     }
     EXPECT_EQ(LevelGrowth::Percentage(c.factor, 10), c.levelTen);
     EXPECT_LT(LevelGrowth::Percentage(c.factor, c.ceilingLevel - 1), LevelGrowth::kPercentageCeiling);
-    for (int level : {c.ceilingLevel, c.ceilingLevel + 1, c.ceilingLevel + 500}) {
+    for (int level : {c.ceilingLevel, c.ceilingLevel + 1, c.ceilingLevel + 500, std::numeric_limits<int>::max()}) {
         EXPECT_EQ(LevelGrowth::Percentage(c.factor, level), LevelGrowth::kPercentageCeiling)
             << "level " << level;
     }
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(LevelGrowth, LevelsBelowOneAreTheBaseValue) {
-    for (int level : {0, -1, -1000}) EXPECT_EQ(LevelGrowth::Percentage(1.33f, level), 100);
+    for (int level : {0, -1, -1000, std::numeric_limits<int>::min()}) EXPECT_EQ(LevelGrowth::Percentage(1.33f, level), 100);
 }
 
 struct FactorCase {
