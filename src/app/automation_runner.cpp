@@ -90,7 +90,8 @@ nlohmann::json AutomationRunner::Wait(std::string_view argument) {
     double seconds = 0;
     if (!ParseSeconds(argument, seconds) || seconds < 0) return Fail("wait needs a number of seconds, not \"" + std::string(argument) + "\"");
     host_.Advance(seconds);
-    return {{"ok", true}, {"time", host_.World().Clock().Time()}};
+    // Microseconds are plenty, and spare readers the rounding of many small frames.
+    return {{"ok", true}, {"time", std::round(host_.World().Clock().Time() * 1e6) / 1e6}};
 }
 
 nlohmann::json AutomationRunner::Click(const std::string& path) {

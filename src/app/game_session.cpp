@@ -10,6 +10,7 @@
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/world.h"
+#include "frontend/frontend.h"
 #include "model/idle_resources.h"
 #include "model/resources_data.h"
 #include "platform/ad_network_fake.h"
@@ -114,7 +115,4 @@ void GameSession::Stop() {
     prefs_.reset();
 }
 
-// Replaced by the offscreen renderer once the front end lands.
-void GameSession::Screenshot(const std::filesystem::path&) {
-    throw std::runtime_error("this build has no renderer for screenshots");
-}
+void GameSession::Screenshot(const std::filesystem::path& file) { frontend::RenderToPng(World(), file); }

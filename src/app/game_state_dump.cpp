@@ -40,6 +40,7 @@ nlohmann::json Floors() {
     for (ContentItem* floor : list->myContents) {
         nlohmann::json f;
         const auto& data = floor->myIdleItemData;
+        f["id"] = data ? data->myItem->idle_my_item_id : 0;  // the floor's node name
         f["item"] = data ? data->myItem->idle_item_id : 0;
         f["level"] = floor->Level();
         f["box"] = Digits(floor->CurrentAmount());
