@@ -229,12 +229,37 @@ class PackagedDataCheck {
             if (id < lastTopCell) {
                 Fault(file, "idle_item row " + std::to_string(id) +
                                 ": floor comes before the warehouse or the storage in id order, so "
-                                "creatures "
-                                "bought for floors would land on the wrong station");
+                                "creatures bought for floors would land on the wrong station");
             }
         }
         for (const Row& station : stations)
             CheckBaseRow(db, *station[0], station[1].value_or("") == "103");
+        CheckTutorialFloors(db);
+    }
+
+    // Only the first floor is ready at the start, and until the tutorial has passed it only
+    // the floor with item_order 1 shows its unlock button; its last steps wait on the floor
+    // with item_order 2. The floor list also ends at the first disabled floor.
+    void CheckTutorialFloors(const ReadOnlyDatabase& db) {
+        const std::string file = kProgressFile;
+        const std::vector<Row> first =
+            Rows(file, db, "idle_item",
+                 "SELECT idle_item_id, item_order, item_disable FROM idle_item "
+                 "WHERE idle_game_id = 1 AND item_type = 103 ORDER BY idle_item_id LIMIT 2");
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            const std::string id = first[i][0].value_or("?"), expected = std::to_string(i + 1);
+            const char* which = i == 0 ? "the first floor" : "the second floor";
+            if (first[i][1] != expected) {
+                Fault(file, "idle_item row " + id + ": " + which + " has item_order " +
+                                Show(first[i][1]) + ", expected " + expected +
+                                (i == 0 ? "; the tutorial would keep every floor locked"
+                                        : "; the tutorial would not end there"));
+            }
+            if (first[i][2] != "0") {
+                Fault(file, "idle_item row " + id + ": " + which + " is disabled (item_disable " +
+                                Show(first[i][2]) + "), so the floor list ends before it");
+            }
+        }
     }
 
     // The level formulas read a station's first level-up row unconditionally.
