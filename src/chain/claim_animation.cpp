@@ -1,8 +1,12 @@
 #include "chain/claim_animation.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "engine/log.h"
 #include "engine/node.h"
+#include "engine/random.h"
+#include "engine/ui.h"
 #include "engine/tween.h"
 #include "engine/world.h"
 
@@ -19,18 +23,55 @@ void ClaimAnimation::FlyCoin(int amount, engine::Vec2 start, engine::Vec2 end, e
     StartCoroutine(Fly(std::min(amount, 10), start, end));
 }
 
+namespace {
+// Moves a coin to `end` and removes it when it arrives.
+void SendHome(engine::Node& coin, engine::Vec2 end, double duration, engine::Ease ease) {
+    engine::Weak<engine::Node> flying(&coin);
+    engine::tween::AnchorMove(coin, end, duration).SetEase(ease).OnComplete([flying] {
+        if (engine::Node* node = flying.Get())
+            if (auto* world = node->GetWorld()) world->Destroy(*node);
+    });
+}
+}  // namespace
+
+engine::Node& ClaimAnimation::NewCoin(engine::Node& parent, engine::Vec2 at) {
+    engine::Node& coin = GetWorld()->Instantiate(*coinTemplate, &parent);
+    coin.SetName("FlyingCoin");
+    coin.SetActive(true);
+    coin.rect.anchoredPosition = at;
+    return coin;
+}
+
 engine::Task ClaimAnimation::Fly(int count, engine::Vec2 start, engine::Vec2 end) {
     for (int i = 0; i < count; ++i) {
-        engine::Node& coin = GetWorld()->Instantiate(*coinTemplate, parentCanvas);
-        coin.SetName("FlyingCoin");
-        coin.SetActive(true);
-        coin.rect.anchoredPosition = start;
+        engine::Node& coin = NewCoin(*parentCanvas, start);
         engine::tween::Fade(coin, 0, 3.5);
-        engine::Weak<engine::Node> flying(&coin);
-        engine::tween::AnchorMove(coin, end, 0.75).SetEase(engine::Ease::InOutSine).OnComplete([flying] {
-            if (engine::Node* node = flying.Get())
-                if (auto* world = node->GetWorld()) world->Destroy(*node);
-        });
+        SendHome(coin, end, 0.75, engine::Ease::InOutSine);
         co_await engine::WaitSeconds{0.1};
+    }
+}
+
+void ClaimAnimation::PlayResourceClaimAnimation(int type, int total, engine::Vec2 startPos, engine::Vec2 endPos,
+                                                engine::Node* canvas, std::function<void()> /*funcTocall*/) {
+    engine::Debug::Log("playresourceclaimanimation");
+    totalRemove = std::min(total, 10);
+    engine::Node* parent = canvas ? canvas : parentCanvas;
+    if (type != 1 || !coinTemplate || !parent) return;
+    StartCoroutine(ClaimResource(startPos, endPos, parent));
+}
+
+engine::Task ClaimAnimation::ClaimResource(engine::Vec2 start, engine::Vec2 end, engine::Node* canvas) {
+    auto& random = engine::Random::Shared();
+    std::vector<engine::Weak<engine::Node>> coins;
+    for (int i = 0; i < totalRemove; ++i) {
+        engine::Node& coin = NewCoin(*canvas, start);
+        if (auto* image = coin.GetComponent<engine::Image>()) image->picture = coinSprite;
+        engine::tween::AnchorMove(coin, {start.x + random.Range(-100.0f, 100.0f), start.y + random.Range(-100.0f, 100.0f)}, 0.6);
+        coins.emplace_back(&coin);
+        co_await engine::WaitSeconds{resourceClaimWaitTime};
+    }
+    for (auto& weak : coins) {
+        if (engine::Node* coin = weak.Get()) SendHome(*coin, end, 0.7, engine::Ease::OutQuad);
+        co_await engine::WaitSeconds{resourceClaimWaitTime};
     }
 }

@@ -4,6 +4,7 @@
 #include "chain/claim_animation.h"
 #include "chain/coin_animation.h"
 #include "chain/effect_generator.h"
+#include "engine/log.h"
 
 namespace chaintest {
 namespace {
@@ -57,6 +58,19 @@ TEST_F(CoinEffects, FlyCoinShowsAtMostTenCoinsThatGoWhenTheyArrive) {
     EXPECT_EQ(Flying(), 1) << "the tenth coin, which left at 0.9 s";
     Advance(0.1);
     EXPECT_EQ(Flying(), 0) << "no eleventh";
+}
+
+TEST_F(CoinEffects, TheResourceFlightBurstsTenCoinsOfTypeOneOnlyAndTheyAllArrive) {
+    engine::LogCapture log;
+    ClaimAnimation::Instance()->PlayResourceClaimAnimation(2, 25, {0, 0}, {300, 300}, nullptr, nullptr);
+    Advance(0.1);
+    EXPECT_EQ(Flying(), 0);
+    ClaimAnimation::Instance()->PlayResourceClaimAnimation(1, 25, {0, 0}, {300, 300}, nullptr, nullptr);
+    EXPECT_TRUE(log.Contains("playresourceclaimanimation"));
+    Advance(0.5);
+    EXPECT_EQ(Flying(), 10);
+    Advance(2);
+    EXPECT_EQ(Flying(), 0);
 }
 
 TEST_F(CoinEffects, TwoLevelUpsWithinThreeSecondsShowOnlyTheFirstBurst) {
