@@ -51,9 +51,9 @@ void Show(engine::Component* part, bool on) {
 }  // namespace
 
 void PanelHomeResources::Awake() {
+    FindParts();
     if (instance) return;
     instance = this;
-    FindParts();
     HomeScreenHooks::updateResourceBar = [this] { UpdateResourceBar(); };
     HomeScreenHooks::updateBoostTimer = [this](const std::string& time) { UpdateTimer(time); };
     HomeScreenHooks::checkAllButtonActivation = [this] { CHeckAllButtonActivation(); };
