@@ -209,6 +209,12 @@ struct Strategy {
     bool jackpotVideos;
 };
 
+// A floor's figures at one level, as the buying rule weighs them.
+struct FloorFigures {
+    double capacity = 0, tripSeconds = 0;
+    bool automated = false;
+};
+
 struct Floor {
     const Station* station = nullptr;
     int level = 0;  // 0 until unlocked
@@ -217,17 +223,18 @@ struct Floor {
     bool working = false;
     Amount carried = 0;
     long depositAt = 0, endAt = 0, tapAt = 0;
-    // What the buying rule needs, refreshed when the level changes.
-    // (figures of the Game's buying rule, see Refresh)
-    double capacity = 0, tripSeconds = 0, nextCapacity = 0, nextTripSeconds = 0;
-    bool automated = false, nextAutomated = false;
+    FloorFigures now, next;  // at this level and the next, refreshed on every change
     Amount nextPrice = 0;
 };
 
 class Game {
   public:
     Game(const Catalogue& cat, const Strategy& strategy) : cat_(cat), strategy_(strategy) {
-        for (const Station& st : cat.floors) floors_.push_back(Floor{&st});
+        for (const Station& st : cat.floors) {
+            Floor floor;
+            floor.station = &st;
+            floors_.push_back(floor);
+        }
         cash_ = cat.startCash;
         gems_ = cat.startGems;
     }
@@ -242,23 +249,27 @@ class Game {
         return unlockedAt_;
     }
 
+    long Videos() const { return videos_; }
+
   private:
     bool Boosted() const { return wall_ < boostEnd_; }
     bool TutorialOver() const { return unlocked_ >= 2 && floors_[1].creature; }
     bool ChainRuns() const { return unlocked_ > 0 && floors_[0].creature; }
 
-    static long FloorTripTicks(const Station& st, int level, bool automated) {
+    // The work ticks of a trip: one second for each addition that stays below capacity.
+    static long MiningTicks(const Station& st, int level) {
         const Amount speed = st.SpeedAt(level), capacity = st.CapacityAt(level);
         const long k = speed == 0 ? 0 : static_cast<long>((capacity + speed - 1) / speed) - 1;
-        return 4 * k + 19 + (automated ? 0 : 2);
+        return k * kTicksPerSecond;
+    }
+    // Mining, then 0.25 s to turn, 2 s there, 0.5 s at the box, 2 s back; a trip that does
+    // not go on by itself ends half a second later.
+    static long FloorTripTicks(const Station& st, int level, bool automated) {
+        return MiningTicks(st, level) + 19 + (automated ? 0 : 2);
     }
 
     // Cash per second each stage can pass on, as the buying rule estimates it. A station
     // below its automation level also waits for its turn among the taps.
-    struct FloorFigures {
-        double capacity = 0, tripSeconds = 0;
-        bool automated = false;
-    };
     FloorFigures Figures(const Floor& f, int level) const {
         const bool automated = level >= kFloorAutomationLevel;
         return {ToDouble(f.station->CapacityAt(level)),
@@ -292,13 +303,8 @@ class Game {
     }
 
     void Refresh(Floor& f) const {
-        const FloorFigures now = Figures(f, f.level), next = Figures(f, f.level + 1);
-        f.capacity = now.capacity;
-        f.tripSeconds = now.tripSeconds;
-        f.automated = now.automated;
-        f.nextCapacity = next.capacity;
-        f.nextTripSeconds = next.tripSeconds;
-        f.nextAutomated = next.automated;
+        f.now = Figures(f, f.level);
+        f.next = Figures(f, f.level + 1);
         f.nextPrice = f.station->PriceAt(f.level);
     }
 
@@ -397,15 +403,9 @@ class Game {
             return true;
         }
         const double wait = TapWait();
-        auto rateNow = [&](const Floor& f) {
-            return FloorRate({f.capacity, f.tripSeconds, f.automated}, wait);
-        };
-        auto rateNext = [&](const Floor& f) {
-            return FloorRate({f.nextCapacity, f.nextTripSeconds, f.nextAutomated}, wait);
-        };
         double floorsRate = 0;
         for (const Floor& f : floors_) {
-            if (f.level > 0 && f.creature) floorsRate += rateNow(f);
+            if (f.level > 0 && f.creature) floorsRate += FloorRate(f.now, wait);
         }
         const double elevator = ElevatorRate(storageLevel_), cart = CartRate(warehouseLevel_);
         const double rate = CashRate(floorsRate, elevator, cart);
@@ -432,7 +432,8 @@ class Game {
         for (Floor& f : floors_) {
             if (f.level > 0 && f.creature) {
                 consider(&f.level, &f, f.nextPrice,
-                         CashRate(floorsRate - rateNow(f) + rateNext(f), elevator, cart));
+                         CashRate(floorsRate - FloorRate(f.now, wait) + FloorRate(f.next, wait),
+                                  elevator, cart));
             }
         }
         if (floors_[0].level >= kFloorAutomationLevel) {  // the top-cell buttons show from here
@@ -452,12 +453,11 @@ class Game {
         for (Floor& f : floors_) {
             if (f.level <= 0 || !f.creature) continue;
             if (!f.working && game_ >= f.tapAt && (f.level >= kFloorAutomationLevel || TakeTap())) {
-                const long ticks = FloorTripTicks(*f.station, f.level, false);
-                const long k4 = ticks - 21;
+                const long mining = MiningTicks(*f.station, f.level);
                 f.working = true;
                 f.carried = f.station->CapacityAt(f.level);
-                f.depositAt = game_ + k4 + 9;
-                f.endAt = game_ + k4 + 19;
+                f.depositAt = game_ + mining + 9;
+                f.endAt = game_ + mining + 19;
             }
             if (f.working && game_ == f.depositAt) {
                 f.box += f.carried;
@@ -613,7 +613,12 @@ int main(int argc, char** argv) {
         for (const char* domain : {"scores-A.sqlite", "scores-B.sqlite"}) {
             const Catalogue cat = Load(dir / "scores.sqlite", dir / domain);
             std::vector<std::vector<double>> times;
-            for (const Strategy& s : strategies) times.push_back(Game(cat, s).Run());
+            std::vector<long> videos;
+            for (const Strategy& s : strategies) {
+                Game game(cat, s);
+                times.push_back(game.Run());
+                videos.push_back(game.Videos());
+            }
             // The domains differ in creatures; while gems never run short they pace alike.
             if (times == previous) {
                 std::printf("%s: the same times.\n", domain);
@@ -631,7 +636,9 @@ int main(int argc, char** argv) {
                 for (const auto& t : times) std::printf(" %s |", Duration(t[floor - 1]).c_str());
                 std::printf("\n");
             }
-            std::printf("\n");
+            std::printf("| videos watched |");
+            for (long v : videos) std::printf(" %ld |", v);
+            std::printf("\n\n");
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pace_table: %s\n", e.what());
