@@ -160,16 +160,21 @@ public:
 
 class ChainGame : public ::testing::Test {
 protected:
-    ChainGame() {
+    // The small catalogue above, or with `shipped` the game's own packaged files.
+    explicit ChainGame(bool shipped = false) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = std::filesystem::temp_directory_path() /
                 ("ds_chain_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "packaged");
         const std::string schema = ReadText(std::filesystem::path(DS_SOURCE_DIR) / "data" / "schema.sql");
-        ExecuteSql(root_ / "packaged" / "scores.sqlite", schema + kProgressRows);
-        for (const char* name : {"scores-A.sqlite", "scores-B.sqlite"})
-            ExecuteSql(root_ / "packaged" / name, schema + kCatalogueRows);
+        for (const char* name : {"scores.sqlite", "scores-A.sqlite", "scores-B.sqlite"}) {
+            const auto file = root_ / "packaged" / name;
+            if (shipped)
+                std::filesystem::copy_file(std::filesystem::path(DS_PACKAGED_DIR) / name, file);
+            else
+                ExecuteSql(file, schema + (std::string(name) == "scores.sqlite" ? kProgressRows : kCatalogueRows));
+        }
         prefs_ = std::make_unique<engine::PreferenceStore>(root_ / "prefs.json");
         engine::Prefs::Use(prefs_.get());
         engine::DeviceClock::Use(&clock);

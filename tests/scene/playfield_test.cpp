@@ -85,3 +85,30 @@ TEST_F(PlayfieldNodes, TheElevatorStopsLineUpWithTheFloors) {
 
 }  // namespace
 }  // namespace chaintest
+
+namespace chaintest {
+namespace {
+
+class ShippedPlayfield : public ChainGame {
+protected:
+    ShippedPlayfield() : ChainGame(true) {}
+};
+
+TEST_F(ShippedPlayfield, TheShippedCatalogueStartsAGameWhoseFirstCreatureFillsItsBox) {
+    Launch();
+    const auto stations = IdleItemData::GetAllIdleItemForType(static_cast<int>(type::typeCell));
+    ASSERT_FALSE(scene.floors->myContents.empty());
+    EXPECT_LE(scene.floors->myContents.size(), stations.size());
+    EXPECT_EQ(Floor(0).myState, ContentState::readytounlocked);
+    for (std::size_t i = 1; i < scene.floors->myContents.size(); ++i) EXPECT_EQ(Floor(i).myState, ContentState::locked) << i;
+
+    ASSERT_TRUE(Click(FloorPath(0, "UnlockButtons/BtnUnlock")));
+    ASSERT_EQ(Floor(0).myState, ContentState::unlocked);
+    GiveDragon(0, Hub().startProductId);
+    ASSERT_TRUE(Click(FloorPath(0, "Container/DragonHolder/Dragon")));
+    Advance(60);
+    EXPECT_EQ(Digits(Floor(0).CurrentAmount()), Digits(Floor(0).myIdleItemData->GetWorkerCapacity(1)));
+}
+
+}  // namespace
+}  // namespace chaintest
