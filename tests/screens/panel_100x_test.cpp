@@ -1,0 +1,75 @@
+// The hundredfold reward: 31 seconds of a hundred times the income, hidden rather than
+// closed, and shown again by the screen manager.
+#include <string>
+
+#include "screens/panel_100x.h"
+#include "side_activity_game.h"
+
+namespace sidetest {
+namespace {
+
+const std::string kPanel = "Playfield/UiCanvas/Panel100X";
+const std::string kWindow = kPanel + "/objHolder/Window";
+
+class Hundredfold : public SideActivityGame {
+protected:
+    void SetUp() override {
+        OpenWithAds();
+        SetIncome(10);
+        OpenSide(9);
+    }
+    Panel100X& Panel() { return *world->Find(kPanel)->GetComponent<Panel100X>(); }
+    void Watch() {
+        ASSERT_TRUE(Click(kWindow + "/objUNWatched/btnWatch"));
+        Advance(0.2);
+    }
+};
+
+TEST_F(Hundredfold, ThirtyOneCountsOfAHundredTimesTheRateAreCollected) {
+    EXPECT_FALSE(Shown(kWindow + "/btnCollect"));
+    Watch();
+    EXPECT_TRUE(Panel().IsWatched());
+    EXPECT_TRUE(Shown(kWindow + "/objWatched"));
+    EXPECT_FALSE(Shown(kWindow + "/objUNWatched"));
+    EXPECT_EQ(Text(kWindow + "/objWatched/txtTimer"), "30");
+    EXPECT_EQ(Text(kWindow + "/objWatched/txtValue"), "+1.00K");
+    Advance(15);
+    EXPECT_EQ(Text(kWindow + "/objWatched/txtTimer"), "15");
+    EXPECT_FALSE(Panel().IsCollectReady());
+    Advance(16);
+    ASSERT_TRUE(Panel().IsCollectReady());
+    EXPECT_EQ(Digits(Panel().Value()), "31000");
+    const int interstitials = Shows(platform::AdKind::Interstitial);
+    ASSERT_TRUE(Click(kWindow + "/btnCollect"));
+    EXPECT_EQ(Cash(), "31000");
+    EXPECT_FALSE(Shown(kPanel + "/objHolder")) << "hidden, not destroyed";
+    EXPECT_NE(OpenPanel(9), nullptr);
+    EXPECT_EQ(Shows(platform::AdKind::Interstitial), interstitials + 1);
+    EXPECT_FALSE(Panel().IsWatched());
+    EXPECT_FALSE(Panel().IsCollectReady());
+}
+
+TEST_F(Hundredfold, TheCountGoesOnWhileHiddenAndTheSamePanelShowsAgain) {
+    Watch();
+    engine::Node* panel = OpenPanel(9);
+    ASSERT_TRUE(Click(kWindow + "/btnCross"));
+    EXPECT_FALSE(Shown(kPanel + "/objHolder"));
+    Advance(32);
+    scene.ui->LoadStorePanel(9);
+    world->Tick(0.0);
+    EXPECT_EQ(OpenPanel(9), panel) << "no second copy";
+    EXPECT_TRUE(Shown(kWindow + "/btnCollect"));
+    EXPECT_EQ(Digits(Panel().Value()), "31000");
+}
+
+TEST_F(Hundredfold, AnUnfinishedVideoLeavesTheOffer) {
+    Network().AnswerShows(Answer::Skip);
+    Watch();
+    EXPECT_FALSE(Panel().IsWatched());
+    EXPECT_TRUE(Shown(kWindow + "/objUNWatched"));
+    ASSERT_FALSE(Click(kWindow + "/btnCollect")) << "hidden until the count is over";
+    EXPECT_EQ(Cash(), "0");
+}
+
+}  // namespace
+}  // namespace sidetest

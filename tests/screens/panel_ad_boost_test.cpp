@@ -1,0 +1,105 @@
+// The ad boost panel on the boost clock: the offer, the countdown, the twenty-hour rule,
+// and a device clock set far ahead and back.
+#include <string>
+
+#include "chain/boost_clock.h"
+#include "chain/boost_manager.h"
+#include "engine/prefs.h"
+#include "screens/panel_ad_boost.h"
+#include "side_activity_game.h"
+
+namespace sidetest {
+namespace {
+
+const std::string kPanel = "Playfield/UiCanvas/PanelAdBoost";
+const std::string kWindow = kPanel + "/Window";
+constexpr int kHour = 3600;
+
+class AdBoost : public SideActivityGame {
+protected:
+    void SetUp() override { OpenWithAds(); }
+
+    int Now() { return AppDelegate::GetTime(); }
+    void BookAhead(int seconds) { engine::Prefs::SetInt("boostLastTime", Now() + seconds); }
+    int Ahead() { return engine::Prefs::GetInt("boostLastTime") - Now(); }
+    float Fill() { return Part<engine::Image>(kWindow + "/ProgressBarBack/ProgressBarFront")->fillAmount; }
+    std::string Timer() { return Text(kWindow + "/LblTimer"); }
+    void WatchVideo() {
+        ASSERT_TRUE(Click(kWindow + "/BtnBoostNow"));
+        Advance(0.2);
+    }
+};
+
+TEST_F(AdBoost, AVideoWithoutABoostBooksFourHoursAndStartsTheCountdown) {
+    OpenSide(4);
+    EXPECT_EQ(Timer(), "Boost for 4h");
+    EXPECT_FLOAT_EQ(Fill(), 0);
+    WatchVideo();
+    EXPECT_NEAR(Ahead(), 4 * kHour, 1);
+    EXPECT_EQ(Timer(), "04:00:00");
+    EXPECT_NEAR(Fill(), 1.0f / 6, 1e-4);
+    EXPECT_TRUE(BoostManager::CheckIsBoosted());
+    EXPECT_TRUE(Shown(kPanel)) << "the panel stays, showing the countdown";
+    Advance(10);
+    EXPECT_EQ(Timer(), "03:59:50");
+}
+
+TEST_F(AdBoost, AVideoIsAcceptedWhileLessThanTwentyHoursLieAhead) {
+    const struct {
+        int before;
+        bool accepted;
+    } cases[] = {{1 * kHour, true}, {20 * kHour, false}, {20 * kHour - 60, true}, {26 * kHour, false}};
+    for (const auto& c : cases) {
+        BookAhead(c.before);
+        const int expected = std::min(c.before, 24 * kHour) + (c.accepted ? 4 * kHour : 0);
+        EXPECT_EQ(PanelAdBoost::CheckAndSetBoostTime(), c.accepted) << c.before;
+        EXPECT_NEAR(Ahead(), expected, 1) << c.before;
+    }
+}
+
+TEST_F(AdBoost, TheCountdownReachingZeroReturnsThePanelToTheOffer) {
+    BookAhead(5);
+    OpenSide(4);
+    EXPECT_EQ(Timer(), "00:00:05");
+    Advance(6);
+    EXPECT_EQ(Timer(), "Boost for 4h");
+    EXPECT_FLOAT_EQ(Fill(), 0);
+    EXPECT_FALSE(BoostManager::CheckIsBoosted());
+}
+
+TEST_F(AdBoost, AnUnfinishedVideoBooksNothing) {
+    OpenSide(4);
+    Network().AnswerShows(Answer::Skip);
+    WatchVideo();
+    EXPECT_FALSE(engine::Prefs::HasKey("boostLastTime"));
+    EXPECT_EQ(Timer(), "Boost for 4h");
+}
+
+TEST_F(AdBoost, ABoostBookedUnderAClockSetFarAheadEndsADayAfterTheRealTime) {
+    clock.Jump(30 * 86400.0);
+    ASSERT_TRUE(PanelAdBoost::CheckAndSetBoostTime());
+    clock.Jump(-30 * 86400.0);  // the clock set right again
+    EXPECT_EQ(BoostClock::GetBoostedTime() - Now(), 30 * 86400 + 4 * kHour);
+
+    OpenSide(4);
+    EXPECT_EQ(Ahead(), 24 * kHour) << "read as a day ahead, and stored so";
+    EXPECT_FLOAT_EQ(Fill(), 1);
+    WatchVideo();
+    EXPECT_NEAR(Ahead(), 24 * kHour, 1) << "refused: a day lies ahead";
+    clock.Jump(24.0 * kHour);
+    EXPECT_FALSE(BoostManager::CheckIsBoosted());
+}
+
+TEST_F(AdBoost, AVideoThatEndsAfterThePanelClosedBooksItsBoostOnce) {
+    OpenSide(4);
+    ASSERT_TRUE(Click(kWindow + "/BtnBoostNow"));
+    ASSERT_TRUE(Click(kWindow + "/BtnCross"));
+    EXPECT_EQ(sounds.back(), "crossButton");
+    Advance(0.5);
+    EXPECT_EQ(OpenPanel(4), nullptr);
+    EXPECT_NEAR(Ahead(), 4 * kHour, 1);
+    EXPECT_TRUE(BoostManager::SharedManager()->isBoostEnable) << "the boost label runs";
+}
+
+}  // namespace
+}  // namespace sidetest

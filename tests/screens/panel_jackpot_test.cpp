@@ -1,0 +1,70 @@
+// The jackpot: 2500 seconds of the unboosted income for a watched video.
+#include <string>
+
+#include "core/clicker_calculation.h"
+#include "engine/prefs.h"
+#include "screens/panel_jackpot.h"
+#include "side_activity_game.h"
+
+namespace sidetest {
+namespace {
+
+const std::string kWindow = "Playfield/UiCanvas/PanelJackpot/Window";
+
+class Jackpot : public SideActivityGame {
+protected:
+    void SetUp() override {
+        OpenWithAds();
+        SetIncome(12);
+        bar->BtnWizard->GetNode().SetActive(true);  // its turn on the bar
+    }
+    bool WizardShown() { return bar->BtnWizard->GetNode().ActiveSelf(); }
+};
+
+TEST_F(Jackpot, AWatchedVideoPaysTwoThousandFiveHundredTimesTheUnboostedRate) {
+    engine::Prefs::SetInt("boostLastTime", AppDelegate::GetTime() + 3600);  // the boost does not count
+    OpenSide(7);
+    EXPECT_EQ(Text(kWindow + "/LblAmount"), ClickerCalculation::getAbbreviationForValue(ClickerCalculation::getNewVector("30000")));
+    ASSERT_TRUE(Click(kWindow + "/BtnAdWatch"));
+    Advance(0.2);
+    EXPECT_EQ(Cash(), "30000");
+    EXPECT_EQ(OpenPanel(7), nullptr);
+    EXPECT_FALSE(WizardShown());
+    EXPECT_EQ(Shows(platform::AdKind::Interstitial), 0);
+}
+
+TEST_F(Jackpot, AnUnfinishedVideoClosesThePanelWithoutPay) {
+    OpenSide(7);
+    Network().AnswerShows(Answer::Skip);
+    ASSERT_TRUE(Click(kWindow + "/BtnAdWatch"));
+    Advance(0.2);
+    EXPECT_EQ(Cash(), "0");
+    EXPECT_EQ(OpenPanel(7), nullptr);
+    EXPECT_FALSE(WizardShown());
+}
+
+TEST_F(Jackpot, MissingOutAsksForAnInterstitialAndPaysNothing) {
+    for (const char* button : {"BtnMissOut", "BtnBack"}) {
+        bar->BtnWizard->GetNode().SetActive(true);
+        const int before = Shows(platform::AdKind::Interstitial);
+        OpenSide(7);
+        ASSERT_TRUE(Click(kWindow + "/" + button));
+        Advance(0.5);
+        EXPECT_EQ(Shows(platform::AdKind::Interstitial), before + 1) << button;
+        EXPECT_EQ(OpenPanel(7), nullptr) << button;
+        EXPECT_FALSE(WizardShown()) << button;
+    }
+    EXPECT_EQ(Cash(), "0");
+}
+
+TEST_F(Jackpot, AVideoThatEndsAfterThePanelClosedPaysOnce) {
+    OpenSide(7);
+    ASSERT_TRUE(Click(kWindow + "/BtnAdWatch"));
+    ASSERT_TRUE(Click(kWindow + "/BtnMissOut"));
+    Advance(0.5);
+    EXPECT_EQ(Cash(), "30000");
+    EXPECT_EQ(OpenPanel(7), nullptr);
+}
+
+}  // namespace
+}  // namespace sidetest
