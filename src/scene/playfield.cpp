@@ -12,6 +12,7 @@
 #include "core/game_loader.h"
 #include "scene/floor_template.h"
 #include "scene/node_kit.h"
+#include "screens/panel_home_resources.h"
 #include "screens/panel_start.h"
 #include "screens/panel_template_registry.h"
 #include "screens/progress_bar.h"
@@ -54,6 +55,7 @@ void BuildResourceBar(engine::Node& parent, Playfield& out) {
     Button(bar, "BtnWizard", {360, -140}, {110, 110}, "Jackpot");
     Button(bar, "Btn100x", {480, 0}, {110, 110}, "100x");
     Button(bar, "BtnInstantCash", {480, -140}, {110, 110}, "Cash");
+    bar.AddComponent<PanelHomeResources>();  // finds the parts above by name
     out.resourceBar = &bar;
 }
 

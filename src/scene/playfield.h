@@ -24,7 +24,7 @@ struct Options {
 // What other code attaches to or drives.
 struct Playfield {
     engine::Node* root = nullptr;         // "Playfield"
-    engine::Node* resourceBar = nullptr;  // parts only; the resource bar's component comes from its owner
+    engine::Node* resourceBar = nullptr;
     engine::Node* uiCanvas = nullptr;
     engine::Node* templates = nullptr;    // inactive: floors, creature, coins, bursts, panels
     UIManager* ui = nullptr;
