@@ -1,0 +1,124 @@
+// Instant cash: the offers of the panel's template, their prices, and cooldowns that are
+// kept across restarts under the extended offer name.
+#include <string>
+
+#include "core/clicker_calculation.h"
+#include "engine/prefs.h"
+#include "screens/instant_cash_item.h"
+#include "screens/panel_instant_cash.h"
+#include "side_activity_game.h"
+
+namespace sidetest {
+namespace {
+
+const std::string kPanel = "Playfield/UiCanvas/PanelInstantCash";
+const std::string kRows = kPanel + "/Window/container";
+
+class InstantCash : public SideActivityGame {
+protected:
+    void SetUp() override {
+        OpenWithAds();
+        SetIncome(10);
+        OpenSide(153);
+    }
+    std::string Row(int i) { return kRows + "/Offer" + std::to_string(i); }
+    std::string Buy(int i) { return Row(i) + "/btnBuyBtn"; }
+    bool Usable(int i) { return Part<engine::Button>(Buy(i))->Interactable(); }
+    std::string Timer(int i) { return Text(Row(i) + "/txtTimer"); }
+    void Restart() {
+        world->Quit();
+        world.reset();
+        ResetProcess();
+        Open();
+        StartAds();
+        SetCash("0");
+        OpenSide(153);
+    }
+};
+
+TEST_F(InstantCash, EachOfferShowsItsPriceAndItsMultipleOfTheIncome) {
+    const struct {
+        const char* cost;
+        const char* reward;
+        const char* key;
+    } rows[] = {{"FREE", "3000", "Cash Free 0"}, {"10", "72000", "Cash Paid 1"},
+                {"WATCH", "18000", "Cash Ad 2"}, {"50", "432000", "Cash Paid 3"}};
+    for (int i = 0; i < 4; ++i) {
+        const auto& row = rows[i];
+        EXPECT_EQ(Text(Buy(i) + "/txtCost"), row.cost) << i;
+        EXPECT_EQ(Text(Row(i) + "/txtRewardVal"),
+                  ClickerCalculation::getAbbreviationForValue(ClickerCalculation::getNewVector(row.reward)))
+            << i;
+        auto* item = world->Find(Row(i))->GetComponent<InstantCashItem>();
+        EXPECT_EQ(item->myCashItemData.name, row.key);
+        EXPECT_EQ(item->timeStamper->stamperId, row.key);
+        EXPECT_TRUE(Usable(i)) << "never stamped: usable at once";
+    }
+    EXPECT_FALSE(Shown(Buy(0) + "/imgBuyCurrency")) << "free offers have no price currency";
+    EXPECT_TRUE(Shown(Buy(1) + "/imgBuyCurrency"));
+}
+
+TEST_F(InstantCash, AFreeOfferCoolsDownForAnHourAlsoAcrossARestart) {
+    ASSERT_TRUE(Click(Buy(0)));
+    EXPECT_EQ(Cash(), "3000");
+    EXPECT_FALSE(Usable(0));
+    EXPECT_TRUE(engine::Prefs::HasKey("Cash Free 0"));
+    Advance(1);
+    EXPECT_EQ(Timer(0), "00:59:59");
+    Advance(60);
+    EXPECT_EQ(Timer(0), "00:58:59");
+    EXPECT_TRUE(world->Find("Playfield/FlyingCoins")->Child("FlyingCoin") == nullptr) << "the coins have landed";
+
+    Restart();
+    EXPECT_FALSE(Usable(0));
+    EXPECT_EQ(Timer(0), "00:58:59");
+    clock.Jump(3600);
+    Advance(1);
+    EXPECT_TRUE(Usable(0));
+    EXPECT_EQ(Timer(0), "");
+}
+
+TEST_F(InstantCash, TheVideoOfferPaysForAFinishedVideoAndKeysItsCooldownAsCashAd2) {
+    Network().AnswerShows(Answer::Skip);
+    ASSERT_TRUE(Click(Buy(2)));
+    Advance(0.2);
+    EXPECT_EQ(Cash(), "0");
+    EXPECT_TRUE(Usable(2));
+    Network().AnswerShows(Answer::Finish);
+    ASSERT_TRUE(Click(Buy(2)));
+    Advance(0.2);
+    EXPECT_EQ(Cash(), "18000");
+    EXPECT_FALSE(Usable(2));
+    EXPECT_TRUE(engine::Prefs::HasKey("Cash Ad 2"));
+    EXPECT_NE(world->Find("Playfield/FlyingCoins")->Child("FlyingCoin"), nullptr) << "coins fly to the cash";
+}
+
+TEST_F(InstantCash, APaidOfferWithTooFewGemsOpensTheFreeGemPanelAndStaysUsable) {
+    SetGems(9);
+    ASSERT_TRUE(Click(Buy(1)));
+    world->Tick(0.0);
+    EXPECT_NE(OpenPanel(154), nullptr);
+    EXPECT_EQ(Gems(), 9);
+    EXPECT_EQ(Cash(), "0");
+    EXPECT_TRUE(Usable(1));
+
+    SetGems(10);
+    ASSERT_TRUE(Click(Buy(1)));
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(Cash(), "72000");
+    EXPECT_FALSE(Usable(1)) << "until the panel is opened again";
+    EXPECT_FALSE(engine::Prefs::HasKey("Cash Paid 1")) << "paid offers have no cooldown";
+}
+
+TEST_F(InstantCash, AVideoThatEndsAfterThePanelClosedPaysAndStampsOnce) {
+    ASSERT_TRUE(Click(Buy(2)));
+    ASSERT_TRUE(Click(kPanel + "/Window/btnCross"));
+    Advance(0.5);
+    EXPECT_EQ(OpenPanel(153), nullptr);
+    EXPECT_EQ(Cash(), "18000");
+    OpenSide(153);
+    EXPECT_FALSE(Usable(2)) << "the cooldown was stamped";
+}
+
+}  // namespace
+}  // namespace sidetest
