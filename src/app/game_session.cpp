@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "app/panel_catalogue.h"
-#include "core/app_delegate.h"
 #include "core/game_loader.h"
 #include "engine/application.h"
 #include "engine/clock.h"
@@ -11,8 +10,7 @@
 #include "engine/random.h"
 #include "engine/world.h"
 #include "frontend/frontend.h"
-#include "model/idle_resources.h"
-#include "model/resources_data.h"
+#include "model/game_state_reset.h"
 #include "platform/ad_network_fake.h"
 #include "platform/ad_network_local.h"
 #include "platform/analytics.h"
@@ -22,7 +20,6 @@
 #include "services/firebase_manager.h"
 #include "services/mobile_ads_manager.h"
 #include "services/tenjin_manager.h"
-#include "store/database_manager.h"
 
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)) {
     engine::Application::Configure({engine::Application::BuildVersion(),
@@ -106,10 +103,7 @@ void GameSession::Stop() {
     Tolvo::FirebaseManager::DestroyInstance();
     Tolvo::GameLoader::loadCompleted = false;
     Tolvo::TenjinManager::initialized = false;
-    IdleResources::destroyInstance();
-    ResourcesData::DestroySharedManager();
-    AppDelegate::DestroySharedManager();
-    DatabaseManager::DestroySharedManager();
+    GameStateReset::ForgetAll();
     services_.reset();
     engine::Prefs::Use(nullptr);
     prefs_.reset();
