@@ -405,6 +405,26 @@ void ContentItem::showManager() {
     managers->Children()[static_cast<std::size_t>(minerIndex)]->SetActive(true);
 }
 
+void ContentItem::ShowCloudHill() {
+    engine::Node* hill = Part(floor_parts::Hill);
+    if (itemNoIndex != 0 || !hill) return;
+    hill->SetActive(true);
+    const auto& clouds = hill->Children();
+    for (std::size_t i = 0; i < clouds.size() && i < 7; ++i) {
+        engine::Node& cloud = *clouds[i];
+        StartCoroutine(DriftCloud(cloud, cloud.Name() == "Cloud_2" || cloud.Name() == "Cloud_4"), "CloudHill");
+    }
+}
+
+engine::Task ContentItem::DriftCloud(engine::Node& cloud, bool leftwards) {
+    for (;;) {
+        const int leg = engine::Random::Shared().Range(50, 60);
+        engine::tween::MoveLocalX(cloud, leftwards ? -601.0f : 601.0f, leg).SetEase(engine::Ease::Linear);
+        co_await engine::WaitSeconds{static_cast<double>(leg)};
+        leftwards = !leftwards;
+    }
+}
+
 void ContentItem::ShowTutorial() {
     for (const char* path : {floor_parts::UnlockArrow, floor_parts::BuyArrow, floor_parts::DragonArrow,
                              floor_parts::BtnLevelUp, floor_parts::LevelUpArrow})

@@ -68,6 +68,8 @@ public:
     void ShowIslands();
     void SpawnDragon();
     void InitStartingPriceCalc();
+    // The first floor's hill with its drifting clouds; the floor list starts it.
+    void ShowCloudHill();
 
     bool HasDragon() const;
     int ItemOrder() const;
@@ -78,6 +80,7 @@ public:
 
 private:
     engine::Task ResourceGeneration();
+    engine::Task DriftCloud(engine::Node& cloud, bool leftwards);
     void UnlockSteps();
     void MakeReadyToUnlock();
     void WriteRow();

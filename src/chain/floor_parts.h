@@ -31,5 +31,6 @@ inline constexpr const char* DragonHolder = "Container/DragonHolder";
 inline constexpr const char* DragonArrow = "Container/DragonArrow";
 inline constexpr const char* ProgressBar = "Container/ProgressBar";
 inline constexpr const char* Managers = "Container/Managers";  // one child per manager figure
-inline constexpr const char* Dragon = "Dragon";                // the creature, under DragonHolder
+inline constexpr const char* Dragon = "Dragon";
+inline constexpr const char* Hill = "Hill";  // the first floor's hill; its children are clouds                // the creature, under DragonHolder
 }  // namespace floor_parts

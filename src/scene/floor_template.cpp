@@ -75,6 +75,13 @@ engine::Node& BuildFloorTemplate(engine::Node& parent, std::string name, engine:
         manager.SetActive(false);
     }
 
+    // The clouds drift behind the hill's shape.
+    engine::Node& hill = Box(floor, floor_parts::Hill, {0, 160}, {1080, 200});
+    for (int i = 1; i <= 7; ++i)
+        Picture(Box(hill, "Cloud_" + std::to_string(i), {0, 20.0f * static_cast<float>(i % 4)}, {160, 80}), "cloud");
+    Picture(Box(hill, "HillShape", {0, -40}, {900, 120}), "hill");
+    hill.SetActive(false);
+
     auto& item = floor.AddComponent<ContentItem>();
     item.dragonTemplate = &dragon;
     return floor;

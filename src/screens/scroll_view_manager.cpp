@@ -61,6 +61,7 @@ void ScrollViewManager::SetItemNo() {
             if (auto* label = number->GetComponent<engine::Label>()) label->text = std::to_string(i);
         floor->Init();
     }
+    if (!myContents.empty()) myContents.front()->ShowCloudHill();
 }
 
 void ScrollViewManager::SaveAllData() {

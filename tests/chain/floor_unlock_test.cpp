@@ -126,3 +126,29 @@ TEST_F(FloorUnlockByVideo, NoVideoReadyLogsAndChangesNothing) {
 
 }  // namespace
 }  // namespace chaintest
+
+namespace chaintest {
+namespace {
+
+TEST_F(FloorUnlock, OnlyTheFirstFloorShowsTheHillWhoseCloudsDriftBetweenTheEdges) {
+    EXPECT_TRUE(Shown(FloorPath(0, "Hill")));
+    EXPECT_FALSE(Shown(FloorPath(1, "Hill")));
+    engine::Node* leftwards = world->Find(FloorPath(0, "Hill/Cloud_2"));
+    engine::Node* rightwards = world->Find(FloorPath(0, "Hill/Cloud_1"));
+    Advance(1);
+    EXPECT_LT(leftwards->transform.localPosition.x, 0);
+    EXPECT_GT(rightwards->transform.localPosition.x, 0);
+    // Each leg lasts 50 to 59 s: out to one edge within the first minute, the other within two.
+    float lowest = 0, highest = -1000;
+    for (double t = 1; t < 120; t += 0.25) {
+        Advance(0.25);
+        const float x = leftwards->transform.localPosition.x;
+        if (t < 60) lowest = std::min(lowest, x);
+        else highest = std::max(highest, x);
+    }
+    EXPECT_LT(lowest, -590);
+    EXPECT_GT(highest, 590);
+}
+
+}  // namespace
+}  // namespace chaintest
