@@ -1,0 +1,84 @@
+// The side activities as a whole: the resource bar's buttons open them, and every node of
+// their documented automation paths is there.
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "side_activity_game.h"
+
+namespace sidetest {
+namespace {
+
+const int kPanels[] = {4, 6, 7, 9, 153, 154};
+
+// The paths of the "Side activities" section of docs/automation.md that exist whenever
+// their panel is open, with each placeholder as written.
+std::vector<std::string> DocumentedPaths() {
+    const std::string doc = chaintest::ReadText(std::filesystem::path(DS_SOURCE_DIR) / "docs" / "automation.md");
+    const auto begin = doc.find("## Side activities");
+    const auto end = doc.find("\n## ", begin + 1);
+    std::istringstream section(doc.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+    std::vector<std::string> paths;
+    const std::regex path("^- `(Playfield/UiCanvas/[^`]*)`");
+    for (std::string line; std::getline(section, line);) {
+        std::smatch match;
+        if (line.find("*(while") == std::string::npos && std::regex_search(line, match, path)) paths.push_back(match[1]);
+    }
+    return paths;
+}
+
+class SideActivities : public SideActivityGame {
+protected:
+    // A chest's or an offer's own number replaced by the placeholder of the documentation.
+    static std::string Documented(const std::string& path) {
+        static const std::regex numbered("(/PanelPgBoard/|/Offer)[0-9]+(/|$)");
+        return std::regex_replace(path, numbered, "$1<n>$2");
+    }
+    void CollectButtons(const engine::Node& node, std::set<std::string>& out) {
+        if (node.Name() == "btnItems" || node.Name() == "RowTemplate") return;  // templates
+        if (node.GetComponent<engine::Button>()) out.insert(Documented(node.Path()));
+        for (const auto& child : node.Children()) CollectButtons(*child, out);
+    }
+};
+
+TEST_F(SideActivities, EveryDocumentedPathExistsAndEveryButtonIsDocumented) {
+    OpenWithAds();
+    SetIncome(10);
+    for (int id : kPanels) OpenSide(id);
+    Advance(1.0);  // the board's chests
+    const auto paths = DocumentedPaths();
+    ASSERT_GT(paths.size(), 80u);
+    const std::set<std::string> documented(paths.begin(), paths.end());
+    for (const auto& path : paths) {
+        const std::string concrete = std::regex_replace(path, std::regex("<n>"), "0");
+        EXPECT_NE(world->Find(concrete), nullptr) << path;
+    }
+    std::set<std::string> buttons;
+    for (int id : kPanels) CollectButtons(*OpenPanel(id), buttons);
+    for (const auto& button : buttons) EXPECT_TRUE(documented.count(button)) << button << " is not documented";
+}
+
+TEST_F(SideActivities, TheResourceBarsButtonsOpenTheirPanels) {
+    Open();
+    UnlockFloors(5, true);
+    bar->UpdateResourceBar();
+    bar->BtnWizard->GetNode().SetActive(true);  // its turn on the bar
+    const struct {
+        const char* button;
+        int panel;
+        const char* name;
+    } cases[] = {{"AdBoost", 4, "PanelAdBoost"},          {"BtnPgBoard", 6, "PanelPgBoard"},
+                 {"BtnWizard", 7, "PanelJackpot"},         {"Btn100x", 9, "Panel100X"},
+                 {"BtnInstantCash", 153, "PanelInstantCash"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Click(std::string("Playfield/ResourceBar/") + c.button)) << c.button;
+        world->Tick(0.0);
+        ASSERT_NE(OpenPanel(c.panel), nullptr) << c.button;
+        EXPECT_EQ(OpenPanel(c.panel)->Name(), c.name);
+        EXPECT_TRUE(Shown(std::string("Playfield/UiCanvas/") + c.name)) << c.button;
+    }
+}
+
+}  // namespace
+}  // namespace sidetest
