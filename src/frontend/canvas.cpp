@@ -19,6 +19,28 @@ float RoundRectDistance(float x, float y, float w, float h, float r) {
     return std::hypot(ox, oy) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
+// Mask sizes in steps of about 6% above 24 pixels, so shapes that breathe or tween reuse
+// a few masks instead of making one per frame.
+int Bucket(float size) {
+    if (size <= 24) return std::max(1, static_cast<int>(std::ceil(size)));
+    const float step = std::round(std::log2(size) * 12.0f) / 12.0f;
+    return static_cast<int>(std::lround(std::exp2(step)));
+}
+
+// A symmetric shape looks the same turned half round.
+float Fold(float angle) {
+    float a = std::fmod(angle, 180.0f);
+    if (a < 0) a += 180;
+    return a > 179.99f ? 0 : a;
+}
+
+void AppendArc(std::vector<Point>& out, Point c, float rx, float ry, float from, float to, int steps) {
+    for (int i = 0; i <= steps; ++i) {
+        const float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
+        out.push_back({c.x + rx * std::cos(a), c.y + ry * std::sin(a)});
+    }
+}
+
 float EllipseDistance(float x, float y, float w, float h) {
     const float rx = w / 2, ry = h / 2;
     const float nx = (x - rx) / rx, ny = (y - ry) / ry;
@@ -92,18 +114,60 @@ void Canvas::Texture(SDL_Texture* texture, Point center, float w, float h, float
 
 void Canvas::Fill(Mask mask, Point center, float w, float h, float angle, float radius, engine::Color color) {
     if (w < 0.5f || h < 0.5f || color.a <= 0.002f) return;
-    const int iw = std::max(1, static_cast<int>(std::lround(w))), ih = std::max(1, static_cast<int>(std::lround(h)));
-    const int ir = static_cast<int>(std::lround(radius));
+    angle = Fold(angle);
+    radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
+    // Turned shapes as polygons: the software renderer turns textures very slowly.
+    if (angle != 0) {
+        std::vector<Point> outline;
+        const float rx = mask == Mask::Ellipse ? w / 2 : radius, ry = mask == Mask::Ellipse ? h / 2 : radius;
+        const int steps = std::clamp(static_cast<int>(std::max(rx, ry) / 4), 2, 16);
+        const float hx = w / 2 - rx, hy = h / 2 - ry;
+        const float q = 1.5707963f;
+        AppendArc(outline, {hx, hy}, rx, ry, 0, q, steps);
+        AppendArc(outline, {-hx, hy}, rx, ry, q, 2 * q, steps);
+        AppendArc(outline, {-hx, -hy}, rx, ry, 2 * q, 3 * q, steps);
+        AppendArc(outline, {hx, -hy}, rx, ry, 3 * q, 4 * q, steps);
+        const float r = angle * 0.01745329f, cs = std::cos(r), sn = std::sin(r);
+        for (Point& p : outline) p = {center.x + p.x * cs - p.y * sn, center.y + p.x * sn + p.y * cs};
+        Polygon(outline, color);
+        return;
+    }
     // Plain rectangles need no mask: a filled rectangle is the fastest thing to draw.
-    if (mask == Mask::RoundRect && ir <= 0 && std::fabs(angle) < 0.01f) {
+    if (mask == Mask::RoundRect && radius < 0.5f) {
         const SDL_Color c = ToSdl(color);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         const SDL_FRect r{center.x - w / 2, center.y - h / 2, w, h};
         SDL_RenderFillRectF(renderer_, &r);
         return;
     }
-    Texture(MaskTexture(mask, iw, ih, ir), center, w, h, angle, color);
+    // Large rounded boxes: the inside as plain rectangles and only the corners from a
+    // mask, since blending textures pixel by pixel is what costs in software.
+    if (mask == Mask::RoundRect && w * h > 4096) {
+        const int r = std::max(1, static_cast<int>(std::ceil(radius)));
+        const int x0 = static_cast<int>(std::lround(center.x - w / 2)), y0 = static_cast<int>(std::lround(center.y - h / 2));
+        const int iw = std::max(2 * r, static_cast<int>(std::lround(w))), ih = std::max(2 * r, static_cast<int>(std::lround(h)));
+        const SDL_Color c = ToSdl(color);
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        const SDL_Rect parts[] = {{x0 + r, y0, iw - 2 * r, r}, {x0, y0 + r, iw, ih - 2 * r}, {x0 + r, y0 + ih - r, iw - 2 * r, r}};
+        SDL_RenderFillRects(renderer_, parts, 3);
+        SDL_Texture* corner = MaskTexture(Mask::RoundRect, 2 * r, 2 * r, r);
+        if (!corner) return;
+        SDL_SetTextureColorMod(corner, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(corner, c.a);
+        const SDL_Rect src[] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
+        const SDL_Rect dst[] = {{x0, y0, r, r}, {x0 + iw - r, y0, r, r}, {x0, y0 + ih - r, r, r}, {x0 + iw - r, y0 + ih - r, r, r}};
+        for (int i = 0; i < 4; ++i) SDL_RenderCopy(renderer_, corner, &src[i], &dst[i]);
+        return;
+    }
+    // Drawn at the mask's own size: a stretched copy is many times slower in software,
+    // and a few percent of size do not show.
+    const int bw = Bucket(w), bh = Bucket(h);
+    const int br = static_cast<int>(std::lround(radius * std::min(static_cast<float>(bw) / w, static_cast<float>(bh) / h)));
+    const Point snapped{std::round(center.x - static_cast<float>(bw) / 2) + static_cast<float>(bw) / 2,
+                        std::round(center.y - static_cast<float>(bh) / 2) + static_cast<float>(bh) / 2};
+    Texture(MaskTexture(mask, bw, bh, br), snapped, static_cast<float>(bw), static_cast<float>(bh), 0, color);
 }
 
 void Canvas::Polygon(const std::vector<Point>& convex, engine::Color color) {

@@ -181,6 +181,12 @@ void Ground(const Painter& p) {
     for (float u : {0.1f, 0.35f, 0.62f, 0.88f}) plain.Oval(u, 0.45f, 0.03f, 0.1f, Shade(Earth, 0.8f));
 }
 
+void Hill(const Painter& p) {
+    p.Oval(0.3f, 0.2f, 0.35f, 0.6f, GrassDark);
+    p.Oval(0.72f, 0.15f, 0.32f, 0.5f, Grass);
+    p.Box(0, 0, 1, 0.25f, Grass, 0.5f);
+}
+
 void BlobShadow(const Painter& p, int frame) {
     const float breathe = 1 + 0.05f * static_cast<float>(frame % 4 == 1 || frame % 4 == 3 ? 1 : frame % 4 == 2 ? 2 : 0);
     p.Untinted().Oval(0.5f, 0.5f, 0.45f * breathe, 0.4f * breathe, {0, 0, 0, 0.25f});
@@ -210,6 +216,8 @@ bool DrawPlayfieldPicture(const Painter& p, const ArtContext& art) {
     else if (n == "basket_cover") BasketCover(p);
     else if (n == "wheel") Wheel(p, art);
     else if (n == "ground") Ground(p);
+    else if (n == "hill") Hill(p);
+    else if (n == "worker_icon") ManagerBadge(p);
     else if (n.starts_with("shadow_")) BlobShadow(p, Variant(n));
     else return false;
     return true;

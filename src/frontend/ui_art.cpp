@@ -28,6 +28,17 @@ void Panel(const Painter& p, const ArtContext& art) {
     p.Untinted().BoxPx(0.015f, 0.9f, 0.985f, 0.985f, {1, 1, 1, 0.18f}, r * 0.8f);
 }
 
+// A panel's framed window: a violet card with a lighter inset and a gold rim.
+void Window(const Painter& p, const ArtContext& art) {
+    const float r = Radius(p, art, 0.07f);
+    const float rf = r / std::max(1.0f, std::min(p.PixelWidth(), p.PixelHeight()));
+    p.ShadowBox(0, 0, 1, 1, rf, 0.4f);
+    p.BoxPx(0, 0, 1, 1, GoldDark, r);
+    p.BoxPx(0.012f, 0.012f, 0.988f, 0.988f, {0.36f, 0.22f, 0.56f, 1}, r * 0.9f);
+    p.BoxPx(0.04f, 0.04f, 0.96f, 0.8f, {0.46f, 0.3f, 0.68f, 1}, r * 0.6f);
+    p.Untinted().BoxPx(0.03f, 0.86f, 0.97f, 0.975f, {1, 1, 1, 0.12f}, r * 0.6f);
+}
+
 void Header(const Painter& p) {
     p.Poly({{0, 0.15f}, {0.08f, 0.15f}, {0.08f, 0.85f}, {0, 0.85f}, {0.04f, 0.5f}}, Shade(kWhite, 0.7f));
     p.Poly({{1, 0.15f}, {0.92f, 0.15f}, {0.92f, 0.85f}, {1, 0.85f}, {0.96f, 0.5f}}, Shade(kWhite, 0.7f));
@@ -248,6 +259,21 @@ void Strip(const Painter& p, engine::Color top, engine::Color body, bool lipAbov
     else plain.Box(0, 0, 1, 0.06f, top);
 }
 
+// A row of a list inside a panel: a light card.
+void Row(const Painter& p) {
+    p.ShadowBox(0.005f, 0.03f, 0.995f, 0.97f, 0.15f, 0.18f);
+    p.Box(0.005f, 0.03f, 0.995f, 0.97f, {0.98f, 0.94f, 1.0f, 1}, 0.15f);
+    p.Box(0.01f, 0.06f, 0.2f, 0.94f, {0.86f, 0.8f, 0.97f, 1}, 0.2f);
+}
+
+void Cloud(const Painter& p) {
+    const engine::Color white{1, 1, 1, 0.92f};
+    p.Oval(0.5f, 0.4f, 0.35f, 0.3f, white);
+    p.Oval(0.3f, 0.35f, 0.25f, 0.25f, white);
+    p.Oval(0.7f, 0.35f, 0.25f, 0.24f, white);
+    p.Oval(0.45f, 0.62f, 0.22f, 0.3f, white);
+}
+
 void AmountBack(const Painter& p) {
     p.Untinted().Box(0, 0, 1, 1, {0.1f, 0.06f, 0.16f, 0.6f}, 0.5f);
 }
@@ -256,16 +282,23 @@ void AmountBack(const Painter& p) {
 
 bool DrawUiPicture(const Painter& p, const ArtContext& art) {
     const std::string_view n = art.picture;
-    if (n.starts_with("button_")) {
+    if (n.starts_with("button_") && n.ends_with("Back")) {
+        // A whole-screen close button behind a panel's window: the backdrop shows it.
+    } else if (n.starts_with("button_")) {
         const Painter colored(p.Target(), p.PlacementOf(), Multiply(ButtonColor(n.substr(7)), art.color), p.Time());
         Button(colored, art);
-    } else if (n == "panel" || n == "panel_window") Panel(p, art);
+    } else if (n == "panel") Panel(p, art);
+    else if (n == "panel_window") Window(p, art);
     else if (n == "panel_backdrop") p.Box(0, 0, 1, 1, kWhite);
     else if (n == "bar_back") Track(p);
     else if (n == "bar_fill") FillPill(p);
     else if (n == "resource_bar") Strip(p, {0.95f, 0.75f, 0.3f, 1}, {0.24f, 0.15f, 0.33f, 0.92f}, false);
     else if (n == "menu_strip") Strip(p, {0.95f, 0.75f, 0.3f, 1}, {0.24f, 0.15f, 0.33f, 0.95f}, true);
     else if (n == "amount_back") AmountBack(p);
+    else if (n == "offer_row" || n == "property_row" || n == "shop_row") Row(p);
+    else if (n == "cloud") Cloud(p);
+    else if (n == "cash_stack") Cash(p);
+    else if (n == "jackpot_chest") Chest(p);
     else if (n == "burst" || n == "sparkle") Sparkle(p);
     else if (n == "burst_unlock" || n == "ray") Ray(p);
     else if (n == "loading_back" || n == "loading_bg") LoadingBackground(p);
