@@ -114,6 +114,18 @@ TEST_F(FloorUnlockByVideo, EachWatchedVideoTakesAThirdOffTheThirdFloorAndTheThir
     EXPECT_EQ(Floor(3).myState, ContentState::readytounlocked);
 }
 
+TEST_F(FloorUnlockByVideo, AVideoThatEndsAfterACashUnlockUnlocksNothingTwice) {
+    ASSERT_TRUE(WatchVideo());
+    ASSERT_TRUE(WatchVideo());
+    ASSERT_TRUE(Click(FloorPath(2, floor_parts::BtnUnlock)));  // the last third in cash
+    const int gems = Gems();
+    const auto unlocked = scene.floors->myActiveContents.size();
+    Floor(2).OnCompleteAd(true);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(scene.floors->myActiveContents.size(), unlocked);
+    EXPECT_EQ(Floor(2).adCount, 2);
+}
+
 TEST_F(FloorUnlockByVideo, NoVideoReadyLogsAndChangesNothing) {
     Network().SetNoFill(true);
     Tolvo::VideoAdsManager::GetInstance().Init();
