@@ -125,9 +125,13 @@ CreatureLook LookFor(int productId) {
 
 bool DrawCreaturePicture(const Painter& p, const ArtContext& art) {
     const std::string_view n = art.picture;
-    if (n != "dragon" && !n.starts_with("dragon_")) return false;
+    // The model's picture, or a picture path of the creature folders ("Animal/Icon/i2808",
+    // "Animal/2808/2808b"): the first number in it is the product id.
+    const bool path = n.starts_with("Animal/");
+    if (n != "dragon" && !n.starts_with("dragon_") && !path) return false;
     int id = 2808;  // the start creature stands in for a model without an id
-    if (n.size() > 7) std::from_chars(n.data() + 7, n.data() + n.size(), id);
+    if (const auto digit = n.find_first_of("0123456789"); digit != std::string_view::npos)
+        std::from_chars(n.data() + digit, n.data() + n.size(), id);
     Creature(p, LookFor(id), PoseFor(art.animator, p.Time()));
     return true;
 }

@@ -181,10 +181,15 @@ void Ground(const Painter& p) {
     for (float u : {0.1f, 0.35f, 0.62f, 0.88f}) plain.Oval(u, 0.45f, 0.03f, 0.1f, Shade(Earth, 0.8f));
 }
 
+// A gentle mound that stays inside its rectangle.
 void Hill(const Painter& p) {
-    p.Oval(0.3f, 0.2f, 0.35f, 0.6f, GrassDark);
-    p.Oval(0.72f, 0.15f, 0.32f, 0.5f, Grass);
-    p.Box(0, 0, 1, 0.25f, Grass, 0.5f);
+    auto mound = [&](float top, engine::Color c) {
+        p.Poly({{0, 0}, {0.1f, top * 0.55f}, {0.25f, top * 0.9f}, {0.4f, top}, {0.6f, top}, {0.75f, top * 0.9f},
+                {0.9f, top * 0.55f}, {1, 0}},
+               c);
+    };
+    mound(1.0f, GrassDark);
+    mound(0.8f, Grass);
 }
 
 void BlobShadow(const Painter& p, int frame) {

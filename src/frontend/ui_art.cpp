@@ -259,11 +259,12 @@ void Strip(const Painter& p, engine::Color top, engine::Color body, bool lipAbov
     else plain.Box(0, 0, 1, 0.06f, top);
 }
 
-// A row of a list inside a panel: a light card.
+// A row of a list inside a panel: a card a shade lighter than the window.
 void Row(const Painter& p) {
     p.ShadowBox(0.005f, 0.03f, 0.995f, 0.97f, 0.15f, 0.18f);
-    p.Box(0.005f, 0.03f, 0.995f, 0.97f, {0.98f, 0.94f, 1.0f, 1}, 0.15f);
-    p.Box(0.01f, 0.06f, 0.2f, 0.94f, {0.86f, 0.8f, 0.97f, 1}, 0.2f);
+    p.Box(0.005f, 0.03f, 0.995f, 0.97f, {0.25f, 0.15f, 0.42f, 1}, 0.15f);
+    p.Box(0.01f, 0.08f, 0.99f, 0.92f, {0.56f, 0.4f, 0.8f, 1}, 0.15f);
+    p.Untinted().Box(0.02f, 0.55f, 0.98f, 0.88f, {1, 1, 1, 0.1f}, 0.3f);
 }
 
 void Cloud(const Painter& p) {
