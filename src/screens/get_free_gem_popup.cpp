@@ -47,7 +47,13 @@ void GetFreeGemPopup::BtnGetFreeGemCallback() {
     }
     engine::Weak<GetFreeGemPopup> self(this);
     Tolvo::AdViewer::Instance().ShowVideoAdOrCrossPromo(
-        [self, gems = gemAmount](bool isCompleted) { ApplyVideo(isCompleted, gems, self.Get()); }, "PanelGetFreeGem");
+        [self, gems = gemAmount](bool isCompleted) {
+            if (GetFreeGemPopup* panel = self.Get())
+                panel->ProvideContentForAdView(isCompleted);
+            else
+                ApplyVideo(isCompleted, gems, nullptr);
+        },
+        "PanelGetFreeGem");
 }
 
 void GetFreeGemPopup::ShowVideoNotAvailable() {

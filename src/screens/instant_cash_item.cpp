@@ -108,7 +108,10 @@ void InstantCashItem::buyAdCallback() {
     engine::Weak<InstantCashItem> self(this);
     Tolvo::AdViewer::Instance().ShowVideoAdOrCrossPromo(
         [self, name = myCashItemData.name, reward = myCashItemData.rewardVal](bool isCompleted) {
-            SettleVideo(isCompleted, name, reward, self.Get());
+            if (InstantCashItem* row = self.Get())
+                row->ProvideContentForAdView(isCompleted);
+            else
+                SettleVideo(isCompleted, name, reward, nullptr);
         },
         "PanelOffLineEarning");
 }

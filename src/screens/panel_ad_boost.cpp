@@ -28,11 +28,6 @@ int PanelAdBoost::GetBoostedTime() {
 
 bool PanelAdBoost::CheckIsBoosted() { return AppDelegate::GetTime() < GetBoostedTime(); }
 
-void PanelAdBoost::SetBoostedTime() {
-    GetBoostedTime();
-    BoostClock::SetBoostedTime();
-}
-
 std::string PanelAdBoost::GetTimeInHours(int seconds) { return BoostClock::GetTimeInHours(seconds); }
 
 bool PanelAdBoost::CheckAndSetBoostTime() {
@@ -110,8 +105,14 @@ void PanelAdBoost::AdButtonCallBack() {
     if (!ads || !ads->IsVideoAdsAvailable()) return;
     engine::Weak<PanelAdBoost> self(this);
     // The boost is the player's even when the panel was closed meanwhile.
-    Tolvo::AdViewer::Instance().ShowVideoAdOrCrossPromo([self](bool isFinished) { ApplyVideo(isFinished, self.Get()); },
-                                                        "AdBoostPanel");
+    Tolvo::AdViewer::Instance().ShowVideoAdOrCrossPromo(
+        [self](bool isFinished) {
+            if (PanelAdBoost* panel = self.Get())
+                panel->ProvideContent(isFinished);
+            else
+                ApplyVideo(isFinished, nullptr);
+        },
+        "AdBoostPanel");
 }
 
 void PanelAdBoost::ProvideContent(bool isFinished) { ApplyVideo(isFinished, this); }

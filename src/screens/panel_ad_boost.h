@@ -23,7 +23,6 @@ public:
     // then back) is brought back to a day ahead and stored so.
     static int GetBoostedTime();
     static bool CheckIsBoosted();
-    static void SetBoostedTime();
     static std::string GetTimeInHours(int seconds);
     // Books four more hours while less than twenty lie ahead of now; false otherwise.
     static bool CheckAndSetBoostTime();

@@ -50,7 +50,12 @@ void PanelJackpot::BtnAdWatchCallBack() {
     engine::Weak<PanelJackpot> self(this);
     // The amount travels with the request, so a panel closed meanwhile still pays once.
     Tolvo::AdViewer::Instance().ShowVideoAdOrCrossPromo(
-        [self, amount = jackpotAmount](bool isFinished) { ApplyVideo(isFinished, amount, self.Get()); },
+        [self, amount = jackpotAmount](bool isFinished) {
+            if (PanelJackpot* panel = self.Get())
+                panel->provideContentForViewAdd(isFinished);
+            else
+                ApplyVideo(isFinished, amount, nullptr);
+        },
         "JackpotPanel");
 }
 

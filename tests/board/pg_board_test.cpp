@@ -133,6 +133,7 @@ TEST_F(Board, TheStoredKeyCountNeverLeavesZeroToThree) {
         PGBoard::addUnlockedKeysAmount(c.added);
         EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), c.expected) << c.stored << " + " << c.added;
         EXPECT_EQ(Keys(), c.expected);
+        EXPECT_EQ(PGBoard::isUnlockedKeysFulled(), c.expected == 3);
     }
 }
 
