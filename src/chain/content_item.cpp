@@ -58,6 +58,16 @@ void ContentItem::SetText(const char* path, const std::string& text) const {
         if (auto* label = node->GetComponent<engine::Label>()) label->text = text;
 }
 
+void ContentItem::PlayEffect(const char* path) {
+    engine::Node* effect = Part(path);
+    if (!effect) return;
+    effect->SetActive(true);
+    engine::Weak<engine::Node> shown(effect);
+    Invoke([shown] {
+        if (engine::Node* node = shown.Get()) node->SetActive(false);
+    }, 1.0);
+}
+
 void ContentItem::Awake() {
     // Parts are found afresh in every copy of the template.
     engine::Node* bar = Part(floor_parts::ProgressBar);
@@ -211,6 +221,7 @@ void ContentItem::OnCompleteAd(bool success) {
 
 void ContentItem::UnlockSteps() {
     SoundManager::Play(&SoundManager::landUnlock);
+    PlayEffect(floor_parts::UnlockEffect);
     IdleResources::getInstance().subResource(kCashIndex, currentUnlockPrice);
     ResourcesData::sharedManager().AddResource(kBucksIndex, unlockRewardAmount, true);
     myIdleItemData->myItem->item_my_level = 1;
@@ -244,6 +255,7 @@ void ContentItem::MakeReadyToUnlock() {
 void ContentItem::OnclickLevelUp() {
     const auto price = myIdleItemData->GetLevelUpPrice(1);
     if (!IdleResources::getInstance().checkResourceAvailable(kCashIndex, price, true)) return;
+    PlayEffect(floor_parts::LevelUpEffect);
     IdleResources::getInstance().subResource(kCashIndex, price);
     if (auto* ui = UIManager::SharedManager()) ui->UpdateResourceText();
     myIdleItemData->myItem->item_my_level += 1;

@@ -88,6 +88,7 @@ private:
     engine::Node* Part(const char* path) const;
     void Show(const char* path, bool on) const;
     void SetText(const char* path, const std::string& text) const;
+    void PlayEffect(const char* path);
 
     engine::Animator* animator = nullptr;
     ProgressBar* progressBar = nullptr;

@@ -75,6 +75,12 @@ engine::Node& BuildFloorTemplate(engine::Node& parent, std::string name, engine:
         manager.SetActive(false);
     }
 
+    for (const char* effect : {floor_parts::UnlockEffect, floor_parts::LevelUpEffect}) {
+        engine::Node& burst = Box(floor, effect, {120, 0}, {400, 200});
+        Picture(burst, effect == floor_parts::UnlockEffect ? "burst_unlock" : "burst");
+        burst.SetActive(false);
+    }
+
     // The clouds drift behind the hill's shape.
     engine::Node& hill = Box(floor, floor_parts::Hill, {0, 160}, {1080, 200});
     for (int i = 1; i <= 7; ++i)

@@ -32,6 +32,9 @@ TEST_F(FloorUnlock, CashUnlocksTheFirstFloorPaysGemsAndReadiesTheNext) {
     EXPECT_EQ(Hub().tutorialIndex, 2);
     EXPECT_TRUE(Shown(FloorPath(0, floor_parts::BuyArrow)));
     EXPECT_EQ(sounds, std::vector<std::string>{"landUnlock"});
+    EXPECT_TRUE(Shown(FloorPath(0, "UnlockEffect")));
+    Advance(1.1);
+    EXPECT_FALSE(Shown(FloorPath(0, "UnlockEffect")));
     KillAndRelaunch();
     EXPECT_EQ(Floor(0).myState, ContentState::unlocked);
     EXPECT_EQ(Floor(1).myState, ContentState::readytounlocked);
