@@ -47,7 +47,9 @@ std::vector<float> Render(const std::vector<Note>& notes, int rate) {
             out[first + i] += n.volume * envelope * Oscillator(n.wave, phase, noise);
         }
     }
-    const float peak = std::max(1.0f, *std::max_element(out.begin(), out.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); }));
+    // Every clip at the same loudness, however many notes it stacks.
+    float peak = 1e-6f;
+    for (float v : out) peak = std::max(peak, std::fabs(v));
     for (float& s : out) s = std::clamp(s / peak * 0.8f, -1.0f, 1.0f);
     return out;
 }

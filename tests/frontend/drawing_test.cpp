@@ -1,0 +1,265 @@
+// Small node trees drawn with the software renderer, read back pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/scroll_list.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "frame_image.h"
+#include "frontend/affine.h"
+#include "frontend/art.h"
+#include "frontend/canvas.h"
+#include "frontend/layout.h"
+#include "frontend/pointer_router.h"
+#include "frontend/scene_renderer.h"
+#include "frontend/text_cache.h"
+
+namespace {
+
+using frontend::Point;
+
+// A 108 x 192 output: one output pixel is ten reference pixels.
+class DrawingTest : public ::testing::Test {
+protected:
+    DrawingTest()
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface.get())) {
+        TTF_Init();
+        canvas = std::make_unique<frontend::Canvas>(renderer);
+        text = std::make_unique<frontend::TextCache>(renderer, frontend::TextCache::DefaultFontFile());
+        scene = std::make_unique<frontend::SceneRenderer>(*canvas, *text);
+    }
+    ~DrawingTest() override {
+        scene.reset();
+        text.reset();
+        canvas.reset();
+        SDL_DestroyRenderer(renderer);
+        TTF_Quit();
+    }
+    void Draw() {
+        scene->Draw(world);
+        SDL_RenderPresent(renderer);
+    }
+    // A box at a reference position (from the screen's centre) and size.
+    engine::Node& Box(engine::Node& parent, const char* name, engine::Vec2 at, engine::Vec2 size) {
+        engine::Node& node = parent.AddChild(name);
+        node.rect.anchoredPosition = at;
+        node.rect.sizeDelta = size;
+        return node;
+    }
+    engine::Image& Paint(engine::Node& node, engine::Color color, const char* picture = "") {
+        auto& image = node.AddComponent<engine::Image>();
+        image.color = color;
+        image.picture = picture;
+        return image;
+    }
+    // The pixel at a reference point (y up from the centre).
+    SDL_Color At(float x, float y) {
+        return frametest::PixelAt(surface.get(), static_cast<int>((540 + x) / 10), static_cast<int>((960 - y) / 10));
+    }
+    static Point Pixel(float x, float y) { return {(540 + x) / 10, (960 - y) / 10}; }
+
+    engine::World world;
+    frametest::Surface surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<frontend::Canvas> canvas;
+    std::unique_ptr<frontend::TextCache> text;
+    std::unique_ptr<frontend::SceneRenderer> scene;
+};
+
+bool Near(SDL_Color c, int r, int g, int b, int tolerance = 12) {
+    return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+}
+
+TEST(Layout, AnchorsPivotScaleAndTurnPlaceTheRectangle) {
+    struct Case {
+        const char* what;
+        engine::RectTransform rect;
+        engine::Transform transform;
+        SDL_Rect expected;  // output pixels of a 1080 x 1920 output
+    };
+    const Case cases[] = {
+        {"centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {0.5f, 0.5f}}, {}, {490, 935, 100, 50}},
+        {"top-right corner, pivot at its corner", {{1, 1}, {1, 1}, {-10, -20}, {100, 50}, {1, 1}}, {}, {970, 20, 100, 50}},
+        {"stretched across the bottom", {{0, 0}, {1, 0}, {0, 0}, {-40, 100}, {0.5f, 0}}, {}, {20, 1820, 1040, 100}},
+        {"scaled about its pivot", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {0.5f, 0.5f}}, {{0, 0, 0}, {}, {2, 0.5f, 1}}, {440, 935, 200, 50}},
+        {"moved by the transform", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {0.5f, 0.5f}}, {{30, 40, 0}, {}, {1, 1, 1}}, {520, 870, 100, 100}},
+        {"turned a quarter", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {0.5f, 0.5f}}, {{}, {0, 0, 90}, {1, 1, 1}}, {490, 860, 100, 200}},
+    };
+    const frontend::Placement root = frontend::RootPlacement(frontend::ScreenMap(1080, 1920));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Node node("n");
+        node.rect = c.rect;
+        node.transform = c.transform;
+        const SDL_Rect got = frontend::PixelBounds(frontend::PlaceChild(root, node));
+        EXPECT_NEAR(got.x, c.expected.x, 1);
+        EXPECT_NEAR(got.y, c.expected.y, 1);
+        EXPECT_NEAR(got.w, c.expected.w, 1);
+        EXPECT_NEAR(got.h, c.expected.h, 1);
+    }
+}
+
+TEST(Layout, AWideOutputLetterboxesTheReferenceScreen) {
+    const frontend::Affine map = frontend::ScreenMap(2000, 960);  // half height: scale 0.5
+    const Point topLeft = map.Apply({0, 1920}), bottomRight = map.Apply({1080, 0});
+    EXPECT_FLOAT_EQ(topLeft.x, 730);
+    EXPECT_FLOAT_EQ(topLeft.y, 0);
+    EXPECT_FLOAT_EQ(bottomRight.x, 1270);
+    EXPECT_FLOAT_EQ(bottomRight.y, 960);
+}
+
+TEST_F(DrawingTest, ButtonsShowTintPressedAndDisabledLooks) {
+    engine::Node& plain = Box(world.Root(), "Plain", {-300, 600}, {300, 200});
+    Paint(plain, {0.2f, 0.4f, 1, 1});
+    plain.AddComponent<engine::Button>().tint = {1, 0.5f, 0.5f, 1};
+    engine::Node& pressed = Box(world.Root(), "Pressed", {300, 600}, {300, 200});
+    Paint(pressed, {0.2f, 0.4f, 1, 1});
+    pressed.AddComponent<engine::Button>();
+    engine::Node& disabled = Box(world.Root(), "Disabled", {0, 0}, {300, 200});
+    Paint(disabled, {0.2f, 0.4f, 1, 1});
+    disabled.AddComponent<engine::Button>().SetInteractable(false);
+    scene->SetPressed(&pressed);
+    Draw();
+    EXPECT_TRUE(Near(At(-300, 600), 51, 51, 128)) << "tint multiplies the colour";
+    EXPECT_TRUE(Near(At(300, 600), 43, 87, 217)) << "pressed is darker";
+    const SDL_Color grey = At(0, 0);
+    EXPECT_LT(std::abs(grey.r - grey.b), 12) << "disabled is grey";
+}
+
+TEST_F(DrawingTest, FillAmountCutsTheFillAndTheTrackStays) {
+    engine::Node& bar = Box(world.Root(), "Bar", {0, 0}, {800, 100});
+    Paint(bar, {0.1f, 0.1f, 0.1f, 1}, "bar_back");
+    engine::Node& fill = bar.AddChild("Fill");
+    fill.rect.anchorMin = {0, 0};
+    fill.rect.anchorMax = {1, 1};
+    fill.rect.sizeDelta = {0, 0};
+    auto& image = Paint(fill, {0, 1, 0, 1}, "bar_fill");
+    image.fillMethod = engine::FillMethod::Horizontal;
+    image.fillAmount = 0.25f;
+    Draw();
+    EXPECT_GT(At(-250, -20).g, 200) << "inside the first quarter";
+    EXPECT_LT(At(100, -20).g, 100) << "beyond the fill: the track";
+    image.fillAmount = 0.75f;
+    Draw();
+    EXPECT_GT(At(100, -20).g, 200);
+}
+
+TEST_F(DrawingTest, HiddenNodesAndTheirChildrenAreNotDrawnAndLabelsAre) {
+    engine::Node& hidden = Box(world.Root(), "Hidden", {0, 0}, {600, 600});
+    Paint(hidden, {1, 0, 0, 1});
+    Paint(Box(hidden, "Child", {0, 0}, {200, 200}), {0, 0, 1, 1});
+    hidden.SetActive(false);
+    engine::Node& caption = Box(world.Root(), "Caption", {0, 500}, {1000, 300});
+    auto& label = caption.AddComponent<engine::Label>();
+    label.text = "MMMM";
+    label.fontSize = 200;
+    label.color = {1, 1, 0, 1};
+    Draw();
+    const SDL_Color middle = At(0, 0);
+    EXPECT_FALSE(Near(middle, 255, 0, 0, 40) || Near(middle, 0, 0, 255, 40));
+    EXPECT_GT(frametest::DistinctColours(surface.get(), {5, 36, 98, 30}), 3) << "the label's glyphs";
+}
+
+TEST(CreatureLooks, DifferentIdsLookDifferentAndAnIdAlwaysTheSame) {
+    const frontend::CreatureLook a = frontend::LookFor(2808), again = frontend::LookFor(2808);
+    EXPECT_EQ(a.body, again.body);
+    EXPECT_EQ(a.horns, again.horns);
+    int differentBodies = 0;
+    for (int id = 2801; id <= 2839; ++id) differentBodies += !(frontend::LookFor(id).body == a.body);
+    EXPECT_GE(differentBodies, 36);
+}
+
+// Pointer routing over what was drawn.
+class PointerTest : public DrawingTest {
+protected:
+    engine::Node& ButtonAt(engine::Node& parent, const char* name, engine::Vec2 at, int& clicks) {
+        engine::Node& node = Box(parent, name, at, {300, 200});
+        Paint(node, {1, 1, 1, 1});
+        node.AddComponent<engine::Button>().AddListener([&clicks] { ++clicks; });
+        return node;
+    }
+    void Tap(float x, float y) {
+        router.Down(Pixel(x, y), scene->HitAreas(), 0.1f);
+        router.Up(Pixel(x, y), scene->HitAreas(), world);
+        world.Tick(0.01);
+    }
+    frontend::PointerRouter router;
+};
+
+TEST_F(PointerTest, ATapClicksTheTopmostButtonUnlessABackdropCoversIt) {
+    int under = 0, over = 0, panel = 0;
+    ButtonAt(world.Root(), "Under", {0, 0}, under);
+    ButtonAt(world.Root(), "Over", {0, 0}, over);
+    Draw();
+    Tap(0, 0);
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 0);
+
+    engine::Node& backdrop = Box(world.Root(), "Backdrop", {0, 0}, {1080, 1920});
+    Paint(backdrop, {0, 0, 0, 0.5f}).raycastTarget = true;
+    ButtonAt(backdrop, "PanelButton", {0, 500}, panel);
+    Draw();
+    Tap(0, 0);
+    Tap(0, 500);
+    EXPECT_EQ(over, 1) << "the backdrop takes the tap";
+    EXPECT_EQ(panel, 1);
+}
+
+TEST_F(PointerTest, SlidingOffOrDraggingClicksNothingAndATapOnAClickableTaps) {
+    int clicks = 0, taps = 0;
+    ButtonAt(world.Root(), "Button", {0, 0}, clicks);
+    engine::Node& creature = Box(world.Root(), "Creature", {0, -500}, {200, 200});
+    creature.AddComponent<engine::Clickable>().onTap = [&taps] { ++taps; };
+    Draw();
+    router.Down(Pixel(0, 0), scene->HitAreas(), 0.1f);
+    EXPECT_EQ(router.Pressed(), world.Root().Child("Button"));
+    router.Up(Pixel(400, 0), scene->HitAreas(), world);  // released beside it
+    router.Down(Pixel(0, 0), scene->HitAreas(), 0.1f);
+    router.Move(Pixel(0, 60), world);  // a drag of 60 reference pixels
+    EXPECT_EQ(router.Pressed(), nullptr);
+    router.Up(Pixel(0, 60), scene->HitAreas(), world);
+    world.Tick(0.01);
+    EXPECT_EQ(clicks, 0);
+    Tap(0, -500);
+    EXPECT_EQ(taps, 1);
+}
+
+class Rows final : public engine::ScrollList::DataSource {
+public:
+    int RowCount() const override { return 20; }
+    float RowHeight(int) const override { return 200; }
+    engine::Node& ViewForRow(int row, engine::Node* reuse, engine::Node& content) override {
+        engine::Node& view = reuse ? *reuse : content.AddChild("Row");
+        view.SetName("Row" + std::to_string(row));
+        return view;
+    }
+};
+
+TEST_F(PointerTest, DragsAndTheWheelScrollTheListUnderThePointer) {
+    engine::Node& viewport = Box(world.Root(), "List", {0, 0}, {800, 1000});
+    auto& list = viewport.AddComponent<engine::ScrollList>();
+    Rows rows;
+    list.SetSource(&rows);
+    Draw();
+    router.Down(Pixel(0, 0), scene->HitAreas(), 0.1f);
+    router.Move(Pixel(0, 150), world);  // the finger goes up 150: later rows come in
+    router.Up(Pixel(0, 150), scene->HitAreas(), world);
+    world.Tick(0.01);
+    EXPECT_NEAR(list.ScrollPosition(), 150, 10.5f);
+    const float afterDrag = list.ScrollPosition();
+    router.Wheel(1, Pixel(0, 0), scene->HitAreas(), world);  // a notch up: earlier rows
+    world.Tick(0.01);
+    EXPECT_NEAR(list.ScrollPosition(), afterDrag - frontend::PointerRouter::kWheelStep, 0.5f);
+    router.Wheel(-1, Pixel(0, 800), scene->HitAreas(), world);  // outside the list
+    world.Tick(0.01);
+    EXPECT_NEAR(list.ScrollPosition(), afterDrag - frontend::PointerRouter::kWheelStep, 0.5f);
+}
+
+}  // namespace
