@@ -1,10 +1,12 @@
 // The side activities as a whole: the resource bar's buttons open them, and every node of
 // their documented automation paths is there.
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/prefs.h"
 #include "side_activity_game.h"
 
 namespace sidetest {
@@ -77,6 +79,36 @@ TEST_F(SideActivities, TheResourceBarsButtonsOpenTheirPanels) {
         ASSERT_NE(OpenPanel(c.panel), nullptr) << c.button;
         EXPECT_EQ(OpenPanel(c.panel)->Name(), c.name);
         EXPECT_TRUE(Shown(std::string("Playfield/UiCanvas/") + c.name)) << c.button;
+    }
+}
+
+TEST_F(SideActivities, EachVideoRequestNamesItsPlacement) {
+    OpenWithAds();
+    SetIncome(10);
+    engine::Prefs::SetInt("puzzleGameUnlockedKeysAmount", 0);
+    const struct {
+        int panel;
+        const char* button;
+        const char* placement;
+    } cases[] = {
+        {4, "PanelAdBoost/Window/BtnBoostNow", "AdBoostPanel"},
+        {6, "PanelPgBoard/KeyAdWatchHolder/adWatchBtn", "PGBoard"},
+        {7, "PanelJackpot/Window/BtnAdWatch", "JackpotPanel"},
+        {9, "Panel100X/objHolder/Window/objUNWatched/btnWatch", "Panel100X"},
+        {153, "PanelInstantCash/Window/container/Offer2/btnBuyBtn", "PanelOffLineEarning"},
+        {154, "PanelGetFreeGemPopup/Window/btnGetFreeGem", "PanelGetFreeGem"},
+    };
+    for (const auto& c : cases) {
+        OpenSide(c.panel);
+        Advance(1.0);
+        const auto before = ads->analytics.EventNames().size();
+        ASSERT_TRUE(Click(std::string("Playfield/UiCanvas/") + c.button)) << c.button;
+        Advance(0.2);
+        const auto events = ads->analytics.EventNames();
+        EXPECT_NE(std::find(events.begin() + static_cast<long>(before), events.end(),
+                            std::string(c.placement) + "AdWatchCalled"),
+                  events.end())
+            << c.button;
     }
 }
 
