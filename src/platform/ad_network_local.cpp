@@ -88,7 +88,7 @@ void LocalAdNetwork::Present(AdKind kind, const std::string& adUnitId) {
     close.rect.sizeDelta = {120, 120};
     close.AddComponent<engine::Image>().color = engine::Color{0.3f, 0.3f, 0.35f, 1};
     auto& closeLabel = close.AddComponent<engine::Label>();
-    closeLabel.text = "X";
+    closeLabel.text = std::string("X");  // a literal assigned here trips a false -Wrestrict of GCC 12
     closeLabel.fontSize = 56;
     auto alive = lifetime_.Token();
     close.AddComponent<engine::Button>().AddListener([this, alive, kind, adUnitId] {

@@ -78,7 +78,7 @@ protected:
                     auto& field = self().*pair.second;
                     using T = std::remove_reference_t<decltype(field)>;
                     if constexpr (std::is_same_v<T, DbText>)
-                        field = "0";
+                        field = std::string("0");  // from a literal GCC 12 warns falsely (-Wrestrict)
                     else
                         field = 0;
                 },

@@ -32,7 +32,11 @@ std::string Digits(std::mt19937_64& gen, std::size_t length) {
 }
 
 std::string Nines(std::size_t n) { return std::string(n, '9'); }
-std::string OneAndZeros(std::size_t zeros) { return "1" + std::string(zeros, '0'); }
+std::string OneAndZeros(std::size_t zeros) {
+    std::string s(zeros + 1, '0');
+    s[0] = '1';
+    return s;
+}
 
 // ---------------------------------------------------------------- digit strings
 

@@ -1,5 +1,6 @@
 #include "engine/ui.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/node.h"
@@ -79,7 +80,7 @@ TEST(AnimatorTest, TriggersDriveTheStateAndAreRemembered) {
     EXPECT_TRUE(animator.GetBool("Carrying"));
     EXPECT_FALSE(animator.GetBool("Unknown"));
 
-    for (int i = 0; i < 20; ++i) animator.SetTrigger("T" + std::to_string(i));
+    for (int i = 0; i < 20; ++i) animator.SetTrigger(fmt::format("T{}", i));
     ASSERT_EQ(animator.RecentTriggers().size(), 16u);
     EXPECT_EQ(animator.RecentTriggers().front(), "T4");
     EXPECT_EQ(animator.RecentTriggers().back(), "T19");
