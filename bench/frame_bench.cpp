@@ -1,6 +1,6 @@
 // CPU time of one frame of a late-game playfield: 25 unlocked floors, every creature
 // working by itself, a panel open. Game logic (World::Tick without drawing) and drawing
-// (the software renderer at 1080 x 1920) are measured apart.
+// (the software renderer) are measured apart.
 //
 //   frame_bench [--png FILE] [benchmark flags]
 //
@@ -151,8 +151,10 @@ void GameLogic(benchmark::State& state) {
     for (auto _ : state) world.Tick(kFrame);
 }
 
+// Drawing at a given output size: the reference 1080 x 1920 and a half-size window.
 void Drawing(benchmark::State& state) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     TTF_Init();
     {
@@ -174,7 +176,7 @@ void Drawing(benchmark::State& state) {
 }
 
 BENCHMARK(GameLogic)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(Drawing)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(Drawing)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

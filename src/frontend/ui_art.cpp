@@ -215,8 +215,6 @@ void SkyScene(const Painter& p) {
         p.Oval(u + c[2] * 0.7f, c[1] - 0.01f, c[2] * 0.7f, c[2] * 0.38f, {1, 1, 1, 0.9f});
         p.Oval(u - c[2] * 0.7f, c[1] - 0.015f, c[2] * 0.6f, c[2] * 0.32f, {1, 1, 1, 0.9f});
     }
-    p.Oval(0.2f, 0.0f, 0.5f, 0.3f, GrassDark);
-    p.Oval(0.8f, 0.0f, 0.45f, 0.25f, GrassDark);
     p.Box(0, 0, 1, 0.08f, Grass);
 }
 
