@@ -165,7 +165,8 @@ void BasketCover(const Painter& p) {
 
 void Wheel(const Painter& p, const ArtContext& art) {
     const auto& e = art.node.transform.localEuler;
-    const float turn = e.x;  // the spinner turns it about x; z already turns the node
+    // A spinner turns it about x or y (its axle); a z turn already turns the node itself.
+    const float turn = e.x + e.y;
     p.Oval(0.5f, 0.5f, 0.5f, 0.5f, Ink);
     p.Oval(0.5f, 0.5f, 0.42f, 0.42f, Wood);
     for (int i = 0; i < 3; ++i)
