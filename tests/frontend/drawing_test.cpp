@@ -165,6 +165,14 @@ TEST_F(DrawingTest, HiddenNodesAndTheirChildrenAreNotDrawnAndLabelsAre) {
     const SDL_Color middle = At(0, 0);
     EXPECT_FALSE(Near(middle, 255, 0, 0, 40) || Near(middle, 0, 0, 255, 40));
     EXPECT_GT(frametest::DistinctColours(surface.get(), {5, 36, 98, 30}), 3) << "the label's glyphs";
+
+    // Text is made once and drawn from the cache until it changes.
+    const std::size_t cached = text->Size();
+    Draw();
+    EXPECT_EQ(text->Size(), cached);
+    label.text = "WWWW";
+    Draw();
+    EXPECT_EQ(text->Size(), cached + 1);
 }
 
 TEST(CreatureLooks, DifferentIdsLookDifferentAndAnIdAlwaysTheSame) {

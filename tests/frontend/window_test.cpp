@@ -33,6 +33,11 @@ void PressKey(SDL_Keycode key) {
     SDL_PushEvent(&e);
 }
 
+TEST(Window, TheOffscreenDriverIsNoDisplay) {
+    ASSERT_STREQ(SDL_getenv("SDL_VIDEODRIVER"), "offscreen");
+    EXPECT_FALSE(frontend::HasDisplay());
+}
+
 TEST(Window, KeysMuteAndSaveAFrameAndTheLoopEndsWhenTheGameQuits) {
     const fs::path dir = fs::temp_directory_path() / ("ds_window_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::remove_all(dir);
