@@ -1,28 +1,22 @@
 #pragma once
-// A whole playfield per test on the virtual clock: its own data and packaged folders,
-// preference store and device clock, packaged files built from the schema plus a small
-// catalogue, and the scene built into a world. Shared by the chain, screen and scene tests.
+// A whole playfield per test on the virtual clock, on the model tests' fresh game (its own
+// folders, preference store and device clock) packaged with a small catalogue of its own,
+// and the scene built into a world. Shared by the chain, screen and scene tests.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "../model/game_fixture.h"
 #include "chain/content_item.h"
 #include "chain/idle_game_elevator_manager.h"
 #include "chain/top_cell_manager.h"
 #include "core/app_delegate.h"
 #include "core/clicker_calculation.h"
-#include "engine/application.h"
-#include "engine/clock.h"
 #include "engine/node.h"
-#include "engine/prefs.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "model/idle_item_data.h"
@@ -46,6 +40,9 @@
 #include "store/idle_my_item.h"
 
 namespace chaintest {
+
+using modeltest::ExecuteSql;
+using modeltest::ReadText;
 
 // Warehouse and storage move in 1 s with capacity 100; floors carry 10 at a mining speed
 // of 3. Floor prices: 10, 300, 3000, 4000, 5000. Cash 1000, gems 50.
@@ -89,25 +86,6 @@ INSERT INTO fighter_update (tier, rarity, power, attack, defence, health, speed)
 INSERT INTO fighter_evolve (tier, rarity, evolve_price, level_capacity, power, attack, defence, health, speed)
   VALUES (0, 1, '1,10', 10, 1, 1, 1, 1, 1);
 )sql";
-
-inline std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void ExecuteSql(const std::filesystem::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    const std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK) throw std::runtime_error(file.string() + ": " + message);
-}
 
 // One text value from a database file: the first column of the first row.
 inline std::string QueryText(const std::filesystem::path& file, const std::string& sql) {
@@ -158,27 +136,15 @@ public:
     std::unique_ptr<platform::FakeAdNetwork> network;
 };
 
-class ChainGame : public ::testing::Test {
+class ChainGame : public modeltest::GameFixture {
 protected:
     // The small catalogue above, or with `shipped` the game's own packaged files.
     explicit ChainGame(bool shipped = false) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("ds_chain_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "packaged");
-        const std::string schema = ReadText(std::filesystem::path(DS_SOURCE_DIR) / "data" / "schema.sql");
-        for (const char* name : {"scores.sqlite", "scores-A.sqlite", "scores-B.sqlite"}) {
-            const auto file = root_ / "packaged" / name;
-            if (shipped)
-                std::filesystem::copy_file(std::filesystem::path(DS_PACKAGED_DIR) / name, file);
-            else
-                ExecuteSql(file, schema + (std::string(name) == "scores.sqlite" ? kProgressRows : kCatalogueRows));
-        }
-        prefs_ = std::make_unique<engine::PreferenceStore>(root_ / "prefs.json");
-        engine::Prefs::Use(prefs_.get());
-        engine::DeviceClock::Use(&clock);
-        engine::Application::Configure({"1.0", "com.tolvo.dragonshaft", root_ / "data", root_ / "packaged"});
+        if (shipped)
+            for (const char* name : {"scores.sqlite", "scores-A.sqlite", "scores-B.sqlite"})
+                std::filesystem::copy_file(std::filesystem::path(DS_PACKAGED_DIR) / name, PackagedPath() / name);
+        else
+            Package(kProgressRows, kCatalogueRows);
         playfield::RegisterScreenPanels(panels);
         sounds.clear();
         SoundManager::sink = [this](const std::string& clip) { sounds.push_back(clip); };
@@ -188,19 +154,11 @@ protected:
         ads.reset();
         ResetProcess();
         SoundManager::sink = nullptr;
-        engine::DeviceClock::Use(nullptr);
-        engine::Prefs::Use(nullptr);
-        std::filesystem::remove_all(root_);
     }
 
     // Forgets every process-wide object, as a new process would start.
     static void ResetProcess() {
-        ResourcesData::DestroySharedManager();
-        IdleResources::destroyInstance();
-        ProductData::allNotBuyProduct.clear();
-        AppDelegate::DestroySharedManager();
-        DatabaseManager::DestroySharedManager();
-        ScreenHooks::Clear();
+        ResetGame();
         HomeScreenHooks::Clear();
     }
 
@@ -279,11 +237,11 @@ protected:
 
     // The stored box of a station, as digits, read from the save file itself.
     std::string StoredBox(int idleItemId) {
-        return QueryText(root_ / "data" / "scores.sqlite",
+        return QueryText(SaveFile(),
                          "SELECT box_cash FROM idle_my_item WHERE idle_item_id = " + std::to_string(idleItemId));
     }
     std::string StoredCash() {
-        return QueryText(root_ / "data" / "scores.sqlite", "SELECT amount FROM idle_resources WHERE resid = 1001");
+        return QueryText(SaveFile(), "SELECT amount FROM idle_resources WHERE resid = 1001");
     }
 
     // Rewarded videos for this game's world; they end with it.
@@ -293,16 +251,11 @@ protected:
         return *ads;
     }
 
-    engine::VirtualDeviceClock clock{1750000000.0};
     PanelTemplateRegistry panels;
     std::unique_ptr<VideoAds> ads;
     std::unique_ptr<engine::World> world;
     playfield::Playfield scene;
     std::vector<std::string> sounds;
-
-private:
-    std::filesystem::path root_;
-    std::unique_ptr<engine::PreferenceStore> prefs_;
 };
 
 }  // namespace chaintest
