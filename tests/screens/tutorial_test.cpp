@@ -1,12 +1,11 @@
 // The tutorial played from its first step to its end by clicking what a new player would.
-#include "../chain/chain_game.h"
-
 #include "chain/floor_parts.h"
+#include "panel_game.h"
 
-namespace chaintest {
+namespace panelstest {
 namespace {
 
-class Tutorial : public ChainGame {
+class Tutorial : public PanelGame {
 protected:
     int Index() { return Hub().tutorialIndex; }
     // Every pointer arrow of the playfield that is shown, by path.
@@ -21,12 +20,12 @@ protected:
         for (const auto& child : node.Children()) Collect(*child, out);
     }
     std::vector<std::string> Only(const std::string& path) { return {path}; }
-    // The creature shop's part of a purchase: the creature on the floor and its tutorial step.
+    // The floor's buy button, then the first row of the creature shop it opens.
     void Buy(std::size_t floor) {
         ASSERT_TRUE(Click(FloorPath(floor, floor_parts::BtnBuy)));
-        EXPECT_EQ(Hub().selectedIdleItemDataIndex, static_cast<int>(floor) + 2);
-        if (Index() == 2) Hub().SetTutorialIndex(3);
-        GiveDragon(floor);
+        Advance(0.1);
+        ASSERT_TRUE(Click("Playfield/UiCanvas/PanelDragon/Window/Scroller/Content/Cell0/BtnBuy"));
+        EXPECT_TRUE(Floor(floor).HasDragon());
     }
 };
 
@@ -84,4 +83,4 @@ TEST_F(Tutorial, FromTheFirstUnlockToTheSecondFloorsCreature) {
 }
 
 }  // namespace
-}  // namespace chaintest
+}  // namespace panelstest
