@@ -165,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{"LoadOnTheCart", "Tutorial: tap trips", kLoadOnTheCart},
         // The second floor is mining; storage and boxes fill faster than the cart empties them.
         Moment{"TappedChainAtWork", "Storage and warehouse to level 3", {}},
-        // Everything runs by itself on five floors: the cart may be under way, loaded.
-        Moment{"AutomatedChainOnFiveFloors", "Five floors", {"wait 7.3"}}),
+        // Everything runs by itself on five floors; storage, cart and elevator all hold coins.
+        Moment{"AutomatedChainOnFiveFloors", "Five floors", {"wait 10"}}),
     [](const ::testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
 
 }  // namespace
