@@ -3,6 +3,7 @@
 #include "chain/box_cash.h"
 #include "chain/floor_parts.h"
 #include "chain/idle_game_elevator_manager.h"
+#include "chain/level_up_arrow.h"
 #include "chain/top_cell_manager.h"
 #include "core/app_delegate.h"
 #include "core/clicker_calculation.h"
@@ -32,8 +33,6 @@ namespace {
 
 constexpr int kCashIndex = static_cast<int>(ResourceIndex::cashIndex);
 constexpr int kBucksIndex = static_cast<int>(ResourceIndex::bucksIndex);
-const engine::Color kTintOn = engine::Color::FromBytes(255, 255, 255, 255);
-const engine::Color kTintOff = engine::Color::FromBytes(142, 142, 142, 255);
 
 std::string HabitatKey(int habitatNo) { return "habitat" + std::to_string(habitatNo); }
 
@@ -392,10 +391,9 @@ void ContentItem::SaveData() {
 }
 
 void ContentItem::CheckLevelUpArrow() {
-    const bool affordable = IdleResources::getInstance().checkResourceAvailable(kCashIndex, myIdleItemData->GetLevelUpPrice(1), false);
-    Show(floor_parts::LevelUpArrow, affordable);
-    if (engine::Node* node = Part(floor_parts::BtnLevelUp))
-        if (auto* button = node->GetComponent<engine::Button>()) button->tint = affordable ? kTintOn : kTintOff;
+    engine::Node* button = Part(floor_parts::BtnLevelUp);
+    level_up_arrow::Refresh(*myIdleItemData, button ? button->GetComponent<engine::Button>() : nullptr,
+                            Part(floor_parts::LevelUpArrow));
 }
 
 void ContentItem::CheckLiftWay() {

@@ -7,6 +7,7 @@
 #include "chain/content_item.h"
 #include "chain/effect_generator.h"
 #include "chain/idle_game_elevator_manager.h"
+#include "chain/level_up_arrow.h"
 #include "chain/on_clickables.h"
 #include "chain/save_point.h"
 #include "core/app_delegate.h"
@@ -29,14 +30,11 @@ namespace {
 
 using CC = ClickerCalculation;
 constexpr int kCashIndex = static_cast<int>(ResourceIndex::cashIndex);
-const engine::Color kTintOn = engine::Color::FromBytes(255, 255, 255, 255);
-const engine::Color kTintOff = engine::Color::FromBytes(142, 142, 142, 255);
 
 std::shared_ptr<IdleItemData> FirstOfType(type kind) {
     auto all = IdleItemData::GetAllIdleItemForType(static_cast<int>(kind));
     return all.empty() ? nullptr : all.front();
 }
-
 
 void SetShown(engine::Node* node, bool on) {
     if (node) node->SetActive(on);
@@ -273,13 +271,18 @@ void TopCellManager::CartCoinAnimation() {
     SetShown(wareHouseAmountHolder, loaded);
 }
 
-void TopCellManager::OnClickStorageLevelUp() {
-    const auto price = storageData->GetLevelUpPrice(1);
-    if (!IdleResources::getInstance().checkResourceAvailable(kCashIndex, price, true)) return;
+bool TopCellManager::PayLevelUp(IdleItemData& station) {
+    const auto price = station.GetLevelUpPrice(1);
+    if (!IdleResources::getInstance().checkResourceAvailable(kCashIndex, price, true)) return false;
     IdleResources::getInstance().subResource(kCashIndex, price);
-    storageData->myItem->item_my_level += 1;
+    station.myItem->item_my_level += 1;
     ScreenHooks::RefreshResourceBar();
     checkUpdateAvailability();
+    return true;
+}
+
+void TopCellManager::OnClickStorageLevelUp() {
+    if (!PayLevelUp(*storageData)) return;
     storageCapacity = storageData->GetWorkerCapacity(1);
     SoundManager::Play(&SoundManager::glassStandLevelUp);
     if (auto* effects = EffectGenerator::Instance()) effects->EvolveEffect({-2.65f, 0.779f, 81.92f}, {0.6f, 0.6f, 0.15f});
@@ -292,12 +295,7 @@ void TopCellManager::OnClickStorageLevelUp() {
 }
 
 void TopCellManager::OnCLickWareHouseLevelUp() {
-    const auto price = wareHouseData->GetLevelUpPrice(1);
-    if (!IdleResources::getInstance().checkResourceAvailable(kCashIndex, price, true)) return;
-    IdleResources::getInstance().subResource(kCashIndex, price);
-    wareHouseData->myItem->item_my_level += 1;
-    ScreenHooks::RefreshResourceBar();
-    checkUpdateAvailability();
+    if (!PayLevelUp(*wareHouseData)) return;
     ReadCartData();
     WriteStation(*wareHouseData, cartAmount);
     if (auto* menu = PanelStart::SharedManager()) menu->UpdateLevelUpWarehouseButton();
@@ -305,14 +303,10 @@ void TopCellManager::OnCLickWareHouseLevelUp() {
     if (auto* effects = EffectGenerator::Instance()) effects->EvolveEffect({1.65f, 0.68f, 83.27f}, {0.9f, 0.9f, 0.2f});
 }
 
-void TopCellManager::CheckArrow(IdleItemData& station, engine::Button* button, engine::Node* arrow) {
-    const bool affordable = IdleResources::getInstance().checkResourceAvailable(kCashIndex, station.GetLevelUpPrice(1), false);
-    SetShown(arrow, affordable);
-    if (button) button->tint = affordable ? kTintOn : kTintOff;
+void TopCellManager::checkStorageArrow() { level_up_arrow::Refresh(*storageData, storageLevelUpButton, storageLevelUpArrow); }
+void TopCellManager::checkWareHouseArrow() {
+    level_up_arrow::Refresh(*wareHouseData, wareHouseLevelUpButton, wareHouseLevelUpArrow);
 }
-
-void TopCellManager::checkStorageArrow() { CheckArrow(*storageData, storageLevelUpButton, storageLevelUpArrow); }
-void TopCellManager::checkWareHouseArrow() { CheckArrow(*wareHouseData, wareHouseLevelUpButton, wareHouseLevelUpArrow); }
 
 void TopCellManager::checkUpdateAvailability() {
     if (!storageData || !wareHouseData) return;

@@ -102,6 +102,7 @@ private:
     void SetWalk(bool walking);
     void ReadCartData();
     void WriteStation(IdleItemData& station, const BigNumber& box);
-    void CheckArrow(IdleItemData& station, engine::Button* button, engine::Node* arrow);
+    // Spends the station's next level from cash and raises it; false when cash is short.
+    bool PayLevelUp(IdleItemData& station);
     static inline TopCellManager* instance = nullptr;
 };

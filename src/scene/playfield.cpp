@@ -91,7 +91,7 @@ void BuildMenuStrip(engine::Node& parent, Playfield& out, TopCellManager& top) {
     out.boost = &boost;
 }
 
-void BuildTopCell(engine::Node& parent, TopCellManager& top, CoinAnimation& coins) {
+void BuildTopCell(TopCellManager& top, CoinAnimation& coins) {
     engine::Node& cell = top.GetNode();
     Picture(cell, "top_cell");
 
@@ -130,10 +130,9 @@ void BuildTopCell(engine::Node& parent, TopCellManager& top, CoinAnimation& coin
     top.cartManager = &Hidden(Box(cart, "CartManager", {-60, 100}, {60, 60}));
     Picture(*top.cartManager, "manager_badge");
     top.tutorialArrow = &Arrow(cell, {0, 60});
-    (void)parent;
 }
 
-void BuildElevator(engine::Node& shaft, IdleGameElevatorManager& elevator, CoinAnimation& coins) {
+void BuildElevator(IdleGameElevatorManager& elevator, CoinAnimation& coins) {
     engine::Node& node = elevator.GetNode();
     Picture(Box(node, "Rope", {0, 0}, {12, kShaftTop - kShaftBottom}), "rope");
     engine::Node& cabin = Box(node, "Cabin", {0, 0}, {160, 180});
@@ -160,7 +159,6 @@ void BuildElevator(engine::Node& shaft, IdleGameElevatorManager& elevator, CoinA
     elevator.TopCellPos = firstFloor + kFloorHeight;
     elevator.basePos = firstFloor;
     elevator.baseStep = -kFloorHeight;
-    (void)shaft;
 }
 
 void BuildLoadingPanel(engine::Node& parent) {
@@ -224,13 +222,13 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
 
     engine::Node& elevatorNode = Box(shaft, "Elevator", {kElevatorX, 0}, {160, kShaftTop - kShaftBottom});
     auto& elevator = elevatorNode.AddComponent<IdleGameElevatorManager>();
-    BuildElevator(shaft, elevator, coins);
+    BuildElevator(elevator, coins);
     out.elevator = &elevator;
 
     engine::Node& cell = Box(*root, "TopCell", {0, kTopCellY}, {kWidth, kTopCellHeight});
     auto& top = cell.AddComponent<TopCellManager>();
     top.elevatorClickable = elevator.movingRect->GetComponent<OnClickables>();
-    BuildTopCell(*root, top, coins);
+    BuildTopCell(top, coins);
     out.topCell = &top;
 
     BuildMenuStrip(*root, out, top);

@@ -73,6 +73,30 @@ TEST_F(FloorUnlock, LevelUpSpendsThePriceAndAtFiveShowsTheTopCellButtons) {
     EXPECT_EQ(world->Find("Playfield/MenuStrip/BtnStorageLevelUp/Level")->GetComponent<engine::Label>()->text, " Lvl : 1 ");
 }
 
+TEST_F(FloorUnlock, EachLevelUpArrowIsLitWhileCashCoversThatStationsNextLevel) {
+    EndTutorial();
+    UnlockWithDragon(0);
+    const engine::Color lit = engine::Color::FromBytes(255, 255, 255, 255);
+    const engine::Color dim = engine::Color::FromBytes(142, 142, 142, 255);
+    // Next levels: the floor 100, the storage 150, the warehouse 200.
+    const struct {
+        const char* cash;
+        bool floor, storage, wareHouse;
+    } cases[] = {{"99", false, false, false}, {"100", true, false, false}, {"199", true, true, false}, {"200", true, true, true}};
+    engine::Node* floorButton = world->Find(FloorPath(0, floor_parts::BtnLevelUp));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cash);
+        SetCash(c.cash);
+        Top().checkUpdateAvailability();
+        EXPECT_EQ(world->Find(FloorPath(0, floor_parts::LevelUpArrow))->ActiveSelf(), c.floor);
+        EXPECT_EQ(floorButton->GetComponent<engine::Button>()->tint, c.floor ? lit : dim);
+        EXPECT_EQ(Top().storageLevelUpArrow->ActiveSelf(), c.storage);
+        EXPECT_EQ(Top().storageLevelUpButton->tint, c.storage ? lit : dim);
+        EXPECT_EQ(Top().wareHouseLevelUpArrow->ActiveSelf(), c.wareHouse);
+        EXPECT_EQ(Top().wareHouseLevelUpButton->tint, c.wareHouse ? lit : dim);
+    }
+}
+
 class FloorUnlockByVideo : public FloorUnlock {
 protected:
     void SetUp() override {
