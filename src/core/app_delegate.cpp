@@ -8,6 +8,7 @@
 #include "engine/application.h"
 #include "engine/prefs.h"
 #include "core/app_delegate_loading.h"
+#include "store/database_manager.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void AppDelegate::WhenUserInfoLoaded(std::function<void()> action) {
 }
 
 void AppDelegate::RequireStoreOpened(std::string_view reader) {
-    if (!AppDelegateLoading::State().storeOpened) {
+    if (!DatabaseManager::Instance) {
         throw std::logic_error(std::string(reader) + " reached the store before the player record was loaded");
     }
 }

@@ -48,7 +48,6 @@ void AppDelegate::LoadUserInfo(bool replaceDBFile) {
     userInfo.reset();
     // The first opening of the store in the process; only here does replaceDBFile count.
     DatabaseManager& store = DatabaseManager::sharedManager(replaceDBFile);
-    AppDelegateLoading::State().storeOpened = true;
 
     StartUpTransaction transaction(*store.databaseDocument);
     const std::vector<std::int32_t> uids = DBUserInfo::SelectKeys(*store.databaseDocument);

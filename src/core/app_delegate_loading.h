@@ -4,7 +4,6 @@
 #include <vector>
 
 struct AppDelegateLoading {
-    bool storeOpened = false;
     bool loaded = false;
     std::vector<std::function<void()>> waiting;
 

@@ -44,6 +44,11 @@ void DatabaseManager::ToConsole(const std::string& msg) {
     Log::L(msg);
 }
 
-Connection& DatabaseManager::Document() { return *sharedManager(false).databaseDocument; }
+DatabaseManager& DatabaseManager::Opened(std::string_view reader) {
+    AppDelegate::RequireStoreOpened(reader);
+    return *Instance;
+}
 
-Connection& DatabaseManager::Binary() { return *sharedManager(false).databaseBinary; }
+Connection& DatabaseManager::Document() { return *Opened("a progress record").databaseDocument; }
+
+Connection& DatabaseManager::Binary() { return *Opened("a catalogue record").databaseBinary; }

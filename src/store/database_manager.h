@@ -4,6 +4,7 @@
 // whether the catalogue file is replaced from the package.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "store/connection.h"
 #include "store/data_service.h"
@@ -37,11 +38,12 @@ public:
     std::unique_ptr<DataService> dataServiceLocal;
     engine::Label* DebugText = nullptr;
 
-    // Reads through the connections of the manager, creating it without replacement when no
-    // one has yet (the start-up order makes LoadUserInfo the first caller).
+    // The connections of the opened manager. They never open the store themselves: a
+    // reader before LoadUserInfo gets std::logic_error (AppDelegate::RequireStoreOpened).
     static Connection& Document();
     static Connection& Binary();
 
 private:
     DatabaseManager() = default;
+    static DatabaseManager& Opened(std::string_view reader);
 };

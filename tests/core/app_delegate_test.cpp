@@ -19,6 +19,7 @@
 #include "store/idle_item.h"
 #include "store/idle_my_game.h"
 #include "store/idle_my_item.h"
+#include "store/idle_resources.h"
 #include "store/product_info.h"
 #include "store/users.h"
 
@@ -252,6 +253,8 @@ TEST_F(AppDelegateTest, TheLoadOpensTheStoreSoACatalogueReplacementTakesEffect) 
     // Scene objects that start before the load must not reach the store first.
     EXPECT_THROW(IdleResources::getInstance(), std::logic_error);
     EXPECT_THROW(AppDelegate::sharedManager().GetAllProduct(), std::logic_error);
+    EXPECT_THROW(DBProductInfo::GetAllProductInfo(), std::logic_error);
+    EXPECT_THROW(DBIdleResources::Create(1001), std::logic_error);
     EXPECT_EQ(DatabaseManager::Instance, nullptr);
 
     Start(true);
