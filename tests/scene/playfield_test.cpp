@@ -1,7 +1,6 @@
 // The playfield's node tree against its documented paths.
 #include "../chain/chain_game.h"
 
-#include <regex>
 #include <set>
 
 namespace chaintest {
@@ -14,9 +13,14 @@ std::vector<std::string> DocumentedPaths() {
     const auto end = doc.find("\n## ", begin + 1);
     const std::string section = doc.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
     std::vector<std::string> paths;
-    const std::regex path("`(Playfield[^`]*)`");
-    for (auto it = std::sregex_iterator(section.begin(), section.end(), path); it != std::sregex_iterator(); ++it)
-        paths.push_back((*it)[1]);
+    // Every text between backticks that starts with "Playfield".
+    for (auto open = section.find('`'); open != std::string::npos; open = section.find('`', open + 1)) {
+        const auto close = section.find('`', open + 1);
+        if (close == std::string::npos) break;
+        const std::string quoted = section.substr(open + 1, close - open - 1);
+        if (quoted.rfind("Playfield", 0) == 0) paths.push_back(quoted);
+        open = close;
+    }
     return paths;
 }
 
