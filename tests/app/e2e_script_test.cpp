@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,7 @@ struct Moment {
     const char* phase;                // the script is played up to this phase
     std::vector<std::string> extra;  // then these
 };
+void PrintTo(const Moment& moment, std::ostream* os) { *os << moment.name; }
 
 const std::vector<std::string> kLoadToStorage = {
     "click Playfield/Shaft/Floors/3/Container/DragonHolder/Dragon", "wait 11",
