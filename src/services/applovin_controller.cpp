@@ -2,7 +2,7 @@
 
 #include "engine/lifetime.h"
 #include "engine/log.h"
-#include "engine/world.h"
+#include "engine/scene_instance.h"
 #include "platform/settings.h"
 
 namespace Tolvo {
@@ -23,22 +23,11 @@ void CallIfSet(const F& callback, Args... args) {
 
 }  // namespace
 
-void ApplovinController::Awake() {
-    if (Instance && Instance != this) {
-        GetWorld()->Destroy(GetNode());
-        return;
-    }
-    Instance = this;
-}
+void ApplovinController::Awake() { engine::ClaimInstance(Instance, *this); }
 
-void ApplovinController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void ApplovinController::OnDestroy() { engine::ReleaseInstance(Instance, *this); }
 
-// A world that ends frees its nodes without OnDestroy.
-ApplovinController::~ApplovinController() {
-    if (Instance == this) Instance = nullptr;
-}
+ApplovinController::~ApplovinController() { engine::ReleaseInstance(Instance, *this); }
 
 // The SDK outlives any scene object, so its handlers hold the adapter weakly.
 template <class... Args>

@@ -1,25 +1,14 @@
 #include "services/irn_src_controller.h"
 
-#include "engine/world.h"
+#include "engine/scene_instance.h"
 
 namespace Tolvo {
 
-void IrnSrcController::Awake() {
-    if (Instance && Instance != this) {
-        GetWorld()->Destroy(GetNode());
-        return;
-    }
-    Instance = this;
-}
+void IrnSrcController::Awake() { engine::ClaimInstance(Instance, *this); }
 
-void IrnSrcController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void IrnSrcController::OnDestroy() { engine::ReleaseInstance(Instance, *this); }
 
-// A world that ends frees its nodes without OnDestroy.
-IrnSrcController::~IrnSrcController() {
-    if (Instance == this) Instance = nullptr;
-}
+IrnSrcController::~IrnSrcController() { engine::ReleaseInstance(Instance, *this); }
 
 void IrnSrcController::Init(BoolCallback initCallback) {
     if (initCallback) initCallback(true);

@@ -9,6 +9,7 @@
 #include "engine/clock.h"
 #include "engine/node.h"
 #include "engine/prefs.h"
+#include "engine/scene_instance.h"
 #include "engine/world.h"
 #include "platform/settings.h"
 #include "services/firebase_manager.h"
@@ -38,18 +39,12 @@ TenjinManager& TenjinManager::GetInstance() {
 platform::AttributionService& TenjinManager::TenjinInstance() { return platform::AttributionService::Current(); }
 
 void TenjinManager::Awake() {
-    if (Instance && Instance != this) {
-        GetWorld()->Destroy(GetNode());
-        return;
-    }
-    Instance = this;
+    if (!engine::ClaimInstance(Instance, *this)) return;
     tenjinApiKey = platform::Settings::Current().tenjinApiKey;
     conversionValue = engine::Prefs::GetFloat(kConversionValue, 0);
 }
 
-void TenjinManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void TenjinManager::OnDestroy() { engine::ReleaseInstance(Instance, *this); }
 
 TenjinManager::~TenjinManager() { OnDestroy(); }
 

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/prefs.h"
+#include "engine/scene_instance.h"
 #include "engine/world.h"
 #include "platform/settings.h"
 #include "services/applovin_controller.h"
@@ -38,22 +39,11 @@ VideoAdsManager& VideoAdsManager::GetInstance() {
     return node.AddComponent<VideoAdsManager>();
 }
 
-void VideoAdsManager::Awake() {
-    if (Instance && Instance != this) {
-        GetWorld()->Destroy(GetNode());
-        return;
-    }
-    Instance = this;
-}
+void VideoAdsManager::Awake() { engine::ClaimInstance(Instance, *this); }
 
-void VideoAdsManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void VideoAdsManager::OnDestroy() { engine::ReleaseInstance(Instance, *this); }
 
-// A world that ends frees its nodes without OnDestroy.
-VideoAdsManager::~VideoAdsManager() {
-    if (Instance == this) Instance = nullptr;
-}
+VideoAdsManager::~VideoAdsManager() { engine::ReleaseInstance(Instance, *this); }
 
 IAds::BoolCallback VideoAdsManager::Handler(void (VideoAdsManager::*method)(bool)) {
     return [self = engine::Weak<VideoAdsManager>(this), method](bool value) {
