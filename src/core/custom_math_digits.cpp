@@ -120,6 +120,19 @@ constexpr std::size_t RoundUp8(std::size_t n) { return (n + 7) & ~std::size_t{7}
     return w << (8 * (lo - end));
 }
 
+// step(k, chunk k of a, chunk k of b) for the chunks of `width` places, from the right.
+template <class Step>
+[[gnu::always_inline]] inline void ForEachChunkPair(Shifted a, Shifted b, std::size_t width, Step& step) {
+    const std::size_t whole = WholeChunks(a, b);
+    for (std::size_t k = 0; k * 8 < width; ++k) {
+        if (k < whole) {
+            step(k, WholeChunkAt(a, k), WholeChunkAt(b, k));
+        } else {
+            step(k, ChunkAt(a, k), ChunkAt(b, k));
+        }
+    }
+}
+
 std::string Trimmed(const char* p, std::size_t n) {
     std::size_t i = 0;
     while (i + 1 < n && p[i] == '0') ++i;
@@ -190,14 +203,7 @@ std::string Sum(Shifted a, Shifted b) {
         t -= ((t >> 7) & kOnes) * 0xF6;
         StoreNumber(out + width - 8 * (k + 1), t + kZeros);
     };
-    const std::size_t whole = WholeChunks(a, b);
-    for (std::size_t k = 0; k * 8 < width; ++k) {
-        if (k < whole) {
-            step(k, WholeChunkAt(a, k), WholeChunkAt(b, k));
-        } else {
-            step(k, ChunkAt(a, k), ChunkAt(b, k));
-        }
-    }
+    ForEachChunkPair(a, b, width, step);
     // The top digit is at most one place left of the longer operand's, possibly in the
     // spare word.
     char* first = out + (width - n);
@@ -224,14 +230,7 @@ std::string Difference(Shifted larger, Shifted smaller, bool borrowIn) {
         StoreNumber(out + width - 8 * (k + 1), t + kZeros);
         borrow = (under || underAgain) ? 1 : 0;
     };
-    const std::size_t whole = WholeChunks(larger, smaller);
-    for (std::size_t k = 0; k * 8 < width; ++k) {
-        if (k < whole) {
-            step(k, WholeChunkAt(larger, k), WholeChunkAt(smaller, k));
-        } else {
-            step(k, ChunkAt(larger, k), ChunkAt(smaller, k));
-        }
-    }
+    ForEachChunkPair(larger, smaller, width, step);
     return Trimmed(out, width);
 }
 

@@ -2,6 +2,9 @@
 // The static instance of a scene object that the first one created claims. A world that
 // ends frees its nodes without OnDestroy, so the owner clears the instance in its
 // destructor too.
+#include <stdexcept>
+#include <string>
+
 #include "engine/node.h"
 #include "engine/world.h"
 
@@ -16,6 +19,15 @@ bool ClaimInstance(T*& instance, T& self) {
     }
     instance = &self;
     return true;
+}
+
+// The instance, or a new one on a node `name` under the current world's root.
+template <class T>
+T& InstanceOrNew(T* instance, const char* name) {
+    if (instance) return *instance;
+    auto* world = World::Current();
+    if (!world) throw std::logic_error(std::string(name) + " needs a running world");
+    return world->Root().AddChild(name).template AddComponent<T>();
 }
 
 template <class T>

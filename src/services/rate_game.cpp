@@ -1,15 +1,13 @@
 #include "services/rate_game.h"
 
 #include <memory>
-#include <stdexcept>
 
 #include "core/app_delegate.h"
 #include "core/constants.h"
 #include "core/log.h"
 #include "engine/application.h"
-#include "engine/node.h"
 #include "engine/prefs.h"
-#include "engine/world.h"
+#include "engine/scene_instance.h"
 
 namespace Tolvo {
 
@@ -17,12 +15,7 @@ namespace {
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 }  // namespace
 
-RateGame& RateGame::Instance() {
-    if (instance) return *instance;
-    auto* world = engine::World::Current();
-    if (!world) throw std::logic_error("RateGame needs a running world");
-    return world->Root().AddChild("RateGame").AddComponent<RateGame>();
-}
+RateGame& RateGame::Instance() { return engine::InstanceOrNew(instance, "RateGame"); }
 
 void RateGame::Awake() {
     if (!instance) instance = this;

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <stdexcept>
 
 #include "core/log.h"
 #include "engine/clock.h"
-#include "engine/node.h"
 #include "engine/prefs.h"
 #include "engine/scene_instance.h"
-#include "engine/world.h"
 #include "platform/settings.h"
 #include "services/firebase_manager.h"
 #include "services/tag_manager.h"
@@ -29,12 +26,7 @@ constexpr std::uint64_t kTicksAt1970 = 621'355'968'000'000'000;
 
 }  // namespace
 
-TenjinManager& TenjinManager::GetInstance() {
-    if (Instance) return *Instance;
-    auto* world = engine::World::Current();
-    if (!world) throw std::logic_error("TenjinManager needs a running world");
-    return world->Root().AddChild("TenjinManager").AddComponent<TenjinManager>();
-}
+TenjinManager& TenjinManager::GetInstance() { return engine::InstanceOrNew(Instance, "TenjinManager"); }
 
 platform::AttributionService& TenjinManager::TenjinInstance() { return platform::AttributionService::Current(); }
 
