@@ -86,7 +86,6 @@ public:
     Task& operator=(const Task&) = delete;
     ~Task();
 
-    bool Done() const { return !handle_ || handle_.done(); }
     Handle Release() { return std::exchange(handle_, {}); }
 
 private:

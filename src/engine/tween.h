@@ -24,7 +24,6 @@ public:
     TweenHandle& OnComplete(std::function<void()> fn);
     void Kill();               // stops without the callback
     bool IsActive() const;
-    std::uint64_t Id() const { return id_; }
 
 private:
     World* world_ = nullptr;

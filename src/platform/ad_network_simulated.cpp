@@ -32,7 +32,6 @@ void SimulatedAdNetwork::Deliver(std::function<void()> event, double delay) {
 }
 
 void SimulatedAdNetwork::Initialize(const std::string& /*sdkKey*/) {
-    initialized_ = true;
     Deliver([this] { SdkInitialized().Emit(); });
 }
 

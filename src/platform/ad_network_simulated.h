@@ -32,7 +32,6 @@ public:
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
 
-    bool Initialized() const { return initialized_; }
     bool Showing() const { return showing_; }
 
 protected:
@@ -58,7 +57,6 @@ private:
     engine::Weak<engine::Node> banner_;
     std::string bannerAdUnitId_;
     std::set<std::pair<AdKind, std::string>> loaded_;
-    bool initialized_ = false;
     bool showing_ = false;
 };
 
