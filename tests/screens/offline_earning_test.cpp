@@ -105,6 +105,21 @@ TEST_F(OfflineEarning, AClockSetBackPaysNothingAndRenewsTheStamp) {
     EXPECT_EQ(PaidSince(before), "5900");
 }
 
+TEST_F(OfflineEarning, TheMenuShortcutDuringPlayPaysOnlyTheSecondsSinceTheLastStamp) {
+    EndTutorial();
+    Advance(20);  // stamped 15 s after the start
+    const auto before = IdleResources::getInstance().amountOfIdleResource(1001);
+    ASSERT_TRUE(Click("Playfield/MenuStrip/BtnOffline"));
+    Advance(0.1);
+    ASSERT_TRUE(Shown(kPanel));
+    const int seconds = world->Find(kPanel)->GetComponent<PanelOffLineEarning>()->spentTime;
+    EXPECT_GE(seconds, 4);
+    EXPECT_LE(seconds, 6);
+    EXPECT_EQ(PanelText("LblTime"), PanelOffLineEarning::GetTimeInHours(seconds));
+    EXPECT_EQ(PaidSince(before), std::to_string(seconds * 100));
+    EXPECT_EQ(Stamp(), Now());
+}
+
 TEST_F(OfflineEarning, TheStampIsWrittenEveryFifteenSecondsOfPlay) {
     engine::Prefs::DeleteKey(Constants::tagOfflineEarning);
     KillAndRelaunch();
