@@ -85,7 +85,6 @@ void IdleResources::subResource(int resid, const std::string& amount, const std:
 }
 
 namespace {
-// balance × percentage / 100
 BigNumber PercentOf(const BigNumber& balance, const std::string& percentage) {
     return ClickerCalculation::division(
         ClickerCalculation::multiplication(balance, ClickerCalculation::getNewVector(percentage, "0")),
