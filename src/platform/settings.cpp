@@ -25,33 +25,38 @@ void Complain(const fs::path& file, const std::string& what) {
     engine::Debug::LogError("Settings " + file.string() + ": " + what);
 }
 
-void ReadText(const json& doc, const char* key, std::string& out, const fs::path& file) {
+// Takes `key` when the file has it and `accepts` it, else names the key with what it
+// should have been.
+template <class T, class Accepts>
+void Read(const json& doc, const char* key, T& out, const fs::path& file, Accepts accepts, const char* expected) {
     auto it = doc.find(key);
     if (it == doc.end()) return;
-    if (it->is_string())
-        out = it->get<std::string>();
+    if (accepts(*it))
+        out = it->template get<T>();
     else
-        Complain(file, std::string("\"") + key + "\" is not a text");
+        Complain(file, std::string("\"") + key + "\" is not " + expected);
+}
+
+void ReadText(const json& doc, const char* key, std::string& out, const fs::path& file) {
+    Read(doc, key, out, file, [](const json& v) { return v.is_string(); }, "a text");
 }
 
 void ReadNumber(const json& doc, const char* key, double min, double max, double& out,
                 const fs::path& file) {
-    auto it = doc.find(key);
-    if (it == doc.end()) return;
-    if (it->is_number() && it->get<double>() >= min && it->get<double>() <= max)
-        out = it->get<double>();
-    else
-        Complain(file, std::string("\"") + key + "\" is not a number in range");
+    Read(
+        doc, key, out, file,
+        [&](const json& v) { return v.is_number() && v.get<double>() >= min && v.get<double>() <= max; },
+        "a number in range");
 }
 
 void ReadInteger(const json& doc, const char* key, int min, int max, int& out,
                  const fs::path& file) {
-    auto it = doc.find(key);
-    if (it == doc.end()) return;
-    if (it->is_number_integer() && it->get<long long>() >= min && it->get<long long>() <= max)
-        out = it->get<int>();
-    else
-        Complain(file, std::string("\"") + key + "\" is not an integer in range");
+    Read(
+        doc, key, out, file,
+        [&](const json& v) {
+            return v.is_number_integer() && v.get<long long>() >= min && v.get<long long>() <= max;
+        },
+        "an integer in range");
 }
 
 void Apply(const fs::path& file, Settings& s) {
