@@ -45,10 +45,13 @@ nlohmann::json AutomationRunner::Execute(std::string_view line) {
             host_.Restart();
             return Ok();
         }
+        // The device clock and the events outlive a run, so time away can pass between
+        // a quit and the restart.
+        if (command == "clock") return Clock(argument);
+        if (command == "events") return {{"ok", true}, {"events", host_.Events()}};
         if (!host_.Running()) return Fail("the game is not running; use restart");
         if (command == "wait") return Wait(argument);
         if (command == "click") return Click(argument);
-        if (command == "clock") return Clock(argument);
         if (command == "text" || command == "shown") {
             engine::Node* node = host_.World().Find(argument);
             if (!node) return Fail("no node " + argument);
@@ -62,7 +65,6 @@ nlohmann::json AutomationRunner::Execute(std::string_view line) {
             answer["ok"] = true;
             return answer;
         }
-        if (command == "events") return {{"ok", true}, {"events", host_.Events()}};
         if (command == "ad") {
             if (!host_.ScriptAds(argument)) return Fail("ad takes finish, skip, fail, nofill or fill");
             return Ok();

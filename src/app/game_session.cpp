@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "app/panel_catalogue.h"
@@ -27,7 +28,10 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
                                     options_.packagedDir});
     if (options_.headless) {
         engine::RealDeviceClock real;
-        clock_ = std::make_unique<engine::VirtualDeviceClock>(real.NowUnixSeconds(), real.UtcOffsetSeconds());
+        // A whole second, as the game's stamps are: a script then replays the same
+        // amounts whatever the fraction of the second it started in.
+        clock_ = std::make_unique<engine::VirtualDeviceClock>(std::floor(real.NowUnixSeconds()),
+                                                              real.UtcOffsetSeconds());
         engine::DeviceClock::Use(clock_.get());
     }
     engine::Random::Shared().Seed(options_.seed);

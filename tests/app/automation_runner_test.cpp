@@ -83,9 +83,13 @@ TEST_F(AutomationRunnerTest, WaitAndClockTakeNumbers) {
     EXPECT_DOUBLE_EQ(host.clockJumps, 2999.5);
 }
 
-TEST_F(AutomationRunnerTest, StoppedGameOnlyAcceptsRestart) {
+TEST_F(AutomationRunnerTest, StoppedGameTakesOnlyTheClockEventsAndRestart) {
     runner.Execute("quit");
     EXPECT_EQ(Error("state"), "the game is not running; use restart");
+    EXPECT_EQ(Error("click Canvas/Go"), "the game is not running; use restart");
+    EXPECT_TRUE(runner.Execute("clock +3600")["ok"].get<bool>());
+    EXPECT_DOUBLE_EQ(host.clockJumps, 3600);
+    EXPECT_TRUE(runner.Execute("events")["ok"].get<bool>());
     EXPECT_TRUE(runner.Execute("restart")["ok"].get<bool>());
     EXPECT_EQ(runner.Execute("state")["cash"], "12");
 }
