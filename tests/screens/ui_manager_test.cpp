@@ -57,6 +57,18 @@ TEST_F(UIManagerPanels, StartUpBuildsOneFloorPerStationAndInstallsTheScreenHooks
     EXPECT_NE(scene.ui->Slot(4), nullptr);
 }
 
+TEST_F(UIManagerPanels, TheFirstFrameAfterAStartShowsWhatTheSavedFloorsAllow) {
+    EndTutorial();
+    SetCash("100000000");
+    for (std::size_t i = 0; i < 3; ++i) ASSERT_TRUE(Click(FloorPath(i, "UnlockButtons/BtnUnlock")));
+    GiveDragon(0);
+    SetLevel(*Floor(0).myIdleItemData, 5);
+    KillAndRelaunch();
+    EXPECT_EQ(scene.floors->myActiveContents.size(), 3u);
+    EXPECT_TRUE(Shown("Playfield/MenuStrip/BtnStorageLevelUp")) << "the top cell sets up after the floors are built";
+    EXPECT_TRUE(Shown("Playfield/ResourceBar/BtnPgBoard")) << "the bar is refreshed after the floors are built";
+}
+
 TEST_F(UIManagerPanels, TheQuitSaveClosesBothConnections) {
     world->Quit();
     EXPECT_FALSE(DatabaseManager::Instance->databaseDocument->IsOpen());
