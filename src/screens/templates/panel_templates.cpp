@@ -13,9 +13,9 @@ void RegisterPanels(PanelTemplateRegistry& panels) {
     panels.Register(static_cast<int>(Panel::PanelDragon), "PanelDragon", BuildDragonShop);
 }
 
-engine::Node& Window(engine::Node& panel, engine::Vec2 size) {
+engine::Node& Window(engine::Node& panel, engine::Vec2 size, bool backdropButton) {
     Picture(panel, "panel_backdrop", engine::Color{0, 0, 0, 0.6f}).raycastTarget = true;
-    Button(panel, "BtnCrossBack", {0, 0}, {1080, 1920});
+    if (backdropButton) Button(panel, "BtnCrossBack", {0, 0}, {1080, 1920});
     engine::Node& window = Box(panel, "Window", {0, 0}, size);
     Picture(window, "panel_window");
     Button(window, "BtnCross", {size.x / 2 - 50, size.y / 2 - 50}, {90, 90}, "X");

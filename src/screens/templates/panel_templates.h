@@ -16,8 +16,9 @@ void RegisterPanels(PanelTemplateRegistry& panels);
 void BuildLevelUp(engine::Node& panel);
 void BuildDragonShop(engine::Node& panel);
 
-// The darkened backdrop, a full-screen "BtnCrossBack" under the window, and the framed
-// "Window" of `size` with its "BtnCross" in the top right corner; returns the window.
-engine::Node& Window(engine::Node& panel, engine::Vec2 size);
+// The darkened backdrop, a full-screen "BtnCrossBack" under the window (unless
+// `backdropButton` is false), and the framed "Window" of `size` with its "BtnCross" in the
+// top right corner; returns the window.
+engine::Node& Window(engine::Node& panel, engine::Vec2 size, bool backdropButton = true);
 
 }  // namespace panel_templates
