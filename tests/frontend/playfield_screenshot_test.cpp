@@ -13,18 +13,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string RunScript(const fs::path& dataDir, const std::string& script) {
+struct ScriptRun {
+    std::string answers;
+    int status = -1;
+};
+
+ScriptRun RunScript(const fs::path& dataDir, const std::string& script) {
     const fs::path file = dataDir / "script.txt";
     std::ofstream(file) << script;
     const std::string command = std::string(DS_BINARY_DIR) + "/dragonshaft headless --seed 3 --data-dir '" + dataDir.string() +
                                 "' --script '" + file.string() + "' 2>/dev/null";
-    std::string out;
+    ScriptRun run;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
-        while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-        pclose(pipe);
+        while (std::fgets(buffer, sizeof buffer, pipe)) run.answers += buffer;
+        run.status = pclose(pipe);
     }
-    return out;
+    return run;
 }
 
 TEST(PlayfieldScreenshot, AWorkingCreaturesFrameShowsBarTopCellAndFirstFloor) {
@@ -33,7 +38,7 @@ TEST(PlayfieldScreenshot, AWorkingCreaturesFrameShowsBarTopCellAndFirstFloor) {
     fs::create_directories(dir);
     const fs::path shot = dir / "frame.png";
     const std::string floor = "Playfield/Shaft/Floors/3/";
-    const std::string answers = RunScript(dir, "wait 4\n"
+    const ScriptRun run = RunScript(dir, "wait 4\n"
                                                "click " + floor + "UnlockButtons/BtnUnlock\n"
                                                "click " + floor + "Container/BtnBuy\n"
                                                "wait 0.5\n"
@@ -43,6 +48,8 @@ TEST(PlayfieldScreenshot, AWorkingCreaturesFrameShowsBarTopCellAndFirstFloor) {
                                                "wait 2\n"
                                                "screenshot " + shot.string() + "\n"
                                                "quit\n");
+    const std::string& answers = run.answers;
+    EXPECT_EQ(run.status, 0) << "the game ends cleanly";
     EXPECT_EQ(answers.find("\"ok\":false"), std::string::npos) << answers;
 
     const frametest::Surface frame = frametest::LoadPng(shot);

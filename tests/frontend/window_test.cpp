@@ -57,6 +57,10 @@ TEST(Window, KeysMuteAndSaveAFrameAndTheLoopEndsWhenTheGameQuits) {
         }
         if (frame == 6) world.Quit();
     };
+    // The software renderer, drawing straight into the window: the offscreen driver's GL
+    // path loads Mesa, whose own allocations the leak checker would report.
+    SDL_setenv("SDL_RENDER_DRIVER", "software", 1);
+    SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     frontend::WindowOptions options;
     options.screenshotDir = dir / "shots";
     options.width = 270;
