@@ -143,6 +143,9 @@ int RunWindow(engine::World& world, const WindowOptions& options) {
     }
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     ReportScreen(window.get(), renderer.get());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 
     {
         TtfSession ttf;
@@ -224,6 +227,11 @@ int RunWindow(engine::World& world, const WindowOptions& options) {
                 }
             }
             SDL_RenderPresent(renderer.get());
+            if (!vsync) {
+                // Without vsync, keep to about 60 frames a second rather than spin.
+                const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+                if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+            }
         }
         if (!world.QuitRequested()) world.Quit();
         world.SetDrawHook({});
