@@ -206,7 +206,7 @@ void Gradient(const Painter& p, engine::Color top, engine::Color bottom, int ban
 }
 
 void SkyScene(const Painter& p) {
-    Gradient(p, SkyHigh, Sky, 8);
+    Gradient(p, SkyHigh, Sky, 24);
     const float drift = static_cast<float>(std::fmod(p.Time() * 0.01, 1.4));
     for (const auto& c : {std::array<float, 3>{0.15f, 0.8f, 0.09f}, {0.62f, 0.88f, 0.07f}, {0.9f, 0.7f, 0.08f}}) {
         float u = c[0] + drift;
@@ -219,7 +219,7 @@ void SkyScene(const Painter& p) {
 }
 
 void LoadingBackground(const Painter& p) {
-    Gradient(p, {0.16f, 0.1f, 0.32f, 1}, {0.45f, 0.25f, 0.5f, 1}, 10);
+    Gradient(p, {0.16f, 0.1f, 0.32f, 1}, {0.45f, 0.25f, 0.5f, 1}, 32);
     const float stars[][2] = {{0.1f, 0.9f}, {0.3f, 0.8f}, {0.55f, 0.93f}, {0.8f, 0.85f}, {0.9f, 0.7f}, {0.18f, 0.68f},
                               {0.7f, 0.62f}, {0.42f, 0.72f}};
     for (const auto& s : stars) {
@@ -240,13 +240,17 @@ engine::Color ButtonColor(std::string_view name) {
     return Blue;
 }
 
-void Track(const Painter& p) {
+// A bar built without colours still reads: a dark track and a green fill.
+bool Uncoloured(const ArtContext& art) { return art.color.r == 1 && art.color.g == 1 && art.color.b == 1; }
+
+void Track(const Painter& p, const ArtContext& art) {
+    const engine::Color track = Uncoloured(art) ? engine::Color{0.14f, 0.09f, 0.22f, 1} : kWhite;
     p.Untinted().Box(0, 0, 1, 1, {0, 0, 0, 0.25f}, 0.5f);
-    p.Box(0.01f, 0.06f, 0.99f, 0.94f, kWhite, 0.5f);
+    p.Box(0.01f, 0.06f, 0.99f, 0.94f, track, 0.5f);
 }
 
-void FillPill(const Painter& p) {
-    p.Box(0, 0, 1, 1, kWhite, 0.5f);
+void FillPill(const Painter& p, const ArtContext& art) {
+    p.Box(0, 0, 1, 1, Uncoloured(art) ? Green : kWhite, 0.5f);
     p.Untinted().Box(0.02f, 0.55f, 0.98f, 0.88f, {1, 1, 1, 0.3f}, 0.5f);
 }
 
@@ -289,8 +293,8 @@ bool DrawUiPicture(const Painter& p, const ArtContext& art) {
     } else if (n == "panel") Panel(p, art);
     else if (n == "panel_window") Window(p, art);
     else if (n == "panel_backdrop") p.Box(0, 0, 1, 1, kWhite);
-    else if (n == "bar_back") Track(p);
-    else if (n == "bar_fill") FillPill(p);
+    else if (n == "bar_back") Track(p, art);
+    else if (n == "bar_fill") FillPill(p, art);
     else if (n == "resource_bar") Strip(p, {0.95f, 0.75f, 0.3f, 1}, {0.24f, 0.15f, 0.33f, 0.92f}, false);
     else if (n == "menu_strip") Strip(p, {0.95f, 0.75f, 0.3f, 1}, {0.24f, 0.15f, 0.33f, 0.95f}, true);
     else if (n == "amount_back") AmountBack(p);
