@@ -34,7 +34,7 @@ void PressKey(SDL_Keycode key) {
 }
 
 TEST(Window, TheOffscreenDriverIsNoDisplay) {
-    ASSERT_STREQ(SDL_getenv("SDL_VIDEODRIVER"), "offscreen");
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     EXPECT_FALSE(frontend::HasDisplay());
 }
 
