@@ -187,7 +187,12 @@ protected:
     TopCellManager& Top() { return *scene.topCell; }
     IdleGameElevatorManager& Elevator() { return *scene.elevator; }
 
-    std::string Cash() { return ClickerCalculation::getStringValueForData(IdleResources::getInstance().amountOfIdleResource(1001)); }
+    static std::vector<std::string> CashAmount() { return IdleResources::getInstance().amountOfIdleResource(1001); }
+    std::string Cash() { return ClickerCalculation::getStringValueForData(CashAmount()); }
+    // The cash gained since `before`, as digits.
+    static std::string CashSince(const std::vector<std::string>& before) {
+        return ClickerCalculation::getStringValueForData(ClickerCalculation::subtraction(CashAmount(), before));
+    }
     void SetCash(const std::string& amount) {
         auto& wallet = IdleResources::getInstance();
         wallet.subResource(1001, wallet.amountOfIdleResource(1001));

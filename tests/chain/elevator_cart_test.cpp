@@ -51,14 +51,12 @@ TEST_F(ElevatorCart, TheCartCarriesAtMostItsCapacityPerTapAndAnEmptyTripDelivers
     const std::string before = Cash();
     std::vector<std::string> delivered;
     for (int trip = 0; trip < 4; ++trip) {
-        const auto start = IdleResources::getInstance().amountOfIdleResource(1001);
+        const auto start = CashAmount();
         ASSERT_TRUE(Click(kCart));
         Advance(4.1);  // there and back: 1 + 1 + 1 + 1 s
-        delivered.push_back(Digits(ClickerCalculation::subtraction(IdleResources::getInstance().amountOfIdleResource(1001), start)));
+        delivered.push_back(CashSince(start));
         Advance(3);
-        EXPECT_EQ(Digits(IdleResources::getInstance().amountOfIdleResource(1001)),
-                  Digits(ClickerCalculation::addition(start, ClickerCalculation::getNewVector(delivered.back()))))
-            << "no trip without a tap";
+        EXPECT_EQ(CashSince(start), delivered.back()) << "no trip without a tap";
     }
     EXPECT_EQ(delivered, (std::vector<std::string>{"100", "100", "50", "0"}));
     EXPECT_EQ(Storage(), "0");
@@ -69,10 +67,10 @@ TEST_F(ElevatorCart, TheCartCarriesAtMostItsCapacityPerTapAndAnEmptyTripDelivers
 TEST_F(ElevatorCart, ABoostedDeliveryAddsTwiceTheLoad) {
     engine::Prefs::SetInt("boostLastTime", AppDelegate::GetTime() + 3600);
     SetStorage("100");
-    const auto start = IdleResources::getInstance().amountOfIdleResource(1001);
+    const auto start = CashAmount();
     ASSERT_TRUE(Click(kCart));
     Advance(4.1);
-    EXPECT_EQ(Digits(ClickerCalculation::subtraction(IdleResources::getInstance().amountOfIdleResource(1001), start)), "200");
+    EXPECT_EQ(CashSince(start), "200");
 }
 
 TEST_F(ElevatorCart, RaisingTheStorageToLevelThreeStartsTheElevatorLoopAndTapsStartNothingMore) {
@@ -93,10 +91,10 @@ TEST_F(ElevatorCart, RaisingTheStorageToLevelThreeStartsTheElevatorLoopAndTapsSt
 TEST_F(ElevatorCart, FromWarehouseLevelThreeTheCartRunsWithoutATap) {
     SetLevel(*Top().wareHouseData, 3);
     SetStorage("100");
-    const auto start = IdleResources::getInstance().amountOfIdleResource(1001);
+    const auto start = CashAmount();
     Advance(6);
     EXPECT_EQ(Storage(), "0");
-    EXPECT_EQ(Digits(ClickerCalculation::subtraction(IdleResources::getInstance().amountOfIdleResource(1001), start)), "100");
+    EXPECT_EQ(CashSince(start), "100");
 }
 
 TEST_F(ElevatorCart, TapsDoNothingWhileTheFirstUnlockedFloorHasNoCreature) {

@@ -61,10 +61,10 @@ TEST_F(FloorUnlock, LevelUpSpendsThePriceAndAtFiveShowsTheTopCellButtons) {
     Floor(0).checkState();
     ASSERT_FALSE(Shown("Playfield/MenuStrip/BtnStorageLevelUp"));
     const auto price = Floor(0).myIdleItemData->GetLevelUpPrice(1);
-    const auto before = IdleResources::getInstance().amountOfIdleResource(1001);
+    const auto before = CashAmount();
     ASSERT_TRUE(Click(FloorPath(0, floor_parts::BtnLevelUp)));
     EXPECT_EQ(Floor(0).Level(), 4);
-    EXPECT_EQ(Digits(ClickerCalculation::subtraction(before, IdleResources::getInstance().amountOfIdleResource(1001))), Digits(price));
+    EXPECT_EQ(Digits(ClickerCalculation::subtraction(before, CashAmount())), Digits(price));
     EXPECT_EQ(Text(0, floor_parts::LevelText), " Lvl : 4 ");
     EXPECT_FALSE(Shown("Playfield/MenuStrip/BtnStorageLevelUp"));
     ASSERT_TRUE(Click(FloorPath(0, floor_parts::BtnLevelUp)));

@@ -20,7 +20,7 @@ protected:
     void SetStorage(const std::string& amount) { Top().SetStorageAmount(ClickerCalculation::getNewVector(amount)); }
     // Cash, storage and cart together: what the chain holds beyond the floors.
     std::string Total() {
-        auto sum = ClickerCalculation::addition(IdleResources::getInstance().amountOfIdleResource(1001), Top().StorageAmount());
+        auto sum = ClickerCalculation::addition(CashAmount(), Top().StorageAmount());
         return Digits(ClickerCalculation::addition(sum, Top().CartAmount()));
     }
     // A fault injected into the save file: the next write of that kind fails.

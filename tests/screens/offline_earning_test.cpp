@@ -28,9 +28,6 @@ protected:
         clock.Jump(seconds);
         Launch();
     }
-    std::string PaidSince(const std::vector<std::string>& before) {
-        return Digits(ClickerCalculation::subtraction(IdleResources::getInstance().amountOfIdleResource(1001), before));
-    }
     std::string PanelText(const char* part) {
         return world->Find(std::string(kPanel) + "/Window/" + part)->GetComponent<engine::Label>()->text;
     }
@@ -44,10 +41,10 @@ TEST_F(OfflineEarning, PaysTheRateTimesTheSecondsAwayCappedAtThreeHours) {
         const char* label;
     } cases[] = {{59, "5900", "00:00:59"}, {5 * 3600, "1080000", "03:00:00"}};
     for (const auto& c : cases) {
-        const auto before = IdleResources::getInstance().amountOfIdleResource(1001);
+        const auto before = CashAmount();
         AwayFor(c.away);
         ASSERT_TRUE(Shown(kPanel)) << c.away;
-        EXPECT_EQ(PaidSince(before), c.paid) << "paid at once, whichever button closes it";
+        EXPECT_EQ(CashSince(before), c.paid) << "paid at once, whichever button closes it";
         EXPECT_EQ(PanelText("LblTime"), c.label);
         EXPECT_EQ(PanelText("LblCoinAmount"), ClickerCalculation::getAbbreviationForValue(ClickerCalculation::getNewVector(c.paid)));
         EXPECT_EQ(Stamp(), Now()) << "the same absence is not paid twice";
@@ -58,7 +55,7 @@ TEST_F(OfflineEarning, PaysTheRateTimesTheSecondsAwayCappedAtThreeHours) {
 
 TEST_F(OfflineEarning, TheDoubleButtonPaysTheAmountOnceMoreForAWatchedVideo) {
     EndTutorial();
-    const auto before = IdleResources::getInstance().amountOfIdleResource(1001);
+    const auto before = CashAmount();
     AwayFor(59);
     auto& ads = StartVideoAds();
     const std::string button = std::string(kPanel) + "/Window/Btn2X";
@@ -66,19 +63,19 @@ TEST_F(OfflineEarning, TheDoubleButtonPaysTheAmountOnceMoreForAWatchedVideo) {
     ASSERT_TRUE(Click(button));
     Advance(0.2);
     EXPECT_TRUE(Shown(kPanel)) << "an unfinished video pays nothing and the panel stays";
-    EXPECT_EQ(PaidSince(before), "5900");
+    EXPECT_EQ(CashSince(before), "5900");
     ads.network->AnswerShows(platform::FakeAdNetwork::ShowAnswer::Finish);
     ASSERT_TRUE(Click(button));
     Advance(0.2);
     EXPECT_FALSE(Shown(kPanel));
-    EXPECT_EQ(PaidSince(before), "11800");
+    EXPECT_EQ(CashSince(before), "11800");
 }
 
 TEST_F(OfflineEarning, NothingDuringTheTutorialOrWithoutAStampOrAWorkingFloor) {
-    const auto before = IdleResources::getInstance().amountOfIdleResource(1001);
+    const auto before = CashAmount();
     AwayFor(600);  // tutorial index 2
     EXPECT_FALSE(Shown(kPanel));
-    EXPECT_EQ(PaidSince(before), "0");
+    EXPECT_EQ(CashSince(before), "0");
 
     EndTutorial();
     engine::Prefs::DeleteKey(Constants::tagOfflineEarning);
@@ -91,10 +88,10 @@ TEST_F(OfflineEarning, NothingDuringTheTutorialOrWithoutAStampOrAWorkingFloor) {
 
 TEST_F(OfflineEarning, AClockSetBackPaysNothingAndRenewsTheStamp) {
     EndTutorial();
-    const auto before = IdleResources::getInstance().amountOfIdleResource(1001);
+    const auto before = CashAmount();
     AwayFor(-3600);
     EXPECT_FALSE(Shown(kPanel));
-    EXPECT_EQ(PaidSince(before), "0");
+    EXPECT_EQ(CashSince(before), "0");
     EXPECT_EQ(Stamp(), Now());
     // The next absence is measured from the renewed stamp.
     world->Quit();
@@ -102,13 +99,13 @@ TEST_F(OfflineEarning, AClockSetBackPaysNothingAndRenewsTheStamp) {
     ResetProcess();
     clock.Jump(59);
     Launch();
-    EXPECT_EQ(PaidSince(before), "5900");
+    EXPECT_EQ(CashSince(before), "5900");
 }
 
 TEST_F(OfflineEarning, TheMenuShortcutDuringPlayPaysOnlyTheSecondsSinceTheLastStamp) {
     EndTutorial();
     Advance(20);  // stamped 15 s after the start
-    const auto before = IdleResources::getInstance().amountOfIdleResource(1001);
+    const auto before = CashAmount();
     ASSERT_TRUE(Click("Playfield/MenuStrip/BtnOffline"));
     Advance(0.1);
     ASSERT_TRUE(Shown(kPanel));
@@ -116,7 +113,7 @@ TEST_F(OfflineEarning, TheMenuShortcutDuringPlayPaysOnlyTheSecondsSinceTheLastSt
     EXPECT_GE(seconds, 4);
     EXPECT_LE(seconds, 6);
     EXPECT_EQ(PanelText("LblTime"), PanelOffLineEarning::GetTimeInHours(seconds));
-    EXPECT_EQ(PaidSince(before), std::to_string(seconds * 100));
+    EXPECT_EQ(CashSince(before), std::to_string(seconds * 100));
     EXPECT_EQ(Stamp(), Now());
 }
 
