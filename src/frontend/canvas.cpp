@@ -100,6 +100,19 @@ SDL_Texture* Canvas::MaskTexture(Mask mask, int w, int h, int radius) {
     return masks_.emplace(key, std::move(texture)).first->second.get();
 }
 
+SDL_Texture* Canvas::SolidTexture(int w, int h, SDL_Color c) {
+    const auto key = std::make_tuple(w, h, (c.r << 16) | (c.g << 8) | c.b);
+    if (auto it = solids_.find(key); it != solids_.end()) return it->second.get();
+    if (solids_.size() >= 8) solids_.clear();
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
+    if (!surface) return nullptr;
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, c.r, c.g, c.b));
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return solids_.emplace(key, std::move(texture)).first->second.get();
+}
+
 void Canvas::Texture(SDL_Texture* texture, Point center, float w, float h, float angle, engine::Color color) {
     if (!texture || w < 0.5f || h < 0.5f || color.a <= 0.002f) return;
     const SDL_Color c = ToSdl(color);
@@ -131,6 +144,19 @@ void Canvas::Fill(Mask mask, Point center, float w, float h, float angle, float 
         for (Point& p : outline) p = {center.x + p.x * cs - p.y * sn, center.y + p.x * sn + p.y * cs};
         Polygon(outline, color);
         return;
+    }
+    // Large translucent plain rectangles (a panel's dim): an opaque texture of the colour
+    // copied with a constant alpha takes the blitter's fast path, where a blended fill
+    // goes pixel by pixel.
+    if (mask == Mask::RoundRect && radius < 0.5f && color.a < 0.998f && w * h > 65536) {
+        const SDL_Color c = ToSdl(color);
+        const int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
+        if (SDL_Texture* solid = SolidTexture(iw, ih, c)) {
+            SDL_SetTextureAlphaMod(solid, c.a);
+            const SDL_Rect dst{static_cast<int>(std::lround(center.x - w / 2)), static_cast<int>(std::lround(center.y - h / 2)), iw, ih};
+            SDL_RenderCopy(renderer_, solid, nullptr, &dst);
+            return;
+        }
     }
     // Plain rectangles need no mask: a filled rectangle is the fastest thing to draw.
     if (mask == Mask::RoundRect && radius < 0.5f) {

@@ -40,11 +40,13 @@ public:
 
 private:
     SDL_Texture* MaskTexture(Mask mask, int w, int h, int radius);
+    SDL_Texture* SolidTexture(int w, int h, SDL_Color c);
     void ApplyClip();
 
     SDL_Renderer* renderer_;
     int width_ = 0, height_ = 0;
     std::map<std::tuple<int, int, int, int>, TexturePtr> masks_;
+    std::map<std::tuple<int, int, int>, TexturePtr> solids_;
     std::vector<SDL_Rect> clips_;
 };
 
