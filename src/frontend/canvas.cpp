@@ -100,10 +100,27 @@ SDL_Texture* Canvas::MaskTexture(Mask mask, int w, int h, int radius) {
     return masks_.emplace(key, std::move(texture)).first->second.get();
 }
 
+void Canvas::FillPlain(const SDL_Rect& r, SDL_Color c) {
+    if (r.w <= 0 || r.h <= 0) return;
+    // A big translucent rectangle (a panel's dim, a cave's shade): an opaque texture of
+    // the colour copied with a constant alpha takes the blitter's fast path, where a
+    // blended fill goes pixel by pixel.
+    if (c.a < 255 && r.w * r.h > 16384) {
+        if (SDL_Texture* solid = SolidTexture(r.w, r.h, c)) {
+            SDL_SetTextureAlphaMod(solid, c.a);
+            SDL_RenderCopy(renderer_, solid, nullptr, &r);
+            return;
+        }
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &r);
+}
+
 SDL_Texture* Canvas::SolidTexture(int w, int h, SDL_Color c) {
     const auto key = std::make_tuple(w, h, (c.r << 16) | (c.g << 8) | c.b);
     if (auto it = solids_.find(key); it != solids_.end()) return it->second.get();
-    if (solids_.size() >= 8) solids_.clear();
+    if (solids_.size() >= 64) solids_.clear();
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
     if (!surface) return nullptr;
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, c.r, c.g, c.b));
@@ -145,26 +162,11 @@ void Canvas::Fill(Mask mask, Point center, float w, float h, float angle, float 
         Polygon(outline, color);
         return;
     }
-    // Large translucent plain rectangles (a panel's dim): an opaque texture of the colour
-    // copied with a constant alpha takes the blitter's fast path, where a blended fill
-    // goes pixel by pixel.
-    if (mask == Mask::RoundRect && radius < 0.5f && color.a < 0.998f && w * h > 65536) {
-        const SDL_Color c = ToSdl(color);
-        const int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
-        if (SDL_Texture* solid = SolidTexture(iw, ih, c)) {
-            SDL_SetTextureAlphaMod(solid, c.a);
-            const SDL_Rect dst{static_cast<int>(std::lround(center.x - w / 2)), static_cast<int>(std::lround(center.y - h / 2)), iw, ih};
-            SDL_RenderCopy(renderer_, solid, nullptr, &dst);
-            return;
-        }
-    }
-    // Plain rectangles need no mask: a filled rectangle is the fastest thing to draw.
+    // Plain rectangles need no mask at all.
     if (mask == Mask::RoundRect && radius < 0.5f) {
-        const SDL_Color c = ToSdl(color);
-        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        const SDL_FRect r{center.x - w / 2, center.y - h / 2, w, h};
-        SDL_RenderFillRectF(renderer_, &r);
+        FillPlain({static_cast<int>(std::lround(center.x - w / 2)), static_cast<int>(std::lround(center.y - h / 2)),
+                   static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))},
+                  ToSdl(color));
         return;
     }
     // Large rounded boxes: the inside as plain rectangles and only the corners from a
@@ -174,10 +176,9 @@ void Canvas::Fill(Mask mask, Point center, float w, float h, float angle, float 
         const int x0 = static_cast<int>(std::lround(center.x - w / 2)), y0 = static_cast<int>(std::lround(center.y - h / 2));
         const int iw = std::max(2 * r, static_cast<int>(std::lround(w))), ih = std::max(2 * r, static_cast<int>(std::lround(h)));
         const SDL_Color c = ToSdl(color);
-        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        const SDL_Rect parts[] = {{x0 + r, y0, iw - 2 * r, r}, {x0, y0 + r, iw, ih - 2 * r}, {x0 + r, y0 + ih - r, iw - 2 * r, r}};
-        SDL_RenderFillRects(renderer_, parts, 3);
+        for (const SDL_Rect& part : {SDL_Rect{x0 + r, y0, iw - 2 * r, r}, SDL_Rect{x0, y0 + r, iw, ih - 2 * r},
+                                     SDL_Rect{x0 + r, y0 + ih - r, iw - 2 * r, r}})
+            FillPlain(part, c);
         SDL_Texture* corner = MaskTexture(Mask::RoundRect, 2 * r, 2 * r, r);
         if (!corner) return;
         SDL_SetTextureColorMod(corner, c.r, c.g, c.b);

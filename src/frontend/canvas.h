@@ -41,6 +41,7 @@ public:
 private:
     SDL_Texture* MaskTexture(Mask mask, int w, int h, int radius);
     SDL_Texture* SolidTexture(int w, int h, SDL_Color c);
+    void FillPlain(const SDL_Rect& rect, SDL_Color c);
     void ApplyClip();
 
     SDL_Renderer* renderer_;
