@@ -9,17 +9,14 @@
 #include "effects/objects.h"
 #include "engine/node.h"
 #include "engine/prefs.h"
+#include "engine/scene_instance.h"
 #include "engine/world.h"
 #include "model/product_data.h"
 #include "store/my_product.h"
 #include "store/product_info.h"
 
 void AnimModelsList::Awake() {
-    if (Instance && Instance != this) {
-        GetWorld()->Destroy(GetNode());
-        return;
-    }
-    Instance = this;
+    if (!engine::ClaimInstance(Instance, *this)) return;
     appDelegate = &AppDelegate::sharedManager();
 }
 
@@ -28,9 +25,7 @@ void AnimModelsList::Start() {
         if (engine::World* world = GetWorld()) productHolder = world->Root().FindDeep("ProductHolder");
 }
 
-void AnimModelsList::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void AnimModelsList::OnDestroy() { engine::ReleaseInstance(Instance, *this); }
 
 void AnimModelsList::BuildTemplates(const std::vector<int>& productIds) {
     if (!templates_) {

@@ -22,6 +22,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // A world that ends frees its objects without OnDestroy.
+    ~AnimModelsList() override { OnDestroy(); }
 
     // Procedural templates for these ids, in this order, kept inactive below the registry.
     void BuildTemplates(const std::vector<int>& productIds);
