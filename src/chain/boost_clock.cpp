@@ -10,8 +10,15 @@ constexpr const char* kBoostLastTime = "boostLastTime";
 }
 
 int BoostClock::GetBoostedTime() {
-    if (!engine::Prefs::HasKey(kBoostLastTime)) return AppDelegate::GetTime() - 1;
-    return engine::Prefs::GetInt(kBoostLastTime);
+    const long long now = AppDelegate::GetTime();
+    if (!engine::Prefs::HasKey(kBoostLastTime)) return static_cast<int>(now - 1);
+    const long long end = engine::Prefs::GetInt(kBoostLastTime);
+    if (end - now <= MaxBoostHour) return static_cast<int>(end);
+    // Booked under a clock that was set far ahead and then back: never more than a day
+    // from now, and the stored end follows.
+    const int limited = static_cast<int>(now + MaxBoostHour);
+    engine::Prefs::SetInt(kBoostLastTime, limited);
+    return limited;
 }
 
 bool BoostClock::CheckIsBoosted() { return AppDelegate::GetTime() < GetBoostedTime(); }

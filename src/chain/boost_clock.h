@@ -8,7 +8,7 @@ public:
     static constexpr int BoostHour = 14400;     // added per watched video
     static constexpr int MaxBoostHour = 86400;  // never booked further ahead than this
 
-    // The stored end, or one second ago when none is stored.
+    // The stored end (at most a day from now), or one second ago when none is stored.
     static int GetBoostedTime();
     static bool CheckIsBoosted();
     // Extends from the stored end while boosted, from now otherwise.

@@ -1,5 +1,6 @@
 #include "screens/instant_cash_item.h"
 
+#include <fmt/format.h>
 #include <utility>
 
 #include "chain/claim_animation.h"
@@ -46,7 +47,7 @@ void InstantCashItem::Awake() {
 
 void InstantCashItem::init(InstantCashItemData data, int i) {
     myCashItemData = std::move(data);
-    myCashItemData.name += " " + CostTypeName(myCashItemData.myCosttype) + " " + std::to_string(i);
+    myCashItemData.name += fmt::format(" {} {}", CostTypeName(myCashItemData.myCosttype), i);
     if (imgCoinimage) imgCoinimage->picture = myCashItemData.coinImage;
     if (imgBuyCurrency) {
         imgBuyCurrency->picture = myCashItemData.imgBuyCurrency;

@@ -1,5 +1,6 @@
 #include "screens/panel_100x.h"
 
+#include <fmt/format.h>
 #include <utility>
 
 #include "core/clicker_calculation.h"
@@ -58,7 +59,7 @@ void Panel100X::SetIsCollectReady(bool ready) {
 
 void Panel100X::SetValue(BigNumber amount) {
     value = std::move(amount);
-    if (txtValue) txtValue->text = "+" + CC::getAbbreviationForValue(value);
+    if (txtValue) txtValue->text = fmt::format("+{}", CC::getAbbreviationForValue(value));
 }
 
 void Panel100X::OnClickAd() {

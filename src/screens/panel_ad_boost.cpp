@@ -4,7 +4,6 @@
 #include "core/app_delegate.h"
 #include "core/constants.h"
 #include "engine/node.h"
-#include "engine/prefs.h"
 #include "engine/ui.h"
 #include "screens/home_screen_hooks.h"
 #include "screens/panel_parts.h"
@@ -13,28 +12,16 @@
 #include "services/video_ads_manager.h"
 
 namespace {
-const std::string kBoostLastTime = "boostLastTime";  // the boost clock's key
 const std::string kOffer = "Boost for 4h";
 }  // namespace
 
-int PanelAdBoost::GetBoostedTime() {
-    const long long now = AppDelegate::GetTime();
-    const long long end = BoostClock::GetBoostedTime();
-    if (end - now <= MaxBoostHour) return static_cast<int>(end);
-    const int limited = static_cast<int>(now + MaxBoostHour);
-    engine::Prefs::SetInt(kBoostLastTime, limited);
-    return limited;
-}
+int PanelAdBoost::GetBoostedTime() { return BoostClock::GetBoostedTime(); }
 
-bool PanelAdBoost::CheckIsBoosted() { return AppDelegate::GetTime() < GetBoostedTime(); }
+bool PanelAdBoost::CheckIsBoosted() { return BoostClock::CheckIsBoosted(); }
 
 std::string PanelAdBoost::GetTimeInHours(int seconds) { return BoostClock::GetTimeInHours(seconds); }
 
-bool PanelAdBoost::CheckAndSetBoostTime() {
-    // With the end limited first, the rule measures from now and can never book past a day.
-    GetBoostedTime();
-    return BoostClock::CheckAndSetBoostTime();
-}
+bool PanelAdBoost::CheckAndSetBoostTime() { return BoostClock::CheckAndSetBoostTime(); }
 
 void PanelAdBoost::Awake() {
     const engine::Node& root = GetNode();

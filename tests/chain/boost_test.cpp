@@ -33,6 +33,15 @@ TEST_F(Boost, AVideoAddsFourHoursAndIsRefusedFromTwentyHoursAhead) {
     }
 }
 
+TEST_F(Boost, AnEndBookedUnderAClockSetFarAheadIsADayFromNowForEveryReader) {
+    engine::Prefs::SetInt("boostLastTime", AppDelegate::GetTime() + 3 * 86400);
+    EXPECT_EQ(Ahead(), 86400);
+    EXPECT_EQ(engine::Prefs::GetInt("boostLastTime"), AppDelegate::GetTime() + 86400);
+    scene.boost->LoadBoostData();
+    EXPECT_EQ(scene.boost->timeLeft, 86400);
+    EXPECT_FALSE(BoostClock::CheckAndSetBoostTime());
+}
+
 TEST_F(Boost, TheLabelCountsDownAndReturnsToTheOfferWhenTheBoostEnds) {
     int refreshed = 0;
     HomeScreenHooks::updateResourceBar = [&] { ++refreshed; };

@@ -79,10 +79,11 @@ TEST_F(AdBoost, ABoostBookedUnderAClockSetFarAheadEndsADayAfterTheRealTime) {
     clock.Jump(30 * 86400.0);
     ASSERT_TRUE(PanelAdBoost::CheckAndSetBoostTime());
     clock.Jump(-30 * 86400.0);  // the clock set right again
-    EXPECT_EQ(BoostClock::GetBoostedTime() - Now(), 30 * 86400 + 4 * kHour);
+    EXPECT_EQ(BoostClock::GetBoostedTime() - Now(), 24 * kHour) << "read as a day ahead, and stored so";
+    EXPECT_EQ(engine::Prefs::GetInt("boostLastTime") - Now(), 24 * kHour);
 
     OpenSide(4);
-    EXPECT_EQ(Ahead(), 24 * kHour) << "read as a day ahead, and stored so";
+    EXPECT_EQ(Ahead(), 24 * kHour);
     EXPECT_FLOAT_EQ(Fill(), 1);
     WatchVideo();
     EXPECT_NEAR(Ahead(), 24 * kHour, 1) << "refused: a day lies ahead";
