@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/node.h"
+#include "engine/scroll_area.h"
 #include "engine/scroll_list.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -84,8 +85,10 @@ void PointerRouter::Wheel(float notches, Point pixel, const std::vector<HitArea>
 void PointerRouter::ScrollBy(const engine::Weak<engine::Node>& list, float delta, engine::World& world) {
     if (!list || delta == 0) return;
     world.Post([list, delta] {
-        if (engine::Node* n = list.Get(); n && !n->IsDestroyed())
-            if (auto* scroll = n->GetComponent<engine::ScrollList>()) scroll->ScrollBy(delta);
+        engine::Node* n = list.Get();
+        if (!n || n->IsDestroyed()) return;
+        if (auto* scroll = n->GetComponent<engine::ScrollList>()) scroll->ScrollBy(delta);
+        else if (auto* area = n->GetComponent<engine::ScrollArea>()) area->ScrollBy(delta);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Mouse and touch to game input: a tap on the topmost button or clickable under the
-// pointer (a panel's backdrop stops it), drags and the wheel scroll the list beneath.
+// pointer (a panel's backdrop stops it), drags and the wheel scroll the list or area beneath.
 #include <vector>
 
 #include "engine/lifetime.h"

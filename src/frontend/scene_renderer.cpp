@@ -7,6 +7,7 @@
 #include "effects/material_renderer.h"
 #include "effects/projector.h"
 #include "engine/node.h"
+#include "engine/scroll_area.h"
 #include "engine/scroll_list.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -101,8 +102,10 @@ void SceneRenderer::DrawNode(const engine::Node& node, const Placement& parent, 
     if (auto* image = node.GetComponent<engine::Image>(); image && image->Enabled() && image->raycastTarget)
         Record(HitArea::Kind::Blocker, node, placed);
 
-    auto* scroll = node.GetComponent<engine::ScrollList>();
-    const bool clips = scroll && scroll->Enabled();
+    auto* list = node.GetComponent<engine::ScrollList>();
+    auto* area = node.GetComponent<engine::ScrollArea>();
+    if (area && !area->Enabled()) area = nullptr;
+    const bool clips = (list && list->Enabled()) || area;
     if (clips) {
         Record(HitArea::Kind::Scroll, node, placed);
         SDL_Rect both{};
@@ -111,11 +114,14 @@ void SceneRenderer::DrawNode(const engine::Node& node, const Placement& parent, 
         clipStack_.push_back(both);
         canvas_.PushClip(both);
     }
+    // An area's children keep their own places; the offset only moves where they show.
+    Placement inner = placed;
+    if (area) inner.toPixels = placed.toPixels * Affine::Translate(0, area->ScrollPosition());
     // Shadows cast on the ground go below the model they belong to.
     for (const auto& child : node.Children())
-        if (child->GetComponent<Projector>()) DrawNode(*child, placed, time);
+        if (child->GetComponent<Projector>()) DrawNode(*child, inner, time);
     for (const auto& child : node.Children())
-        if (!child->GetComponent<Projector>()) DrawNode(*child, placed, time);
+        if (!child->GetComponent<Projector>()) DrawNode(*child, inner, time);
     if (clips) {
         canvas_.PopClip();
         clipStack_.pop_back();

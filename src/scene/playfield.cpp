@@ -10,6 +10,7 @@
 #include "chain/on_clickables.h"
 #include "chain/top_cell_manager.h"
 #include "core/game_loader.h"
+#include "engine/scroll_area.h"
 #include "scene/floor_template.h"
 #include "scene/node_kit.h"
 #include "screens/panel_home_resources.h"
@@ -36,6 +37,7 @@ constexpr float kTopCellY = kTop - kResourceBarHeight - kTopCellHeight / 2;  // 
 constexpr float kShaftTop = kTopCellY - kTopCellHeight / 2;                   // 500
 constexpr float kShaftBottom = -kTop + kMenuHeight;                          // -740
 constexpr float kElevatorX = -420;
+constexpr float kMaxFloors = 30;
 
 engine::Node& Hidden(engine::Node& node) {
     node.SetActive(false);
@@ -134,7 +136,10 @@ void BuildTopCell(TopCellManager& top, CoinAnimation& coins) {
 
 void BuildElevator(IdleGameElevatorManager& elevator, CoinAnimation& coins) {
     engine::Node& node = elevator.GetNode();
-    Picture(Box(node, "Rope", {0, 0}, {12, kShaftTop - kShaftBottom}), "rope");
+    // From the shaft's top down to the lowest floor the column can have, as the shaft scrolls.
+    engine::Node& rope = Box(node, "Rope", {0, (kShaftTop - kShaftBottom) / 2}, {12, kMaxFloors * kFloorHeight});
+    rope.rect.pivot = {0.5f, 1};
+    Picture(rope, "rope");
     engine::Node& cabin = Box(node, "Cabin", {0, 0}, {160, 180});
     elevator.movingRect = &cabin;
     cabin.AddComponent<OnClickables>().MyType = type::typeStorage;
@@ -196,6 +201,7 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     BuildResourceBar(*root, out);
 
     engine::Node& shaft = Box(*root, "Shaft", {0, (kShaftTop + kShaftBottom) / 2}, {kWidth, kShaftTop - kShaftBottom});
+    shaft.AddComponent<engine::ScrollArea>();  // the floors' owner sets how tall they run
     engine::Node& column = Box(shaft, "Floors", {0, 0}, {kWidth, kShaftTop - kShaftBottom});
     column.rect.pivot = {0.5f, 1};
     auto& floors = column.AddComponent<ScrollViewManager>();

@@ -7,6 +7,7 @@
 #include "core/enums.h"
 #include "engine/node.h"
 #include "engine/random.h"
+#include "engine/scroll_area.h"
 #include "engine/world.h"
 #include "model/idle_item_data.h"
 #include "store/idle_item.h"
@@ -50,6 +51,11 @@ void ScrollViewManager::Init() {
     }
     SetItemNo();
     if (content) content->rect.anchoredPosition = {content->rect.anchoredPosition.x, contentYPos};
+    // The viewport around the column scrolls as far as the ground's bottom.
+    if (engine::ScrollArea* area = content && content->Parent() ? content->Parent()->GetComponent<engine::ScrollArea>() : nullptr) {
+        const float ground = Ground ? Ground->rect.sizeDelta.y : 0;
+        area->SetContentHeight(floorHeight * static_cast<float>(myContents.size()) + ground);
+    }
 }
 
 void ScrollViewManager::SetItemNo() {

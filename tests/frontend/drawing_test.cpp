@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/scroll_area.h"
 #include "engine/scroll_list.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -268,6 +269,34 @@ TEST_F(PointerTest, DragsAndTheWheelScrollTheListUnderThePointer) {
     router.Wheel(-1, Pixel(0, 800), scene->HitAreas(), world);  // outside the list
     world.Tick(0.01);
     EXPECT_NEAR(list.ScrollPosition(), afterDrag - frontend::PointerRouter::kWheelStep, 0.5f);
+}
+
+TEST_F(PointerTest, AnAreaClipsItsChildrenAndTapsFindThemWhereTheyAreDrawn) {
+    int clicks = 0;
+    engine::Node& viewport = Box(world.Root(), "Area", {0, 0}, {800, 1000});
+    auto& area = viewport.AddComponent<engine::ScrollArea>();
+    area.SetContentHeight(3000);
+    engine::Node& low = ButtonAt(viewport, "Low", {0, -800}, clicks);  // below the viewport's bottom (-500)
+    Draw();
+    EXPECT_FALSE(Near(At(0, -800), 255, 255, 255)) << "clipped";
+    Tap(0, -800);
+    EXPECT_EQ(clicks, 0);
+
+    router.Wheel(-3, Pixel(0, 0), scene->HitAreas(), world);  // three notches down
+    world.Tick(0.01);
+    ASSERT_FLOAT_EQ(area.ScrollPosition(), 3 * frontend::PointerRouter::kWheelStep);
+    Draw();
+    const float shown = -800 + area.ScrollPosition();
+    EXPECT_TRUE(Near(At(0, shown), 255, 255, 255));
+    Tap(0, shown);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FLOAT_EQ(low.rect.anchoredPosition.y, -800) << "its own place is kept";
+
+    router.Down(Pixel(0, 0), scene->HitAreas(), 0.1f);
+    router.Move(Pixel(0, -150), world);  // the finger goes down: back towards the top
+    router.Up(Pixel(0, -150), scene->HitAreas(), world);
+    world.Tick(0.01);
+    EXPECT_NEAR(area.ScrollPosition(), 360 - 150, 10.5f);
 }
 
 }  // namespace

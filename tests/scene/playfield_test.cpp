@@ -1,6 +1,8 @@
 // The playfield's node tree against its documented paths.
 #include "../chain/chain_game.h"
 
+#include "engine/scroll_area.h"
+
 #include <set>
 
 namespace chaintest {
@@ -85,6 +87,21 @@ TEST_F(PlayfieldNodes, TheElevatorStopsLineUpWithTheFloors) {
                              floor.rect.sizeDelta.y / 2;
         EXPECT_FLOAT_EQ(elevator.basePos + elevator.baseStep * static_cast<float>(i), centre) << i;
     }
+}
+
+TEST_F(PlayfieldNodes, TheShaftScrollsFromTheFirstFloorsTopToTheGroundsBottom) {
+    auto* area = world->Find("Playfield/Shaft")->GetComponent<engine::ScrollArea>();
+    ASSERT_NE(area, nullptr);
+    const float half = area->ViewportHeight() / 2;
+    const engine::Node& column = *scene.floors->content;
+    const engine::Node& ground = *scene.floors->Ground;
+    const engine::Node& first = Floor(0).GetNode();
+    // In the shaft's space; floors and ground hang from the column's top.
+    EXPECT_FLOAT_EQ(column.rect.anchoredPosition.y + first.rect.anchoredPosition.y, half);
+    const float groundBottom = column.rect.anchoredPosition.y + ground.rect.anchoredPosition.y - ground.rect.sizeDelta.y;
+    area->SetScrollPosition(1e6f);
+    EXPECT_FLOAT_EQ(groundBottom + area->ScrollPosition(), -half) << "the ground's bottom ends the scroll";
+    EXPECT_GT(area->ScrollPosition(), 0);
 }
 
 }  // namespace
