@@ -61,12 +61,16 @@ void BuildResourceBar(engine::Node& parent, Playfield& out) {
     out.resourceBar = &bar;
 }
 
+// Four 150-wide buttons and the two level-up buttons, 10 apart, fill the strip's width
+// but for a margin of 15 at each end.
+constexpr float kLevelUpWidth = 200;
+
 // One level-up button of the menu strip, with its level, price and arrow.
 engine::Button& LevelUpButton(engine::Node& menu, const char* name, float x, engine::Label*& level,
                               engine::Label*& price, engine::Node*& arrow) {
-    engine::Button& button = Button(menu, name, {x, 0}, {240, 160});
-    level = &Text(button.GetNode(), "Level", "", {0, 40}, {240, 40}, 26);
-    price = &Text(button.GetNode(), "Price", "", {0, -30}, {240, 44}, 30);
+    engine::Button& button = Button(menu, name, {x, 0}, {kLevelUpWidth, 160});
+    level = &Text(button.GetNode(), "Level", "", {0, 40}, {kLevelUpWidth, 40}, 26);
+    price = &Text(button.GetNode(), "Price", "", {0, -30}, {kLevelUpWidth, 44}, 30);
     arrow = &Arrow(button.GetNode());
     button.GetNode().SetActive(false);
     return button;
@@ -80,9 +84,9 @@ void BuildMenuStrip(engine::Node& parent, Playfield& out, TopCellManager& top) {
     start.BtnAdBoost = &Button(menu, "BtnAdBoost", {-290, 0}, {150, 150});
     start.BtnLevelUp = &Button(menu, "BtnLevelUp", {-130, 0}, {150, 150}, "Workers");
     start.BtnDragon = &Button(menu, "BtnDragon", {30, 0}, {150, 150}, "Dragons");
-    start.btnStorageLevelUp = &LevelUpButton(menu, "BtnStorageLevelUp", 230, start.txtStorageLevel,
+    start.btnStorageLevelUp = &LevelUpButton(menu, "BtnStorageLevelUp", 215, start.txtStorageLevel,
                                              start.txtStoragePrice, top.storageLevelUpArrow);
-    start.btnWareHouseLevelUp = &LevelUpButton(menu, "BtnWareHouseLevelUp", 430, start.txtWarehHouseLevel,
+    start.btnWareHouseLevelUp = &LevelUpButton(menu, "BtnWareHouseLevelUp", 425, start.txtWarehHouseLevel,
                                                start.txtWareHousePrice, top.wareHouseLevelUpArrow);
     top.storageLevelUpButton = start.btnStorageLevelUp;
     top.wareHouseLevelUpButton = start.btnWareHouseLevelUp;
