@@ -17,6 +17,10 @@ void ScrollArea::SetContentHeight(float height) {
 
 float ScrollArea::ViewportHeight() const { return GetNode().rect.sizeDelta.y; }
 
+void ScrollArea::SetOverhang(float overhang) { overhang_ = std::max(0.0f, overhang); }
+
+float ScrollArea::ShownAboveTop() const { return std::max(0.0f, overhang_ - scroll_); }
+
 float ScrollArea::MaxScroll() const { return std::max(0.0f, contentHeight_ - ViewportHeight()); }
 
 }  // namespace engine

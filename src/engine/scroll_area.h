@@ -17,8 +17,16 @@ public:
     float ViewportHeight() const;         // the node's rect height
     float MaxScroll() const;
 
+    // How far above the viewport's top the children may still show while the content is
+    // at its top (something parked just above the viewport); the band closes as the
+    // content scrolls up.
+    float Overhang() const { return overhang_; }
+    void SetOverhang(float overhang);
+    float ShownAboveTop() const;
+
 private:
     float scroll_ = 0;
+    float overhang_ = 0;
     float contentHeight_ = 0;
 };
 

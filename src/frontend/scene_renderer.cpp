@@ -109,7 +109,9 @@ void SceneRenderer::DrawNode(const engine::Node& node, const Placement& parent, 
     if (clips) {
         Record(HitArea::Kind::Scroll, node, placed);
         SDL_Rect both{};
-        const SDL_Rect bounds = PixelBounds(placed);
+        Placement view = placed;
+        if (area) view.rect.y1 += area->ShownAboveTop();
+        const SDL_Rect bounds = PixelBounds(view);
         if (!SDL_IntersectRect(&clipStack_.back(), &bounds, &both)) both = {0, 0, 0, 0};
         clipStack_.push_back(both);
         canvas_.PushClip(both);

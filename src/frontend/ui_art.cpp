@@ -197,6 +197,46 @@ void Sparkle(const Painter& p) {
     p.Oval(0.5f, 0.5f, 0.12f, 0.12f, kWhite);
 }
 
+// The board's burst when a chest opens: a many-pointed golden star with a glow and
+// glints, grown and faded by its tween.
+void StarBurst(const Painter& p) {
+    p.Untinted().Oval(0.5f, 0.5f, 0.48f, 0.48f, {1, 0.9f, 0.5f, 0.25f});
+    auto star = [&](int points, float outer, float inner, float turn, engine::Color c) {
+        for (int i = 0; i < points; ++i) {
+            const float step = 6.2831853f / static_cast<float>(points);
+            const float a = turn + step * static_cast<float>(i);
+            p.Poly({{0.5f, 0.5f}, {0.5f + inner * std::cos(a - step / 2), 0.5f + inner * std::sin(a - step / 2)},
+                    {0.5f + outer * std::cos(a), 0.5f + outer * std::sin(a)},
+                    {0.5f + inner * std::cos(a + step / 2), 0.5f + inner * std::sin(a + step / 2)}},
+                   c);
+        }
+    };
+    star(8, 0.5f, 0.16f, 1.5707963f, Gold);
+    star(8, 0.3f, 0.1f, 1.5707963f + 0.3926991f, GoldLight);
+    p.Oval(0.5f, 0.5f, 0.12f, 0.12f, kWhite);
+    for (const auto& g : {std::array<float, 3>{0.2f, 0.78f, 0.05f}, {0.82f, 0.25f, 0.04f}, {0.78f, 0.8f, 0.035f}, {0.16f, 0.3f, 0.03f}})
+        p.Oval(g[0], g[1], g[2], g[2], kWhite);
+}
+
+// An opened slot of the board: a gold-rimmed tile lit from inside, the empty chest at
+// its foot; the reward shows on top of it.
+void OpenSlot(const Painter& p, const ArtContext& art) {
+    const float r = Radius(p, art, 0.15f);
+    const float rf = r / std::max(1.0f, std::min(p.PixelWidth(), p.PixelHeight()));
+    p.ShadowBox(0, 0, 1, 1, rf, 0.25f);
+    p.BoxPx(0, 0, 1, 1, GoldDark, r);
+    p.BoxPx(0.04f, 0.04f, 0.96f, 0.96f, {0.62f, 0.46f, 0.86f, 1}, r * 0.85f);
+    p.Untinted().Oval(0.5f, 0.55f, 0.4f, 0.36f, {1, 0.95f, 0.7f, 0.35f});
+    p.Untinted().Oval(0.5f, 0.55f, 0.24f, 0.22f, {1, 0.97f, 0.8f, 0.35f});
+    // The chest, its lid thrown back.
+    p.Poly({{0.3f, 0.3f}, {0.7f, 0.3f}, {0.74f, 0.5f}, {0.26f, 0.5f}}, WoodDark);
+    p.Poly({{0.26f, 0.5f}, {0.74f, 0.5f}, {0.72f, 0.55f}, {0.28f, 0.55f}}, GoldDark);
+    p.Box(0.3f, 0.08f, 0.7f, 0.3f, Wood, 0.1f);
+    for (float u : {0.38f, 0.62f}) p.Box(u - 0.025f, 0.08f, u + 0.025f, 0.3f, GoldDark, 0.2f);
+    p.Box(0.3f, 0.27f, 0.7f, 0.31f, WoodDark);
+    p.Untinted().BoxPx(0.06f, 0.82f, 0.94f, 0.93f, {1, 1, 1, 0.18f}, r * 0.5f);
+}
+
 void Gradient(const Painter& p, engine::Color top, engine::Color bottom, int bands) {
     for (int i = 0; i < bands; ++i) {
         const float v0 = static_cast<float>(i) / static_cast<float>(bands), v1 = static_cast<float>(i + 1) / static_cast<float>(bands);
@@ -303,6 +343,8 @@ bool DrawUiPicture(const Painter& p, const ArtContext& art) {
     else if (n == "cash_stack") Cash(p);
     else if (n == "jackpot_chest") Chest(p);
     else if (n == "burst" || n == "sparkle") Sparkle(p);
+    else if (n == "PGBoardPanel/star-blust") StarBurst(p);
+    else if (n == "PGBoardPanel/puzzle-game-slot") OpenSlot(p, art);
     else if (n == "burst_unlock" || n == "ray") Ray(p);
     else if (n == "loading_back" || n == "loading_bg") LoadingBackground(p);
     else if (n == "header") Header(p);

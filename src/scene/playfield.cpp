@@ -205,7 +205,9 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     BuildResourceBar(*root, out);
 
     engine::Node& shaft = Box(*root, "Shaft", {0, (kShaftTop + kShaftBottom) / 2}, {kWidth, kShaftTop - kShaftBottom});
-    shaft.AddComponent<engine::ScrollArea>();  // the floors' owner sets how tall they run
+    // The floors' owner sets how tall they run. The cabin parked at the top cell, wheel
+    // and all, rises 240 above the shaft.
+    shaft.AddComponent<engine::ScrollArea>().SetOverhang(240);
     engine::Node& column = Box(shaft, "Floors", {0, 0}, {kWidth, kShaftTop - kShaftBottom});
     column.rect.pivot = {0.5f, 1};
     auto& floors = column.AddComponent<ScrollViewManager>();

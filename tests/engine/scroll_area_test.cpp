@@ -45,4 +45,13 @@ TEST_F(ScrollAreaTest, ShorterContentPullsTheOffsetBack) {
     EXPECT_FLOAT_EQ(area.ScrollPosition(), 0);
 }
 
+TEST_F(ScrollAreaTest, TheBandAboveTheTopClosesAsTheContentScrolls) {
+    area.SetOverhang(240);
+    const float expected[][2] = {{0, 240}, {100, 140}, {240, 0}, {1000, 0}};
+    for (const auto& [scroll, shown] : expected) {
+        area.SetScrollPosition(scroll);
+        EXPECT_FLOAT_EQ(area.ShownAboveTop(), shown) << scroll;
+    }
+}
+
 }  // namespace

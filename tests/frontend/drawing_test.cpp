@@ -176,6 +176,17 @@ TEST_F(DrawingTest, HiddenNodesAndTheirChildrenAreNotDrawnAndLabelsAre) {
     EXPECT_EQ(text->Size(), cached + 1);
 }
 
+TEST_F(DrawingTest, TheBoardsPicturesHaveTheirOwnArt) {
+    // The unknown-name fallback is one flat colour; drawn art holds many.
+    for (const char* picture : {"PGBoardPanel/star-blust", "PGBoardPanel/puzzle-game-slot"}) {
+        engine::Node& node = Box(world.Root(), "Picture", {0, 0}, {800, 800});
+        Paint(node, {1, 1, 1, 1}, picture);
+        Draw();
+        node.SetActive(false);
+        EXPECT_GT(frametest::DistinctColours(surface.get(), {14, 56, 80, 80}), 12) << picture;
+    }
+}
+
 TEST(CreatureLooks, DifferentIdsLookDifferentAndAnIdAlwaysTheSame) {
     const frontend::CreatureLook a = frontend::LookFor(2808), again = frontend::LookFor(2808);
     EXPECT_EQ(a.body, again.body);
@@ -276,11 +287,16 @@ TEST_F(PointerTest, AnAreaClipsItsChildrenAndTapsFindThemWhereTheyAreDrawn) {
     engine::Node& viewport = Box(world.Root(), "Area", {0, 0}, {800, 1000});
     auto& area = viewport.AddComponent<engine::ScrollArea>();
     area.SetContentHeight(3000);
+    area.SetOverhang(240);
     engine::Node& low = ButtonAt(viewport, "Low", {0, -800}, clicks);  // below the viewport's bottom (-500)
+    int parkedClicks = 0;
+    ButtonAt(viewport, "Parked", {0, 600}, parkedClicks);  // above its top (500), in the overhang
     Draw();
     EXPECT_FALSE(Near(At(0, -800), 255, 255, 255)) << "clipped";
     Tap(0, -800);
     EXPECT_EQ(clicks, 0);
+    Tap(0, 650);
+    EXPECT_EQ(parkedClicks, 1);
 
     router.Wheel(-3, Pixel(0, 0), scene->HitAreas(), world);  // three notches down
     world.Tick(0.01);
@@ -291,6 +307,8 @@ TEST_F(PointerTest, AnAreaClipsItsChildrenAndTapsFindThemWhereTheyAreDrawn) {
     Tap(0, shown);
     EXPECT_EQ(clicks, 1);
     EXPECT_FLOAT_EQ(low.rect.anchoredPosition.y, -800) << "its own place is kept";
+    Tap(0, 650);
+    EXPECT_EQ(parkedClicks, 1) << "scrolled away with the band closed";
 
     router.Down(Pixel(0, 0), scene->HitAreas(), 0.1f);
     router.Move(Pixel(0, -150), world);  // the finger goes down: back towards the top
