@@ -28,6 +28,7 @@ bool Node::ActiveInHierarchy() const {
 void Node::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    TreeChanged();
     // Components that joined the world while hidden wake when they are shown.
     if (active)
         if (auto* world = GetWorld()) world->Adopt(*this);
@@ -39,6 +40,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     Node& added = *child;
     added.parent_ = this;
     children_.push_back(std::move(child));
+    TreeChanged();
     if (auto* world = GetWorld()) world->Adopt(added);
     return added;
 }
@@ -50,6 +52,7 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    TreeChanged();
     return self;
 }
 
@@ -85,6 +88,7 @@ void Node::SetAsLastSibling() {
     auto& siblings = parent_->children_;
     auto it = siblings.begin() + SiblingIndex();
     std::rotate(it, it + 1, siblings.end());
+    TreeChanged();
 }
 
 Node* Node::Child(std::string_view name) const {
@@ -134,6 +138,7 @@ Component& Node::AttachComponent(std::unique_ptr<Component> component) {
     c.awoken_ = false;
     c.started_ = false;
     components_.push_back(std::move(component));
+    TreeChanged();
     if (auto* world = GetWorld(); world && !destroyed_ && ActiveInHierarchy()) world->Awaken(c);
     return c;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The scene-node tree: named nodes with an active flag, a layout rectangle and a transform,
 // carrying components. A node's path is the names from the root joined by "/".
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,6 +82,10 @@ public:
 private:
     friend class World;
     Component& AttachComponent(std::unique_ptr<Component> component);
+    // Counts every change of any tree's shape or active flags, so the world can keep its
+    // list of active components until the next one.
+    static void TreeChanged() { ++treeChanges_; }
+    static inline std::uint64_t treeChanges_ = 0;
 
     std::string name_;
     bool active_ = true;

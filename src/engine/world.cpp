@@ -16,21 +16,29 @@ World* g_ticking = nullptr;
 // destruction that is due on paper must not slip a frame.
 constexpr double kTimeSlack = 1e-7;
 
-// Marks the world whose frame is running, and restores the outer one however the frame ends.
+// Marks the world whose frame is running and counts the frames it runs inside each other;
+// restores both however the frame ends.
 class TickingScope {
 public:
-    explicit TickingScope(World* world) : previous_(g_ticking) { g_ticking = world; }
-    ~TickingScope() { g_ticking = previous_; }
+    TickingScope(World* world, int& depth) : previous_(g_ticking), depth_(depth) {
+        g_ticking = world;
+        ++depth_;
+    }
+    ~TickingScope() {
+        g_ticking = previous_;
+        --depth_;
+    }
     TickingScope(const TickingScope&) = delete;
     TickingScope& operator=(const TickingScope&) = delete;
 
 private:
     World* previous_;
+    int& depth_;
 };
 
-void CollectActive(const Node& node, std::vector<Weak<Component>>& out) {
+void CollectActive(const Node& node, std::vector<Component*>& out) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
-    for (auto& c : node.Components()) out.emplace_back(c.get());
+    for (auto& c : node.Components()) out.push_back(c.get());
     for (auto& child : node.Children()) CollectActive(*child, out);
 }
 
@@ -60,10 +68,24 @@ World::~World() {
 
 World* World::Current() { return g_ticking ? g_ticking : g_lastCreated; }
 
-std::vector<Weak<Component>> World::ActiveComponents() const {
-    std::vector<Weak<Component>> out;
-    CollectActive(*root_, out);
-    return out;
+std::shared_ptr<const World::ActiveSet> World::ActiveComponents() {
+    if (active_ && active_->version == Node::treeChanges_) return active_;
+    // The old list's storage is reused unless a pass still walks it.
+    if (!active_ || active_.use_count() > 1) active_ = std::make_shared<ActiveSet>();
+    active_->components.clear();
+    CollectActive(*root_, active_->components);
+    active_->version = Node::treeChanges_;
+    return active_;
+}
+
+template <class Fn>
+void World::ForEachActive(Fn&& fn) {
+    const auto set = ActiveComponents();
+    for (Component* c : set->components) {
+        // While no tree changed, every node in the set is still live and shown.
+        const bool active = set->version == Node::treeChanges_ ? c->Enabled() : c->IsActiveAndEnabled();
+        if (active) fn(*c);
+    }
 }
 
 void World::Awaken(Component& component) {
@@ -87,7 +109,7 @@ void World::Adopt(Node& subtree) {
 }
 
 void World::Tick(double dt) {
-    TickingScope scope(this);
+    TickingScope scope(this, tickDepth_);
     clock_.BeginFrame(dt);
     DeviceClock::Current().Advance(dt);
 
@@ -96,12 +118,10 @@ void World::Tick(double dt) {
     for (auto& event : events) event();
 
     auto forEachActive = [this](auto&& fn) {
-        for (auto& weak : ActiveComponents()) {
-            Component* c = weak.Get();
-            if (!c || !c->IsActiveAndEnabled()) continue;
-            EnsureStarted(*c);
-            fn(*c);
-        }
+        ForEachActive([this, &fn](Component& c) {
+            EnsureStarted(c);
+            fn(c);
+        });
     };
     forEachActive([](Component&) {});
 
@@ -128,7 +148,8 @@ void World::Tick(double dt) {
     }
 
     if (draw_) draw_(*this);
-    graveyard_.clear();
+    // A frame run from inside another keeps the outer frame's components allocated.
+    if (tickDepth_ == 1) graveyard_.clear();
 }
 
 void World::Advance(double seconds, double maxFrame) {
@@ -164,6 +185,7 @@ void World::DestroyNow(Node& node) {
     std::vector<Node*> nodes;
     CollectSubtree(node, nodes);
     for (Node* n : nodes) n->destroyed_ = true;
+    Node::TreeChanged();
     for (Node* n : nodes) {
         for (std::size_t i = 0; i < n->components_.size(); ++i) {
             Component& c = *n->components_[i];
@@ -179,14 +201,12 @@ void World::DestroyNow(Node& node) {
 }
 
 void World::Pause(bool paused) {
-    for (auto& weak : ActiveComponents())
-        if (Component* c = weak.Get(); c && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
+    ForEachActive([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::Quit() {
     quit_ = true;
-    for (auto& weak : ActiveComponents())
-        if (Component* c = weak.Get(); c && c->IsActiveAndEnabled()) c->OnApplicationQuit();
+    ForEachActive([](Component& c) { c.OnApplicationQuit(); });
 }
 
 Node* World::Find(std::string_view path) const { return path.empty() ? nullptr : root_->Find(path); }

@@ -61,8 +61,19 @@ private:
     void Adopt(Node& subtree);  // called when nodes join this world or are shown
     void Awaken(Component& component);
     void EnsureStarted(Component& component);
-    std::vector<Weak<Component>> ActiveComponents() const;
     void DestroyNow(Node& node);
+
+    // The components of active nodes in tree order, as they were at `version` of the
+    // node trees. A pass holds its own reference, so a rebuild meanwhile leaves it intact;
+    // the components stay allocated until the outermost frame ends (the graveyard).
+    struct ActiveSet {
+        std::vector<Component*> components;
+        std::uint64_t version = 0;
+    };
+    std::shared_ptr<const ActiveSet> ActiveComponents();
+    // Calls fn on each component of the set that is still active and enabled.
+    template <class Fn>
+    void ForEachActive(Fn&& fn);
 
     struct PendingDestroy {
         Weak<Node> node;
@@ -77,6 +88,8 @@ private:
     std::function<void(World&)> draw_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<std::unique_ptr<Node>> graveyard_;  // destroyed, freed at the frame's end
+    std::shared_ptr<ActiveSet> active_;
+    int tickDepth_ = 0;
     double fixedAccumulator_ = 0;
     bool quit_ = false;
 };

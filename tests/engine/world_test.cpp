@@ -86,6 +86,50 @@ TEST_F(WorldTest, ComponentAddedDuringAFrameStartsBeforeItsFirstUpdate) {
     EXPECT_EQ(log, (Log{"late:Awake", "late:Start", "late:Fixed", "late:Update"}));
 }
 
+// The frame loop keeps its list of active components between frames; every change to the
+// trees must still show in the very next pass, and changes made during a pass in that pass.
+TEST_F(WorldTest, UpdatesFollowTreeChangesBetweenAndDuringFrames) {
+    struct Hider : engine::Component {
+        Node* target = nullptr;
+        void Update(float) override {
+            if (target) target->SetActive(false);
+            target = nullptr;
+        }
+    };
+    Node& a = world.Root().AddChild("a");
+    Node& b = world.Root().AddChild("b");
+    Node& hidden = world.Root().AddChild("hidden");
+    hidden.SetActive(false);
+    Recorder& ra = AddRecorder(a, log, "a");
+    AddRecorder(b, log, "b");
+    auto updatesOfOneFrame = [&] {
+        log.clear();
+        world.Tick(0.01);
+        Log updates;
+        for (auto& line : log)
+            if (line.ends_with(":Update")) updates.push_back(line.substr(0, line.find(':')));
+        return updates;
+    };
+    EXPECT_EQ(updatesOfOneFrame(), (Log{"a", "b"}));
+
+    a.SetAsLastSibling();
+    EXPECT_EQ(updatesOfOneFrame(), (Log{"b", "a"}));
+
+    ra.SetEnabled(false);
+    EXPECT_EQ(updatesOfOneFrame(), (Log{"b"}));
+    ra.SetEnabled(true);
+
+    a.SetParent(&hidden);
+    EXPECT_EQ(updatesOfOneFrame(), (Log{"b"}));
+    a.SetParent(&world.Root());
+
+    world.Root().AddChild("first").AddComponent<Hider>().target = &b;
+    world.Root().Child("first")->SetAsLastSibling();
+    b.SetAsLastSibling();
+    a.SetAsLastSibling();
+    EXPECT_EQ(updatesOfOneFrame(), (Log{"a"})) << "b was hidden earlier in the same pass";
+}
+
 TEST_F(WorldTest, InstantiateWakesTheCopyOnly) {
     Node templ("Creature");
     AddRecorder(templ, log, "t");
