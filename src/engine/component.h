@@ -27,10 +27,12 @@ public:
 
     // Lifecycle, all optional. Awake runs when the component joins a world (or at once
     // when added to a node that already is in one); Start before its first frame.
+    // The defaults of Update and FixedUpdate note that the object has none, and the frame
+    // loop stops calling them; an override never calls them.
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
-    virtual void FixedUpdate() {}
+    virtual void Update(float /*dt*/) { learned_.noUpdate = true; }
+    virtual void FixedUpdate() { learned_.noFixedUpdate = true; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
@@ -45,10 +47,19 @@ protected:
 private:
     friend class Node;
     friend class World;
+    // What the frame loop found out about this object; a copy finds out afresh.
+    struct Learned {
+        bool noUpdate = false;
+        bool noFixedUpdate = false;
+        Learned() = default;
+        Learned(const Learned&) {}
+        Learned& operator=(const Learned&) { return *this; }
+    };
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    Learned learned_;
     Lifetime lifetime_;
 };
 

@@ -69,23 +69,47 @@ World::~World() {
 World* World::Current() { return g_ticking ? g_ticking : g_lastCreated; }
 
 std::shared_ptr<const World::ActiveSet> World::ActiveComponents() {
-    if (active_ && active_->version == Node::treeChanges_) return active_;
-    // The old list's storage is reused unless a pass still walks it.
-    if (!active_ || active_.use_count() > 1) active_ = std::make_shared<ActiveSet>();
-    active_->components.clear();
-    CollectActive(*root_, active_->components);
-    active_->version = Node::treeChanges_;
+    const bool current = active_ && active_->version == Node::treeChanges_;
+    if (current && !activeShrinks_) return active_;
+    // The lists are rebuilt in place unless a pass still walks them.
+    if (!active_ || active_.use_count() > 1) {
+        if (current) return active_;  // shrinks later
+        active_ = std::make_shared<ActiveSet>();
+    }
+    ActiveSet& set = *active_;
+    if (!current) {
+        set.all.clear();
+        CollectActive(*root_, set.all);
+        set.version = Node::treeChanges_;
+    }
+    set.unstarted.clear();
+    set.updates.clear();
+    set.fixedUpdates.clear();
+    for (Component* c : set.all) {
+        if (!c->started_) set.unstarted.push_back(c);
+        if (!c->started_ || !c->learned_.noUpdate) set.updates.push_back(c);
+        if (!c->started_ || !c->learned_.noFixedUpdate) set.fixedUpdates.push_back(c);
+    }
+    activeShrinks_ = false;
     return active_;
 }
 
 template <class Fn>
-void World::ForEachActive(Fn&& fn) {
+void World::ForEachActive(ActiveSet::List ActiveSet::*list, Fn&& fn) {
     const auto set = ActiveComponents();
-    for (Component* c : set->components) {
+    for (Component* c : (*set).*list) {
         // While no tree changed, every node in the set is still live and shown.
         const bool active = set->version == Node::treeChanges_ ? c->Enabled() : c->IsActiveAndEnabled();
         if (active) fn(*c);
     }
+}
+
+template <class Hook>
+void World::RunHook(Component& c, bool Component::Learned::*none, Hook&& hook) {
+    if (c.started_ && c.learned_.*none) return;
+    EnsureStarted(c);
+    hook(c);
+    if (c.learned_.*none) activeShrinks_ = true;
 }
 
 void World::Awaken(Component& component) {
@@ -98,6 +122,7 @@ void World::EnsureStarted(Component& component) {
     Awaken(component);
     if (component.started_) return;
     component.started_ = true;
+    activeShrinks_ = true;
     component.Start();
 }
 
@@ -117,23 +142,21 @@ void World::Tick(double dt) {
     posted_.clear();
     for (auto& event : events) event();
 
-    auto forEachActive = [this](auto&& fn) {
-        ForEachActive([this, &fn](Component& c) {
-            EnsureStarted(c);
-            fn(c);
-        });
-    };
-    forEachActive([](Component&) {});
+    ForEachActive(&ActiveSet::unstarted, [this](Component& c) { EnsureStarted(c); });
 
     fixedAccumulator_ += dt;
     while (fixedAccumulator_ >= GameClock::kFixedStep - kTimeSlack) {
         fixedAccumulator_ -= GameClock::kFixedStep;
-        forEachActive([](Component& c) { c.FixedUpdate(); });
+        ForEachActive(&ActiveSet::fixedUpdates, [this](Component& c) {
+            RunHook(c, &Component::Learned::noFixedUpdate, [](Component& s) { s.FixedUpdate(); });
+        });
         scheduler_->RunFixedStep();
     }
 
     const float frameDelta = clock_.DeltaTime();
-    forEachActive([frameDelta](Component& c) { c.Update(frameDelta); });
+    ForEachActive(&ActiveSet::updates, [this, frameDelta](Component& c) {
+        RunHook(c, &Component::Learned::noUpdate, [frameDelta](Component& s) { s.Update(frameDelta); });
+    });
     scheduler_->RunDue();
     tweens_->Tick();
 
@@ -201,12 +224,12 @@ void World::DestroyNow(Node& node) {
 }
 
 void World::Pause(bool paused) {
-    ForEachActive([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachActive(&ActiveSet::all, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::Quit() {
     quit_ = true;
-    ForEachActive([](Component& c) { c.OnApplicationQuit(); });
+    ForEachActive(&ActiveSet::all, [](Component& c) { c.OnApplicationQuit(); });
 }
 
 Node* World::Find(std::string_view path) const { return path.empty() ? nullptr : root_->Find(path); }

@@ -64,16 +64,22 @@ private:
     void DestroyNow(Node& node);
 
     // The components of active nodes in tree order, as they were at `version` of the
-    // node trees. A pass holds its own reference, so a rebuild meanwhile leaves it intact;
-    // the components stay allocated until the outermost frame ends (the graveyard).
+    // node trees, and the parts of that list each pass needs: a started component whose
+    // Update (FixedUpdate) is the empty default has nothing left to do in that pass.
+    // A pass holds its own reference, so a rebuild meanwhile leaves it intact; the
+    // components stay allocated until the outermost frame ends (the graveyard).
     struct ActiveSet {
-        std::vector<Component*> components;
+        using List = std::vector<Component*>;
+        List all, unstarted, updates, fixedUpdates;
         std::uint64_t version = 0;
     };
     std::shared_ptr<const ActiveSet> ActiveComponents();
-    // Calls fn on each component of the set that is still active and enabled.
+    // Calls fn on each component of that list of the set that is still active and enabled.
     template <class Fn>
-    void ForEachActive(Fn&& fn);
+    void ForEachActive(ActiveSet::List ActiveSet::*list, Fn&& fn);
+    // Start, then the hook, unless the component is known to have none.
+    template <class Hook>
+    void RunHook(Component& c, bool Component::Learned::*none, Hook&& hook);
 
     struct PendingDestroy {
         Weak<Node> node;
@@ -89,6 +95,7 @@ private:
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<std::unique_ptr<Node>> graveyard_;  // destroyed, freed at the frame's end
     std::shared_ptr<ActiveSet> active_;
+    bool activeShrinks_ = false;  // a component of active_ started or proved to have no hook
     int tickDepth_ = 0;
     double fixedAccumulator_ = 0;
     bool quit_ = false;

@@ -130,6 +130,21 @@ TEST_F(WorldTest, UpdatesFollowTreeChangesBetweenAndDuringFrames) {
     EXPECT_EQ(updatesOfOneFrame(), (Log{"a"})) << "b was hidden earlier in the same pass";
 }
 
+TEST_F(WorldTest, AComponentWithoutUpdateStartsWhenFirstEnabled) {
+    struct Starter : engine::Component {
+        Log* log = nullptr;
+        void Start() override { log->push_back("Start"); }
+    };
+    auto& starter = world.Root().AddChild("s").AddComponent<Starter>();
+    starter.log = &log;
+    starter.SetEnabled(false);
+    world.Advance(0.05, 0.01);
+    EXPECT_TRUE(log.empty());
+    starter.SetEnabled(true);
+    world.Tick(0.01);
+    EXPECT_EQ(log, (Log{"Start"}));
+}
+
 TEST_F(WorldTest, InstantiateWakesTheCopyOnly) {
     Node templ("Creature");
     AddRecorder(templ, log, "t");
