@@ -63,10 +63,12 @@ void TweenRunner::OnComplete(std::uint64_t id, std::function<void()> fn) {
 }
 
 void TweenRunner::Erase(std::map<std::uint64_t, Tween>::iterator it) {
-    if (it->first == stepping_)
+    if (it->first == stepping_) {
         steppingKilled_ = true;
-    else
+    } else {
         tweens_.erase(it);
+        ++erasures_;
+    }
 }
 
 void TweenRunner::Kill(std::uint64_t id) {
@@ -83,37 +85,47 @@ void TweenRunner::KillAll(const Node& node) {
 
 void TweenRunner::Tick() {
     const double now = clock_.Time();
-    std::vector<std::uint64_t> ids;
-    for (auto& [id, t] : tweens_) ids.push_back(id);
     // Tweens started by a callback in this pass wait for the next frame.
-    for (auto id : ids) {
-        Tween* t = Get(id);
-        if (!t) continue;
-        if (t->bound) {
-            Node* node = t->node.Get();
+    const std::uint64_t end = nextId_;
+    auto it = tweens_.begin();
+    while (it != tweens_.end() && it->first < end) {
+        const std::uint64_t id = it->first;
+        Tween& t = it->second;
+        if (t.bound) {
+            Node* node = t.node.Get();
             if (!node || node->IsDestroyed()) {
-                tweens_.erase(id);
+                it = tweens_.erase(it);
                 continue;
             }
         }
-        const double elapsed = now - t->created - t->delay;
-        if (elapsed < 0) continue;
-        constexpr double kSlack = 1e-7;  // frame times summed in doubles
-        const bool done = t->duration <= 0 || elapsed >= t->duration - kSlack;
-        const float progress = done ? 1.0f : static_cast<float>(elapsed / t->duration);
-        stepping_ = id;
-        steppingKilled_ = false;
-        if (!t->apply) t->apply = t->begin();
-        t->apply(ApplyEase(t->ease, progress));
-        stepping_ = 0;
-        if (steppingKilled_) {
-            tweens_.erase(id);
+        const double elapsed = now - t.created - t.delay;
+        if (elapsed < 0) {
+            ++it;
             continue;
         }
-        if (!done) continue;
-        auto callback = std::move(t->onComplete);
-        tweens_.erase(id);
-        if (callback) callback();
+        constexpr double kSlack = 1e-7;  // frame times summed in doubles
+        const bool done = t.duration <= 0 || elapsed >= t.duration - kSlack;
+        const float progress = done ? 1.0f : static_cast<float>(elapsed / t.duration);
+        stepping_ = id;
+        steppingKilled_ = false;
+        const std::uint64_t erasures = erasures_;
+        if (!t.apply) t.apply = t.begin();
+        t.apply(ApplyEase(t.ease, progress));
+        stepping_ = 0;
+        // A callback that killed other tweens may have taken the next one with it.
+        auto next = [&] { return erasures_ == erasures ? std::next(it) : tweens_.upper_bound(id); };
+        if (!steppingKilled_ && !done) {
+            it = next();
+            continue;
+        }
+        auto callback = steppingKilled_ ? std::function<void()>{} : std::move(t.onComplete);
+        const auto after = next();
+        tweens_.erase(it);
+        it = after;
+        if (!callback) continue;
+        const std::uint64_t before = erasures_;
+        callback();
+        if (erasures_ != before) it = tweens_.upper_bound(id);
     }
 }
 

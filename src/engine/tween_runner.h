@@ -53,6 +53,7 @@ private:
     std::map<std::uint64_t, Tween> tweens_;  // ordered by creation
     std::uint64_t nextId_ = 1;
     std::uint64_t stepping_ = 0;  // the tween whose step runs now
+    std::uint64_t erasures_ = 0;  // tweens erased by Kill and KillAll, so a pass knows to look again
     bool steppingKilled_ = false;
 };
 

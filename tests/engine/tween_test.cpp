@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/tween_runner.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -112,6 +114,25 @@ TEST_F(TweenTest, ValueCallbackMayKillItsOwnTween) {
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(completed, 0);
     EXPECT_FALSE(handle.IsActive());
+}
+
+// The pass walks the tweens in creation order; one killed by an earlier one's callback
+// in the same pass takes no step, and the ones after it still do.
+TEST_F(TweenTest, CallbacksMayKillTheTweensAfterThem) {
+    std::vector<int> steps(4, 0);
+    engine::TweenHandle second, fourth;
+    engine::tween::Value(world, 0, 1, 1.0, [&](float) {
+        ++steps[0];
+        second.Kill();
+    });
+    second = engine::tween::Value(world, 0, 1, 1.0, [&](float) { ++steps[1]; });
+    engine::tween::Value(world, 0, 1, 0.0, [&](float) { ++steps[2]; }).OnComplete([&] { fourth.Kill(); });
+    fourth = engine::tween::Value(world, 0, 1, 1.0, [&](float) { ++steps[3]; });
+    auto fifth = engine::tween::MoveLocalX(node, 4, 0.1);
+    world.Advance(0.2, 0.05);
+    EXPECT_EQ(steps, (std::vector<int>{4, 0, 1, 0}));
+    EXPECT_FLOAT_EQ(node.transform.localPosition.x, 4);
+    EXPECT_FALSE(fifth.IsActive());
 }
 
 TEST_F(TweenTest, CompletionMayChainTheNextTween) {
