@@ -58,6 +58,7 @@ void Scheduler::Suspend(std::uint64_t id, Task::Handle leaf, WaitKind kind, doub
     if (it == entries_.end()) return;
     Entry& e = it->second;
     e.leaf = leaf;
+    fixedWaits_ += (kind == WaitKind::FixedStep) - (e.kind == WaitKind::FixedStep);
     e.kind = kind;
     e.due = due;
     e.frameMark = kind == WaitKind::FixedStep ? fixedSteps_ : clock_.FrameCount();
@@ -94,6 +95,7 @@ void Scheduler::Resume(std::uint64_t id, double logicalTime) {
 void Scheduler::End(std::map<std::uint64_t, Entry>::iterator it) {
     // Erase first: the frame's locals may call back into the scheduler as they go.
     auto root = it->second.root;
+    if (it->second.kind == WaitKind::FixedStep) --fixedWaits_;
     entries_.erase(it);
     root.destroy();
 }
@@ -135,6 +137,7 @@ bool Scheduler::IsRunning(const Behaviour* owner, const std::string& name, bool 
 
 void Scheduler::RunFixedStep() {
     ++fixedSteps_;
+    if (fixedWaits_ == 0) return;
     std::vector<std::uint64_t> ids;
     for (auto& [id, e] : entries_)
         if (e.kind == WaitKind::FixedStep && !e.running && !e.stopped && e.frameMark < fixedSteps_)

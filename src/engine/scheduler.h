@@ -3,6 +3,7 @@
 // resumed by due time, then start order; a wait made while catching up within one frame
 // is resumed in that same frame when it is already due, so long frames lose no time.
 // A sequence started by a running sequence counts its waits from that one's due time.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -75,6 +76,7 @@ private:
     std::optional<double> passTime_;
     std::uint64_t nextId_ = 1;
     std::uint64_t fixedSteps_ = 0;
+    std::ptrdiff_t fixedWaits_ = 0;  // entries waiting for a fixed step
 };
 
 }  // namespace engine

@@ -196,6 +196,22 @@ TEST_F(SequenceTest, FixedStepAndFrameWaits) {
     world.Tick(0.005);
     EXPECT_EQ(frames, (std::vector<std::uint64_t>{1, 2, 3}));
     owner.StopAllCoroutines();
+
+    // Waiters that were stopped, or moved on to another kind of wait, leave the next
+    // fixed-step waiter its steps.
+    int again = 0;
+    owner.StartCoroutine([](int& n) -> Task {
+        co_await WaitFixedStep{};
+        co_await WaitSeconds{0.05};
+        ++n;
+    }(again));
+    world.Tick(0.02);
+    owner.StartCoroutine(CountFixedSteps(again));
+    world.Tick(0.04);
+    EXPECT_EQ(again, 2);
+    world.Tick(0.02);
+    EXPECT_EQ(again, 4) << "one more fixed step, and the seconds wait is over";
+    owner.StopAllCoroutines();
 }
 
 Task Inner(Log& log, double seconds) {
