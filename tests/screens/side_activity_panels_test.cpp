@@ -1,7 +1,7 @@
 // The side activities as a whole: the resource bar's buttons open them, and every node of
 // their documented automation paths is there.
 #include <algorithm>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,10 +22,11 @@ std::vector<std::string> DocumentedPaths() {
     const auto end = doc.find("\n## ", begin + 1);
     std::istringstream section(doc.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
     std::vector<std::string> paths;
-    const std::regex path("^- `(Playfield/UiCanvas/[^`]*)`");
+    const std::string item = "- `Playfield/UiCanvas/";
     for (std::string line; std::getline(section, line);) {
-        std::smatch match;
-        if (line.find("*(while") == std::string::npos && std::regex_search(line, match, path)) paths.push_back(match[1]);
+        if (line.rfind(item, 0) != 0 || line.find("*(while") != std::string::npos) continue;
+        const auto close = line.find('`', 3);
+        if (close != std::string::npos) paths.push_back(line.substr(3, close - 3));
     }
     return paths;
 }
@@ -33,9 +34,16 @@ std::vector<std::string> DocumentedPaths() {
 class SideActivities : public SideActivityGame {
 protected:
     // A chest's or an offer's own number replaced by the placeholder of the documentation.
-    static std::string Documented(const std::string& path) {
-        static const std::regex numbered("(/PanelPgBoard/|/Offer)[0-9]+(/|$)");
-        return std::regex_replace(path, numbered, "$1<n>$2");
+    static std::string Documented(std::string path) {
+        for (const std::string marker : {"/PanelPgBoard/", "/Offer"}) {
+            const auto digits = path.find(marker);
+            if (digits == std::string::npos) continue;
+            const auto from = digits + marker.size();
+            auto to = from;
+            while (to < path.size() && std::isdigit(static_cast<unsigned char>(path[to]))) ++to;
+            if (to > from && (to == path.size() || path[to] == '/')) path.replace(from, to - from, "<n>");
+        }
+        return path;
     }
     void CollectButtons(const engine::Node& node, std::set<std::string>& out) {
         if (node.Name() == "btnItems" || node.Name() == "RowTemplate") return;  // templates
@@ -53,7 +61,8 @@ TEST_F(SideActivities, EveryDocumentedPathExistsAndEveryButtonIsDocumented) {
     ASSERT_GT(paths.size(), 80u);
     const std::set<std::string> documented(paths.begin(), paths.end());
     for (const auto& path : paths) {
-        const std::string concrete = std::regex_replace(path, std::regex("<n>"), "0");
+        std::string concrete = path;
+        for (auto at = concrete.find("<n>"); at != std::string::npos; at = concrete.find("<n>")) concrete.replace(at, 3, "0");
         EXPECT_NE(world->Find(concrete), nullptr) << path;
     }
     std::set<std::string> buttons;
