@@ -61,8 +61,14 @@ TEST_F(SideActivities, EveryDocumentedPathExistsAndEveryButtonIsDocumented) {
     ASSERT_GT(paths.size(), 80u);
     const std::set<std::string> documented(paths.begin(), paths.end());
     for (const auto& path : paths) {
-        std::string concrete = path;
-        for (auto at = concrete.find("<n>"); at != std::string::npos; at = concrete.find("<n>")) concrete.replace(at, 3, "0");
+        std::string concrete;  // every "<n>" read as 0
+        for (std::size_t from = 0;;) {
+            const auto at = path.find("<n>", from);
+            concrete.append(path, from, at == std::string::npos ? std::string::npos : at - from);
+            if (at == std::string::npos) break;
+            concrete += '0';
+            from = at + 3;
+        }
         EXPECT_NE(world->Find(concrete), nullptr) << path;
     }
     std::set<std::string> buttons;
