@@ -93,7 +93,7 @@ void Ours(benchmark::State& state, const Pairs& p, Op op) {
 // ------------------------------------------------------------------------ GMP
 
 class Gmp {
-public:
+  public:
     Gmp() { mpz_inits(x_, y_, z_, nullptr); }
     ~Gmp() { mpz_clears(x_, y_, z_, nullptr); }
     Gmp(const Gmp&) = delete;
@@ -110,7 +110,7 @@ public:
     mpz_ptr z() { return z_; }
     const char* Write(mpz_srcptr v) { return mpz_get_str(text_, 10, v); }
 
-private:
+  private:
     mpz_t x_, y_, z_;
     char text_[512];
 };

@@ -5,10 +5,10 @@
 //   frame_bench [--png FILE] [benchmark flags]
 //
 // The packaged data comes from $DS_PACKAGED_DIR, else ../packaged beside the binary.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -16,8 +16,6 @@
 #include <iostream>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "core/app_delegate.h"
 #include "core/game_loader.h"
@@ -55,13 +53,13 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // One game on a scratch data folder, started and stopped as the binary does.
 class LateGame {
-public:
+  public:
     explicit LateGame(std::filesystem::path packaged)
         : dir_(std::filesystem::temp_directory_path() / ("frame_bench_" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(dir_);
         engine::Debug::SetSink({});
-        engine::Application::Configure({engine::Application::BuildVersion(), engine::Application::BuildIdentifier(), dir_,
-                                        std::move(packaged)});
+        engine::Application::Configure(
+            {engine::Application::BuildVersion(), engine::Application::BuildIdentifier(), dir_, std::move(packaged)});
         engine::Random::Shared().Seed(7);
         Start();
         world_->Advance(4);  // the loader's three seconds
@@ -78,7 +76,7 @@ public:
     }
     engine::World& World() { return *world_; }
 
-private:
+  private:
     void Start() {
         prefs_ = std::make_unique<engine::PreferenceStore>(dir_ / "preferences.json");
         engine::Prefs::Use(prefs_.get());

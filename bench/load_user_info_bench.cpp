@@ -34,10 +34,9 @@ fs::path g_packaged;
 
 // A private data folder, preference store and device clock for one benchmark.
 class Sandbox {
-public:
+  public:
     Sandbox()
-        : root_(fs::temp_directory_path() / ("ds_load_bench_" + std::to_string(::getpid()))),
-          clock_(1750000000.0) {
+        : root_(fs::temp_directory_path() / ("ds_load_bench_" + std::to_string(::getpid()))), clock_(1750000000.0) {
         fs::remove_all(root_);
         fs::create_directories(Data());
         prefs_ = std::make_unique<engine::PreferenceStore>(root_ / "prefs.json");
@@ -61,7 +60,7 @@ public:
         prefs_->DeleteAll();
     }
 
-private:
+  private:
     fs::path root_;
     engine::VirtualDeviceClock clock_;
     std::unique_ptr<engine::PreferenceStore> prefs_;

@@ -50,8 +50,7 @@ constexpr long kGiveUpTicks = 30L * 24 * 3600 * kTicksPerSecond;
 class Db {
   public:
     explicit Db(const fs::path& path) {
-        if (sqlite3_open_v2(path.string().c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) !=
-            SQLITE_OK) {
+        if (sqlite3_open_v2(path.string().c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
             sqlite3_close(db_);
             throw std::runtime_error(path.string() + ": cannot be opened");
         }
@@ -88,9 +87,7 @@ Amount BigNumber(const std::string& value, const std::string& exp) {
     return result;
 }
 
-double ToDouble(Amount a) {
-    return static_cast<double>(a);
-}
+double ToDouble(Amount a) { return static_cast<double>(a); }
 
 struct Station {
     int id = 0;
@@ -117,9 +114,7 @@ struct Station {
     Amount PriceAt(int level) const { return At(price, LevelFigure::LevelUpPrice, id, level); }
     Amount RewardAt(int level) const { return At(reward, LevelFigure::TotalExtraction, id, level); }
     Amount SpeedAt(int level) const { return At(speed, LevelFigure::MiningSpeed, id, level); }
-    Amount CapacityAt(int level) const {
-        return At(capacity, LevelFigure::WorkerCapacity, id, level);
-    }
+    Amount CapacityAt(int level) const { return At(capacity, LevelFigure::WorkerCapacity, id, level); }
 };
 
 struct Catalogue {
@@ -181,8 +176,7 @@ Catalogue Load(const fs::path& progress, const fs::path& domain) {
                     st.capacity = BigNumber(Text(s, 6), Text(s, 7));
                     st.walk = sqlite3_column_int(s, 8);
                 });
-        if (!found)
-            throw std::runtime_error("station " + std::to_string(st.id) + " has no level-up row");
+        if (!found) throw std::runtime_error("station " + std::to_string(st.id) + " has no level-up row");
         if (st.type == 101 && cat.warehouse.id == 0) cat.warehouse = st;
         if (st.type == 102 && cat.storage.id == 0) cat.storage = st;
         if (st.type == 103) cat.floors.push_back(st);
@@ -192,10 +186,8 @@ Catalogue Load(const fs::path& progress, const fs::path& domain) {
     db.Each("SELECT amount FROM resources WHERE resid = 3",
             [&](sqlite3_stmt* s) { cat.startGems = sqlite3_column_int(s, 0); });
     Db creatures(domain);
-    creatures.Each(
-        ("SELECT buy_price FROM product_info WHERE level <= " + std::to_string(kMaxCreatureLevel))
-            .c_str(),
-        [&](sqlite3_stmt* s) { cat.creaturePrices.push_back(GemPrice(Text(s, 0))); });
+    creatures.Each(("SELECT buy_price FROM product_info WHERE level <= " + std::to_string(kMaxCreatureLevel)).c_str(),
+                   [&](sqlite3_stmt* s) { cat.creaturePrices.push_back(GemPrice(Text(s, 0))); });
     std::sort(cat.creaturePrices.begin(), cat.creaturePrices.end());
     return cat;
 }
@@ -273,29 +265,24 @@ class Game {
     FloorFigures Figures(const Floor& f, int level) const {
         const bool automated = level >= kFloorAutomationLevel;
         return {ToDouble(f.station->CapacityAt(level)),
-                static_cast<double>(FloorTripTicks(*f.station, level, automated)) / kTicksPerSecond,
-                automated};
+                static_cast<double>(FloorTripTicks(*f.station, level, automated)) / kTicksPerSecond, automated};
     }
     static double FloorRate(const FloorFigures& fig, double tapWait) {
         return fig.capacity / (fig.tripSeconds + (fig.automated ? 0.0 : tapWait));
     }
     // Seconds a station waits for a tap while the player goes round the others.
     double TapWait() const {
-        int manual =
-            (storageLevel_ < kTopAutomationLevel) + (warehouseLevel_ < kTopAutomationLevel);
-        for (const Floor& f : floors_)
-            manual += f.level > 0 && f.creature && f.level < kFloorAutomationLevel;
+        int manual = (storageLevel_ < kTopAutomationLevel) + (warehouseLevel_ < kTopAutomationLevel);
+        for (const Floor& f : floors_) manual += f.level > 0 && f.creature && f.level < kFloorAutomationLevel;
         return std::max(1, manual) * static_cast<double>(kReactionTicks) / kTicksPerSecond;
     }
     double ElevatorRate(int level) const {
-        const double trip = static_cast<double>(unlocked_) * (cat_.storage.walk + 1) +
-                            cat_.storage.walk + 1 +
+        const double trip = static_cast<double>(unlocked_) * (cat_.storage.walk + 1) + cat_.storage.walk + 1 +
                             (level >= kTopAutomationLevel ? 0.0 : TapWait());
         return ToDouble(cat_.storage.CapacityAt(level)) / trip;
     }
     double CartRate(int level) const {
-        const double trip =
-            4.0 * cat_.warehouse.walk + (level >= kTopAutomationLevel ? 0.0 : TapWait());
+        const double trip = 4.0 * cat_.warehouse.walk + (level >= kTopAutomationLevel ? 0.0 : TapWait());
         return ToDouble(cat_.warehouse.CapacityAt(level)) / trip;
     }
     double CashRate(double floors, double elevator, double cart) const {
@@ -336,11 +323,9 @@ class Game {
         f.level = 1;
         unlockedAt_[unlocked_] = static_cast<double>(wall_) / kTicksPerSecond;
         if (std::getenv("PACE_TRACE")) {
-            std::fprintf(stderr, "%s floor %zu at %.0f s: storage %d warehouse %d floors",
-                         strategy_.name, unlocked_ + 1, unlockedAt_[unlocked_], storageLevel_,
-                         warehouseLevel_);
-            for (std::size_t i = 0; i < unlocked_; ++i)
-                std::fprintf(stderr, " %d", floors_[i].level);
+            std::fprintf(stderr, "%s floor %zu at %.0f s: storage %d warehouse %d floors", strategy_.name,
+                         unlocked_ + 1, unlockedAt_[unlocked_], storageLevel_, warehouseLevel_);
+            for (std::size_t i = 0; i < unlocked_; ++i) std::fprintf(stderr, " %d", floors_[i].level);
             std::fprintf(stderr, "\n");
         }
         gems_ += kUnlockGems;
@@ -351,15 +336,13 @@ class Game {
             WatchVideo();
             gems_ += kFreeGemVideo;
         }
-        if (ownedCreatures_ < cat_.creaturePrices.size() &&
-            gems_ >= cat_.creaturePrices[ownedCreatures_]) {
+        if (ownedCreatures_ < cat_.creaturePrices.size() && gems_ >= cat_.creaturePrices[ownedCreatures_]) {
             gems_ -= cat_.creaturePrices[ownedCreatures_++];
             f.creature = true;
             f.tapAt = game_;
             Refresh(f);
         }
-        if (unlocked_ == 2 && strategy_.jackpotVideos)
-            jackpotStart_ = game_;  // restarted after the tutorial
+        if (unlocked_ == 2 && strategy_.jackpotVideos) jackpotStart_ = game_;  // restarted after the tutorial
     }
 
     void Decide() {
@@ -371,8 +354,7 @@ class Game {
         }
         if (strategy_.jackpotVideos && jackpotStart_ >= 0 && TutorialOver() &&
             game_ >= jackpotStart_ + kJackpotHiddenTicks &&
-            (game_ - jackpotStart_ - kJackpotHiddenTicks) % kJackpotCycleTicks < kTicksPerSecond &&
-            ShownRate() > 0) {
+            (game_ - jackpotStart_ - kJackpotHiddenTicks) % kJackpotCycleTicks < kTicksPerSecond && ShownRate() > 0) {
             cash_ += ShownRate() * 2500;
             WatchVideo();
         }
@@ -410,8 +392,7 @@ class Game {
         const double elevator = ElevatorRate(storageLevel_), cart = CartRate(warehouseLevel_);
         const double rate = CashRate(floorsRate, elevator, cart);
         const double cash = ToDouble(cash_), unlock = ToDouble(UnlockPrice());
-        const double without = rate > 0 ? std::max(0.0, unlock - cash) / rate
-                                        : std::numeric_limits<double>::infinity();
+        const double without = rate > 0 ? std::max(0.0, unlock - cash) / rate : std::numeric_limits<double>::infinity();
 
         double best = without;
         int* bestLevel = nullptr;
@@ -420,8 +401,8 @@ class Game {
         auto consider = [&](int* level, Floor* floor, Amount price, double newRate) {
             if (newRate <= rate || rate <= 0) return;
             const double p = ToDouble(price);
-            const double with = std::max(0.0, p - cash) / rate +
-                                std::max(0.0, unlock - std::max(0.0, cash - p)) / newRate;
+            const double with =
+                std::max(0.0, p - cash) / rate + std::max(0.0, unlock - std::max(0.0, cash - p)) / newRate;
             if (with < best * 0.999) {
                 best = with;
                 bestLevel = level;
@@ -432,8 +413,7 @@ class Game {
         for (Floor& f : floors_) {
             if (f.level > 0 && f.creature) {
                 consider(&f.level, &f, f.nextPrice,
-                         CashRate(floorsRate - FloorRate(f.now, wait) + FloorRate(f.next, wait),
-                                  elevator, cart));
+                         CashRate(floorsRate - FloorRate(f.now, wait) + FloorRate(f.next, wait), elevator, cart));
             }
         }
         if (floors_[0].level >= kFloorAutomationLevel) {  // the top-cell buttons show from here
@@ -479,8 +459,7 @@ class Game {
     void TickElevator() {
         if (!ChainRuns()) return;
         const long move = static_cast<long>(cat_.storage.walk) * kTicksPerSecond;
-        if (lift_ == Lift::Idle && game_ >= liftTapAt_ &&
-            (storageLevel_ >= kTopAutomationLevel || TakeTap())) {
+        if (lift_ == Lift::Idle && game_ >= liftTapAt_ && (storageLevel_ >= kTopAutomationLevel || TakeTap())) {
             lift_ = Lift::ToFloor;
             liftTarget_ = 0;
             liftAt_ = game_ + move;
@@ -519,16 +498,14 @@ class Game {
                 lift_ = Lift::Idle;
                 liftTapAt_ = game_;
                 break;
-            case Lift::Idle:
-                break;
+            case Lift::Idle: break;
         }
     }
 
     void TickCart() {
         if (!ChainRuns()) return;
         const long move = static_cast<long>(cat_.warehouse.walk) * kTicksPerSecond;
-        if (cartPhase_ == 0 && game_ >= cartTapAt_ &&
-            (warehouseLevel_ >= kTopAutomationLevel || TakeTap())) {
+        if (cartPhase_ == 0 && game_ >= cartTapAt_ && (warehouseLevel_ >= kTopAutomationLevel || TakeTap())) {
             cartPhase_ = 1;
             cartAt_ = game_ + move;
         }
@@ -590,8 +567,7 @@ std::string Duration(double seconds) {
     const long s = static_cast<long>(seconds);
     char text[32];
     if (s >= 86400) {
-        std::snprintf(text, sizeof text, "%ldd %02ldh %02ldm", s / 86400, s / 3600 % 24,
-                      s / 60 % 60);
+        std::snprintf(text, sizeof text, "%ldd %02ldh %02ldm", s / 86400, s / 3600 % 24, s / 60 % 60);
     } else {
         std::snprintf(text, sizeof text, "%ldh %02ldm %02lds", s / 3600, s / 60 % 60, s % 60);
     }

@@ -61,8 +61,8 @@ const char* SkipBlank(const char* p, const char* end) {
 class Database {
   public:
     explicit Database(const fs::path& path) {
-        if (sqlite3_open_v2(path.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(path.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK) {
             const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
             sqlite3_close(db_);
             throw PackError(path.string() + ": cannot be created: " + message);
@@ -107,8 +107,7 @@ void RunFile(sqlite3* db, const fs::path& path) {
     while (cursor < end) {
         Statement stmt;
         const char* tail = nullptr;
-        const int prepared =
-            sqlite3_prepare_v2(db, cursor, static_cast<int>(end - cursor), stmt.out(), &tail);
+        const int prepared = sqlite3_prepare_v2(db, cursor, static_cast<int>(end - cursor), stmt.out(), &tail);
         if (prepared != SQLITE_OK) {
             const int at = sqlite3_error_offset(db);
             const char* where = at >= 0 ? cursor + at : SkipBlank(cursor, end);
@@ -124,8 +123,8 @@ void RunFile(sqlite3* db, const fs::path& path) {
         }
         if (rc != SQLITE_DONE) {
             std::ostringstream out;
-            out << path.string() << ":" << LineAt(sql, static_cast<std::size_t>(start - begin))
-                << ": " << sqlite3_errmsg(db);
+            out << path.string() << ":" << LineAt(sql, static_cast<std::size_t>(start - begin)) << ": "
+                << sqlite3_errmsg(db);
             throw PackError(out.str());
         }
         cursor = tail;

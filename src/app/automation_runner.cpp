@@ -90,7 +90,8 @@ nlohmann::json AutomationRunner::Execute(std::string_view line) {
 
 nlohmann::json AutomationRunner::Wait(std::string_view argument) {
     double seconds = 0;
-    if (!ParseSeconds(argument, seconds) || seconds < 0) return Fail("wait needs a number of seconds, not \"" + std::string(argument) + "\"");
+    if (!ParseSeconds(argument, seconds) || seconds < 0)
+        return Fail("wait needs a number of seconds, not \"" + std::string(argument) + "\"");
     host_.Advance(seconds);
     // Microseconds are plenty, and spare readers the rounding of many small frames.
     return {{"ok", true}, {"time", std::round(host_.World().Clock().Time() * 1e6) / 1e6}};

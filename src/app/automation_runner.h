@@ -1,15 +1,14 @@
 #pragma once
 // Reads automation commands, one a line, and answers each with one JSON line.
 #include <iosfwd>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 class GameHost;
 
 class AutomationRunner {
-public:
+  public:
     explicit AutomationRunner(GameHost& host) : host_(host) {}
 
     // One command; blank lines and lines starting with "#" give an empty json (no answer).
@@ -17,7 +16,7 @@ public:
     // Every line of the stream; returns the number of failed commands.
     int Run(std::istream& in, std::ostream& out);
 
-private:
+  private:
     nlohmann::json Wait(std::string_view argument);
     nlohmann::json Click(const std::string& path);
     nlohmann::json Clock(std::string_view argument);

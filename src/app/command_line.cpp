@@ -1,13 +1,11 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
-
 #include <ostream>
 
 #include "engine/application.h"
 
-ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
-                                   std::ostream& err) {
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"Dragonshaft: an idle production game of creatures, coins and an elevator."};
     app.set_version_flag("--version", "dragonshaft " + engine::Application::BuildVersion());
     app.require_subcommand(0, 1);
@@ -22,8 +20,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     };
     auto* play = app.add_subcommand("play", "play in a window (headless when there is no display)");
     auto* headless = app.add_subcommand("headless", "run with no window, driven by automation commands");
-    headless->add_option("--script", script, "file of commands (default: standard input)")
-        ->check(CLI::ExistingFile);
+    headless->add_option("--script", script, "file of commands (default: standard input)")->check(CLI::ExistingFile);
     auto* validate = app.add_subcommand("validate-data", "check the packaged data files");
     validate->add_option("DIR", validateDir, "folder holding the data files")->check(CLI::ExistingDirectory);
     for (auto* sub : {play, headless, validate}) addCommon(sub);
@@ -36,9 +33,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         return {std::nullopt, e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success) ? code : 2};
     }
 
-    if (*headless) result.mode = Mode::Headless;
-    else if (*validate) result.mode = Mode::ValidateData;
-    else result.mode = Mode::Play;
+    if (*headless)
+        result.mode = Mode::Headless;
+    else if (*validate)
+        result.mode = Mode::ValidateData;
+    else
+        result.mode = Mode::Play;
     result.dataDir = dataDir;
     result.packagedDir = packagedDir;
     for (auto* sub : {play, headless, validate})

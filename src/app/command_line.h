@@ -21,5 +21,4 @@ struct ParsedCommandLine {
     int exitCode = 0;                        // for --help, --version and errors (2)
 };
 
-ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
-                                   std::ostream& err);
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

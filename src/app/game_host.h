@@ -1,22 +1,21 @@
 #pragma once
 // What the automation runner drives: one running game and the means to end and restart it.
 #include <filesystem>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace engine {
 class World;
 }
 
 class GameHost {
-public:
+  public:
     virtual ~GameHost() = default;
 
     virtual engine::World& World() = 0;
     virtual bool Running() const = 0;
-    virtual void Advance(double seconds) = 0;     // game time, and the device clock with it
-    virtual void JumpClock(double seconds) = 0;   // the device clock only
+    virtual void Advance(double seconds) = 0;    // game time, and the device clock with it
+    virtual void JumpClock(double seconds) = 0;  // the device clock only
     virtual nlohmann::json State() = 0;
     virtual nlohmann::json Events() = 0;
     // "finish", "skip", "fail", "nofill", "fill"; false for any other answer.

@@ -23,15 +23,14 @@
 #include "services/tenjin_manager.h"
 
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)) {
-    engine::Application::Configure({engine::Application::BuildVersion(),
-                                    engine::Application::BuildIdentifier(), options_.dataDir,
-                                    options_.packagedDir});
+    engine::Application::Configure({engine::Application::BuildVersion(), engine::Application::BuildIdentifier(),
+                                    options_.dataDir, options_.packagedDir});
     if (options_.headless) {
         engine::RealDeviceClock real;
         // A whole second, as the game's stamps are: a script then replays the same
         // amounts whatever the fraction of the second it started in.
-        clock_ = std::make_unique<engine::VirtualDeviceClock>(std::floor(real.NowUnixSeconds()),
-                                                              real.UtcOffsetSeconds());
+        clock_ =
+            std::make_unique<engine::VirtualDeviceClock>(std::floor(real.NowUnixSeconds()), real.UtcOffsetSeconds());
         engine::DeviceClock::Use(clock_.get());
     }
     engine::Random::Shared().Seed(options_.seed);

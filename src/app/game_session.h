@@ -28,7 +28,7 @@ struct SessionOptions {
 };
 
 class GameSession final : public GameHost {
-public:
+  public:
     explicit GameSession(SessionOptions options);
     ~GameSession() override;
     GameSession(const GameSession&) = delete;
@@ -49,7 +49,7 @@ public:
     void Kill() override;
     void Restart() override;
 
-private:
+  private:
     void Stop();
 
     SessionOptions options_;

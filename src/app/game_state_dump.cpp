@@ -1,6 +1,5 @@
 // The automation "state" answer: what a tester needs to see of a running game.
 #include "app/game_session.h"
-
 #include "chain/boost_clock.h"
 #include "chain/content_item.h"
 #include "chain/idle_game_elevator_manager.h"
@@ -8,15 +7,15 @@
 #include "core/app_delegate.h"
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
+#include "engine/node.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
 #include "model/product_data.h"
-#include "store/idle_my_item.h"
-#include "store/product_info.h"
 #include "model/resources_data.h"
 #include "screens/scroll_view_manager.h"
-#include "engine/node.h"
 #include "screens/ui_manager.h"
+#include "store/idle_my_item.h"
+#include "store/product_info.h"
 
 namespace {
 
@@ -55,8 +54,11 @@ nlohmann::json Floors() {
 nlohmann::json GameSession::State() {
     nlohmann::json state;
     const bool loaded = AppDelegate::IsUserInfoLoaded();
-    state["cash"] = loaded ? Digits(IdleResources::getInstance().amountOfIdleResource(static_cast<int>(ResourceIndex::cashIndex))) : "0";
-    state["gems"] = loaded ? ResourcesData::sharedManager().AmountOfResources(static_cast<int>(ResourceIndex::bucksIndex)) : 0;
+    state["cash"] =
+        loaded ? Digits(IdleResources::getInstance().amountOfIdleResource(static_cast<int>(ResourceIndex::cashIndex)))
+               : "0";
+    state["gems"] =
+        loaded ? ResourcesData::sharedManager().AmountOfResources(static_cast<int>(ResourceIndex::bucksIndex)) : 0;
     state["tutorialIndex"] = loaded ? AppDelegate::sharedManager().tutorialIndex : 0;
     state["floors"] = Floors();
     if (auto* top = TopCellManager::SharedManager()) {

@@ -62,10 +62,8 @@ int RunCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& 
     engine::Debug::EchoToStderr();
     try {
         switch (commandLine.mode) {
-            case Mode::ValidateData:
-                return RunValidate(commandLine, out);
-            case Mode::Headless:
-                return RunHeadless(commandLine, out);
+            case Mode::ValidateData: return RunValidate(commandLine, out);
+            case Mode::Headless: return RunHeadless(commandLine, out);
             case Mode::Play:
                 if (!frontend::HasDisplay()) {
                     err << "dragonshaft: no display; running headless, reading commands from standard input\n";

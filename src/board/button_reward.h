@@ -10,7 +10,7 @@ class Node;
 }  // namespace engine
 
 class ButtonReward final : public engine::Cloneable<ButtonReward, engine::Behaviour> {
-public:
+  public:
     // Found by name in the slot's own copy.
     engine::Node* imgLocked = nullptr;
     engine::Node* imgUnLocked = nullptr;
@@ -26,6 +26,6 @@ public:
 
     void Awake() override { FindParts(); }
 
-private:
+  private:
     engine::Task Breathe();
 };

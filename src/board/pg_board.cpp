@@ -44,11 +44,11 @@ void Show(engine::Component* part, bool on) {
 
 }  // namespace
 
-int PGBoard::getUnlockedKeysAmount() {
-    return std::clamp(engine::Prefs::GetInt(UnlockedKeysKey, 0), 0, MaxKeys);
-}
+int PGBoard::getUnlockedKeysAmount() { return std::clamp(engine::Prefs::GetInt(UnlockedKeysKey, 0), 0, MaxKeys); }
 
-void PGBoard::setUnlockedKeysAmount(int amount) { engine::Prefs::SetInt(UnlockedKeysKey, std::clamp(amount, 0, MaxKeys)); }
+void PGBoard::setUnlockedKeysAmount(int amount) {
+    engine::Prefs::SetInt(UnlockedKeysKey, std::clamp(amount, 0, MaxKeys));
+}
 
 void PGBoard::addUnlockedKeysAmount(int amount) { setUnlockedKeysAmount(getUnlockedKeysAmount() + amount); }
 
@@ -124,7 +124,8 @@ void PGBoard::InititalizeAgain() {
 void PGBoard::RefreshCounters() {
     Show(crossBtn, true);
     const auto& wallet = ResourcesData::sharedManager();
-    if (bucksCounterText) bucksCounterText->text = AppDelegate::GetStringFromValue(wallet.AmountOfResources(bucksIndex));
+    if (bucksCounterText)
+        bucksCounterText->text = AppDelegate::GetStringFromValue(wallet.AmountOfResources(bucksIndex));
     if (coinCounterText) coinCounterText->text = AppDelegate::GetStringFromValue(wallet.AmountOfResources(coinsIndex));
 }
 
@@ -288,7 +289,8 @@ void PGBoard::startAnimation(int slot, int amount) {
     flying.rect.anchoredPosition = canvas_point::In(*key, &panel);
     engine::Weak<engine::Node> weakKey(&flying);
     engine::tween::AnchorMove(flying, canvas_point::In(slotNode, &panel), kKeyFlight)
-        .OnComplete([this, reward, amount, weakKey] { StartCoroutine(OpenChest(reward, amount, weakKey), "OpenChest"); });
+        .OnComplete(
+            [this, reward, amount, weakKey] { StartCoroutine(OpenChest(reward, amount, weakKey), "OpenChest"); });
 }
 
 engine::Task PGBoard::OpenChest(engine::Weak<ButtonReward> slot, int amount, engine::Weak<engine::Node> key) {
@@ -317,12 +319,14 @@ engine::Task PGBoard::OpenChest(engine::Weak<ButtonReward> slot, int amount, eng
         Show(r->imgUnLocked, false);
         if (r->lblAMount) r->lblAMount->text = std::to_string(amount);
         if (r->slotPicture)
-            if (auto* image = r->slotPicture->GetComponent<engine::Image>()) image->picture = "PGBoardPanel/puzzle-game-slot";
+            if (auto* image = r->slotPicture->GetComponent<engine::Image>())
+                image->picture = "PGBoardPanel/puzzle-game-slot";
         if (engine::Node* gem = r->coinImage) {
             const engine::Vec3 rest = gem->transform.localPosition;
             engine::tween::MoveLocal(*gem, {rest.x, rest.y + kGemHopHeight, rest.z}, kGemHop)
                 .SetEase(engine::Ease::Linear)
-                .OnComplete([gem, rest] { engine::tween::MoveLocal(*gem, rest, kGemHop).SetEase(engine::Ease::Linear); });
+                .OnComplete(
+                    [gem, rest] { engine::tween::MoveLocal(*gem, rest, kGemHop).SetEase(engine::Ease::Linear); });
         }
     }
     co_await RewardStep(amount);

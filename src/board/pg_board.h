@@ -18,7 +18,7 @@ class Node;
 class ButtonReward;
 
 class PGBoard final : public engine::Cloneable<PGBoard, engine::Behaviour> {
-public:
+  public:
     static constexpr int coinsIndex = 1;
     static constexpr int foodsIndex = 2;
     static constexpr int bucksIndex = 3;
@@ -28,8 +28,15 @@ public:
 
     // Resource and amount of each prize; together 50 gems.
     static constexpr std::array<std::array<int, 2>, SlotCount> puzzleGameItemsArray{{
-        {bucksIndex, 2}, {bucksIndex, 2}, {bucksIndex, 3}, {bucksIndex, 5}, {bucksIndex, 5},
-        {bucksIndex, 5}, {bucksIndex, 6}, {bucksIndex, 7}, {bucksIndex, 15},
+        {bucksIndex, 2},
+        {bucksIndex, 2},
+        {bucksIndex, 3},
+        {bucksIndex, 5},
+        {bucksIndex, 5},
+        {bucksIndex, 5},
+        {bucksIndex, 6},
+        {bucksIndex, 7},
+        {bucksIndex, 15},
     }};
 
     static PGBoard* Instance() { return instance; }
@@ -80,7 +87,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void FindParts();
     void loadAllData();
     void suffleItem();

@@ -38,11 +38,13 @@ void BuildSlotTemplate(engine::Node& panel) {
 void BuildKeyArea(engine::Node& panel, PGBoard& board) {
     // Rests 70 units above the bottom edge; it slides up from below when the board opens.
     board.keyAdWatchHolderY = -kReferenceHeight / 2 + 70 + kKeyAreaHeight / 2;
-    engine::Node& area = Box(panel, "KeyAdWatchHolder", {0, -kReferenceHeight / 2 - kKeyAreaHeight}, {900, kKeyAreaHeight});
+    engine::Node& area =
+        Box(panel, "KeyAdWatchHolder", {0, -kReferenceHeight / 2 - kKeyAreaHeight}, {900, kKeyAreaHeight});
     Picture(area, "panel_window");
     engine::Node& holder = Box(area, "KeyHolder", {0, 40}, {600, 140});
     for (int n = 1; n <= PGBoard::MaxKeys; ++n) {
-        engine::Node& place = Box(holder, "Keyplace" + std::to_string(n), {static_cast<float>(n - 2) * 180, 0}, {140, 140});
+        engine::Node& place =
+            Box(holder, "Keyplace" + std::to_string(n), {static_cast<float>(n - 2) * 180, 0}, {140, 140});
         Picture(place, "amount_back");
         Picture(Box(place, "key", {0, 0}, {110, 110}), "key");
     }

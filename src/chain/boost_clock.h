@@ -4,7 +4,7 @@
 #include <string>
 
 class BoostClock {
-public:
+  public:
     static constexpr int BoostHour = 14400;     // added per watched video
     static constexpr int MaxBoostHour = 86400;  // never booked further ahead than this
 

@@ -5,7 +5,7 @@
 #include "engine/ui.h"
 
 class BoostManager final : public engine::Behaviour {
-public:
+  public:
     static BoostManager* SharedManager() { return instance; }
     static bool CheckIsBoosted();
 
@@ -22,7 +22,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Task UpdateTimer();
     void ShowTime();
     static inline BoostManager* instance = nullptr;

@@ -8,7 +8,7 @@ class DBIdleMyItem;
 namespace box_cash {
 using BigNumber = std::vector<std::string>;
 
-BigNumber Read(const DBIdleMyItem& row);             // box_cash, box_cash_exp ("0" when absent)
+BigNumber Read(const DBIdleMyItem& row);                // box_cash, box_cash_exp ("0" when absent)
 void Write(DBIdleMyItem& row, const BigNumber& value);  // into the record only
 // The abbreviated amount; empty while the value string is "0".
 std::string Text(const BigNumber& value);

@@ -6,8 +6,8 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/random.h"
-#include "engine/ui.h"
 #include "engine/tween.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 
 void ClaimAnimation::Awake() {
@@ -66,7 +66,8 @@ engine::Task ClaimAnimation::ClaimResource(engine::Vec2 start, engine::Vec2 end,
     for (int i = 0; i < totalRemove; ++i) {
         engine::Node& coin = NewCoin(*canvas, start);
         if (auto* image = coin.GetComponent<engine::Image>()) image->picture = coinSprite;
-        engine::tween::AnchorMove(coin, {start.x + random.Range(-100.0f, 100.0f), start.y + random.Range(-100.0f, 100.0f)}, 0.6);
+        engine::tween::AnchorMove(
+            coin, {start.x + random.Range(-100.0f, 100.0f), start.y + random.Range(-100.0f, 100.0f)}, 0.6);
         coins.emplace_back(&coin);
         co_await engine::WaitSeconds{resourceClaimWaitTime};
     }

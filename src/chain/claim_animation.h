@@ -7,13 +7,13 @@
 #include "engine/math.h"
 
 class ClaimAnimation final : public engine::Behaviour {
-public:
+  public:
     static ClaimAnimation* Instance() { return instance; }
 
     engine::Node* coinTemplate = nullptr;  // a coin image
     engine::Node* parentCanvas = nullptr;  // where flying coins are created
     std::string resourceSprite = "resource";
-    std::string coinSprite = "coin";       // the picture of the resource-fly coins
+    std::string coinSprite = "coin";  // the picture of the resource-fly coins
     int totalRemove = 0;
     float resourceClaimWaitTime = 0.05f;
 
@@ -30,7 +30,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Task Fly(int count, engine::Vec2 start, engine::Vec2 end);
     engine::Task ClaimResource(engine::Vec2 start, engine::Vec2 end, engine::Node* canvas);
     engine::Node& NewCoin(engine::Node& parent, engine::Vec2 at);

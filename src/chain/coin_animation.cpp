@@ -47,8 +47,10 @@ engine::Task CoinAnimation::Sequence(Pool& pool, Play play) {
         if (!pool.container || !pool.container->ActiveSelf()) continue;
         engine::Node* copy = pool.copies[i];
         copy->SetActive(true);
-        if (auto* animator = copy->GetComponent<engine::Animator>()) animator->Play(play.states[i % play.states.size()]);
-        co_await engine::WaitSeconds{engine::Random::Shared().Range(static_cast<float>(play.gapMin), static_cast<float>(play.gapMax))};
+        if (auto* animator = copy->GetComponent<engine::Animator>())
+            animator->Play(play.states[i % play.states.size()]);
+        co_await engine::WaitSeconds{
+            engine::Random::Shared().Range(static_cast<float>(play.gapMin), static_cast<float>(play.gapMax))};
     }
 }
 

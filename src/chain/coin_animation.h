@@ -8,7 +8,7 @@
 #include "engine/behaviour.h"
 
 class CoinAnimation final : public engine::Behaviour {
-public:
+  public:
     static inline CoinAnimation* instance = nullptr;
 
     // One pool of coin copies made from a template inside a container.
@@ -37,7 +37,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Play {
         std::vector<std::string> states;
         double gapMin, gapMax;

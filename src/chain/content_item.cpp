@@ -23,10 +23,10 @@
 #include "screens/scroll_view_manager.h"
 #include "screens/sound_manager.h"
 #include "screens/ui_manager.h"
-#include "store/idle_item.h"
-#include "store/idle_my_item.h"
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"
+#include "store/idle_item.h"
+#include "store/idle_my_item.h"
 #include "store/product_info.h"
 
 namespace {
@@ -62,9 +62,11 @@ void ContentItem::PlayEffect(const char* path) {
     if (!effect) return;
     effect->SetActive(true);
     engine::Weak<engine::Node> shown(effect);
-    Invoke([shown] {
-        if (engine::Node* node = shown.Get()) node->SetActive(false);
-    }, 1.0);
+    Invoke(
+        [shown] {
+            if (engine::Node* node = shown.Get()) node->SetActive(false);
+        },
+        1.0);
 }
 
 void ContentItem::Awake() {
@@ -170,7 +172,8 @@ void ContentItem::checkState() {
 void ContentItem::ComputeUnlockPrice() {
     currentUnlockPrice = TotalunlockPrice;
     if (habitatNo > 2) {
-        const auto watched = ClickerCalculation::multiplication(adPriceRate, ClickerCalculation::getNewVector(std::to_string(adCount)));
+        const auto watched =
+            ClickerCalculation::multiplication(adPriceRate, ClickerCalculation::getNewVector(std::to_string(adCount)));
         currentUnlockPrice = ClickerCalculation::subtraction(TotalunlockPrice, watched);
     }
     SetText(floor_parts::UnlockPrice, ClickerCalculation::getAbbreviationForValue(currentUnlockPrice));

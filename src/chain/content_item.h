@@ -13,7 +13,7 @@ class IdleItemData;
 class ProgressBar;
 
 class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviour> {
-public:
+  public:
     using BigNumber = std::vector<std::string>;
 
     ContentState myState = ContentState::locked;
@@ -78,7 +78,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     engine::Task ResourceGeneration();
     engine::Task DriftCloud(engine::Node& cloud, bool leftwards);
     void UnlockSteps();

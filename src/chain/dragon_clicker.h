@@ -5,7 +5,7 @@
 class ContentItem;
 
 class DragonClicker final : public engine::Cloneable<DragonClicker> {
-public:
+  public:
     ContentItem* mycontentitem = nullptr;
 
     void OnTap();

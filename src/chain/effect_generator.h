@@ -4,12 +4,12 @@
 #include "engine/math.h"
 
 class EffectGenerator final : public engine::Behaviour {
-public:
+  public:
     static EffectGenerator* Instance() { return instance; }
 
-    engine::Node* evolveEffect = nullptr;      // templates
+    engine::Node* evolveEffect = nullptr;  // templates
     engine::Node* cellUnlockEffect = nullptr;
-    engine::Node* ground = nullptr;            // optional parent of bursts
+    engine::Node* ground = nullptr;  // optional parent of bursts
 
     // Skipped while a previous burst still exists; a burst lasts three seconds.
     void EvolveEffect(engine::Vec3 position, engine::Vec3 childScale);
@@ -20,6 +20,6 @@ public:
     void Awake() override;  // a second generator removes itself
     void OnDestroy() override;
 
-private:
+  private:
     static inline EffectGenerator* instance = nullptr;
 };

@@ -32,7 +32,8 @@ inline constexpr const char* DragonArrow = "Container/DragonArrow";
 inline constexpr const char* ProgressBar = "Container/ProgressBar";
 inline constexpr const char* Managers = "Container/Managers";  // one child per manager figure
 inline constexpr const char* Dragon = "Dragon";
-inline constexpr const char* UnlockEffect = "UnlockEffect";    // shown for a moment
+inline constexpr const char* UnlockEffect = "UnlockEffect";  // shown for a moment
 inline constexpr const char* LevelUpEffect = "LevelUpEffect";
-inline constexpr const char* Hill = "Hill";  // the first floor's hill; its children are clouds                // the creature, under DragonHolder
+inline constexpr const char* Hill =
+    "Hill";  // the first floor's hill; its children are clouds                // the creature, under DragonHolder
 }  // namespace floor_parts

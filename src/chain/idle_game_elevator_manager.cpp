@@ -105,7 +105,8 @@ engine::Task IdleGameElevatorManager::Trip() {
 
             if (CC::isSmaller(capacity, loaded)) {
                 // Coins the creature dropped during the stop stay in the box.
-                floor->SetCurrentAmount(CC::subtraction(floor->CurrentAmount(), CC::subtraction(capacity, currentAmount)));
+                floor->SetCurrentAmount(
+                    CC::subtraction(floor->CurrentAmount(), CC::subtraction(capacity, currentAmount)));
                 SetCurrentAmount(capacity);
                 break;
             }

@@ -16,7 +16,7 @@ class ProgressBar;
 enum class ElevatorStates { Idle = 0, MoveToTarget = 1, Returning = 2, Loading = 3, Unloading = 4 };
 
 class IdleGameElevatorManager final : public engine::Behaviour {
-public:
+  public:
     using BigNumber = std::vector<std::string>;
 
     static IdleGameElevatorManager* SharedManager() { return instance; }
@@ -73,7 +73,7 @@ public:
     void FixedUpdate() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Task Trip();
     engine::Task MoveTo(float y);
     bool Automated() const;

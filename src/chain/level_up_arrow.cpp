@@ -11,5 +11,6 @@ void level_up_arrow::Refresh(const IdleItemData& station, engine::Button* button
         static_cast<int>(ResourceIndex::cashIndex), station.GetLevelUpPrice(1), false);
     if (arrow) arrow->SetActive(affordable);
     if (button)
-        button->tint = affordable ? engine::Color::FromBytes(255, 255, 255, 255) : engine::Color::FromBytes(142, 142, 142, 255);
+        button->tint =
+            affordable ? engine::Color::FromBytes(255, 255, 255, 255) : engine::Color::FromBytes(142, 142, 142, 255);
 }

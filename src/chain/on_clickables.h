@@ -9,7 +9,7 @@
 #include "engine/component.h"
 
 class OnClickables final : public engine::Component {
-public:
+  public:
     using Listener = std::function<void(type)>;
 
     type MyType = type::typeStorage;

@@ -126,7 +126,7 @@ TopCellManager::BigNumber TopCellManager::TryAddCart(const BigNumber& value) {
     if (CC::isNumberZero(value)) return CC::getNewVector("0", "0");
     // Room left in the cart: a load it still holds stays and is topped up.
     const BigNumber room = CC::isSmaller(cartAmount, cartCapacity) ? CC::subtraction(cartCapacity, cartAmount)
-                                                                    : CC::getNewVector("0", "0");
+                                                                   : CC::getNewVector("0", "0");
     const BigNumber taken = CC::isSmaller(value, room) ? value : room;
     SetCartAmount(CC::addition(cartAmount, taken));
     return taken;
@@ -285,7 +285,8 @@ void TopCellManager::OnClickStorageLevelUp() {
     if (!PayLevelUp(*storageData)) return;
     storageCapacity = storageData->GetWorkerCapacity(1);
     SoundManager::Play(&SoundManager::glassStandLevelUp);
-    if (auto* effects = EffectGenerator::Instance()) effects->EvolveEffect({-2.65f, 0.779f, 81.92f}, {0.6f, 0.6f, 0.15f});
+    if (auto* effects = EffectGenerator::Instance())
+        effects->EvolveEffect({-2.65f, 0.779f, 81.92f}, {0.6f, 0.6f, 0.15f});
     WriteStation(*storageData, storageAmount);
     auto* elevator = IdleGameElevatorManager::SharedManager();
     if (elevator) elevator->UpdateElevator();
@@ -303,7 +304,9 @@ void TopCellManager::OnCLickWareHouseLevelUp() {
     if (auto* effects = EffectGenerator::Instance()) effects->EvolveEffect({1.65f, 0.68f, 83.27f}, {0.9f, 0.9f, 0.2f});
 }
 
-void TopCellManager::checkStorageArrow() { level_up_arrow::Refresh(*storageData, storageLevelUpButton, storageLevelUpArrow); }
+void TopCellManager::checkStorageArrow() {
+    level_up_arrow::Refresh(*storageData, storageLevelUpButton, storageLevelUpArrow);
+}
 void TopCellManager::checkWareHouseArrow() {
     level_up_arrow::Refresh(*wareHouseData, wareHouseLevelUpButton, wareHouseLevelUpArrow);
 }

@@ -15,7 +15,7 @@ class OnClickables;
 class ProgressBar;
 
 class TopCellManager final : public engine::Behaviour {
-public:
+  public:
     using BigNumber = std::vector<std::string>;
 
     static TopCellManager* SharedManager() { return instance; }
@@ -95,7 +95,7 @@ public:
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Task CartLoop();
     void LoadCart();
     bool FirstFloorWorks() const;

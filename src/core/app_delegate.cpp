@@ -4,10 +4,10 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/app_delegate_loading.h"
 #include "core/constants.h"
 #include "engine/application.h"
 #include "engine/prefs.h"
-#include "core/app_delegate_loading.h"
 #include "store/database_manager.h"
 
 namespace {

@@ -27,7 +27,7 @@ class QuestData;
 class ProductLandData;
 
 class AppDelegate {
-public:
+  public:
     // The hub, created on first use; it lives until the process ends.
     static AppDelegate& sharedManager();
     // Drops the hub so the next sharedManager() builds a fresh one, as a new process
@@ -66,8 +66,7 @@ public:
     static int GetCountLeapYears(const Date& d);
 
     // Text.
-    static std::vector<std::string> ComponentsSeparatedByString(const std::string& text,
-                                                                const std::string& separator);
+    static std::vector<std::string> ComponentsSeparatedByString(const std::string& text, const std::string& separator);
     static std::string SplitNumerAfterString(const std::string& userName);
     static std::string GetStringFromValue(std::int64_t value);
     // Throws std::invalid_argument on an entry field that is not a whole int32.
@@ -104,7 +103,7 @@ public:
     std::int32_t tutorialEndIndex = 8;
     bool isChineseVersion = false;
 
-private:
+  private:
     AppDelegate() = default;
     static std::unique_ptr<AppDelegate> Create();
     void CreateUserInfo();

@@ -8,8 +8,8 @@
 #include "model/idle_manager_data.h"
 #include "model/product_data.h"
 #include "store/database_manager.h"
-#include "store/statement.h"
 #include "store/product_info.h"
+#include "store/statement.h"
 #include "store/users.h"
 
 namespace {
@@ -18,7 +18,7 @@ namespace {
 // as one transaction: one sync instead of one per row, and a failure part-way leaves the
 // progress file as it was instead of half a new player.
 class StartUpTransaction {
-public:
+  public:
     explicit StartUpTransaction(Connection& progress) : progress_(progress) { Run("BEGIN IMMEDIATE", "begin"); }
     ~StartUpTransaction() {
         if (open_) {
@@ -35,7 +35,7 @@ public:
         open_ = false;
     }
 
-private:
+  private:
     void Run(const char* sql, const char* operation) { Statement(progress_, sql, "scores.sqlite", operation).Run(); }
     Connection& progress_;
     bool open_ = true;

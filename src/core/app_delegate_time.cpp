@@ -35,13 +35,10 @@ std::int32_t AppDelegate::GetTime() { return ToInt32Seconds(engine::DeviceClock:
 
 void AppDelegate::SetSpentTime() { engine::Prefs::SetInt(Constants::tagOfflineEarning, GetTime()); }
 
-engine::LocalDateTime AppDelegate::ConvertFromUnixTimestamp(double seconds) {
-    return engine::ToDateTime(seconds, 0);
-}
+engine::LocalDateTime AppDelegate::ConvertFromUnixTimestamp(double seconds) { return engine::ToDateTime(seconds, 0); }
 
 std::int32_t AppDelegate::GetUnixTimstamp(const engine::LocalDateTime& dt) {
-    const std::int64_t days =
-        DaysFromCivil(dt.year, static_cast<unsigned>(dt.month), static_cast<unsigned>(dt.day));
+    const std::int64_t days = DaysFromCivil(dt.year, static_cast<unsigned>(dt.month), static_cast<unsigned>(dt.day));
     const double seconds = static_cast<double>(days) * 86400.0 + dt.hour * 3600.0 + dt.minute * 60.0 + dt.second;
     return ToInt32Seconds(seconds);
 }

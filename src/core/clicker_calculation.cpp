@@ -172,8 +172,8 @@ Number Divide(const Amount& a, std::uint64_t divisor, std::int64_t divisorExp) {
     // The value part alone is below the divisor: as many exponent digits as the divisor
     // has join the value, which keeps the value's precision in the quotient.
     char divisorText[24];
-    const auto divisorDigits = static_cast<std::int64_t>(std::to_chars(divisorText, divisorText + 24, divisor).ptr -
-                                                         divisorText);
+    const auto divisorDigits =
+        static_cast<std::int64_t>(std::to_chars(divisorText, divisorText + 24, divisor).ptr - divisorText);
     const std::int64_t moved = std::min(exp, divisorDigits);
     std::string widened(a.value);
     widened.append(static_cast<std::size_t>(moved), '0');
@@ -293,7 +293,7 @@ std::string ClickerCalculation::getAbbreviationForValue(const Number& arrAmount)
 }
 
 std::string ClickerCalculation::getIterationForAbbreviation(int extentionSize) {
-    static constexpr const char* kSuffixes[] = {"K", "M", "B", "t",  "q",  "Q",  "s",  "S",  "o", "n", "d",
+    static constexpr const char* kSuffixes[] = {"K", "M", "B", "t",  "q",  "Q",  "s",  "S", "o", "n", "d",
                                                 "U", "D", "T", "Qt", "Qd", "Sd", "St", "O", "N", "v", "c"};
     if (extentionSize >= 1 && extentionSize <= 22) return kSuffixes[extentionSize - 1];
     return "c";

@@ -28,7 +28,7 @@ template <class T>
 concept AmountText = std::is_convertible_v<const T&, std::string_view>;
 
 class ClickerCalculation {
-public:
+  public:
     static constexpr std::int32_t CutOffPoint = 100;
 
     static std::vector<std::string> getNewVector(const std::string& strNumber1, const std::string& strNumber2);
@@ -109,7 +109,7 @@ public:
     // Writes the amount to the debug log, after `strExtra`.
     static void showNumber(const std::vector<std::string>& arrNumber, const std::string& strExtra);
 
-private:
+  private:
     static std::vector<std::string> TextAddition(std::string_view strNumber1, std::string_view strNumber2);
     static std::vector<std::string> TextSubtraction(std::string_view strNumber1, std::string_view strNumber2);
     static std::vector<std::string> TextMultiplication(std::string_view strNumber1, std::string_view strNumber2);

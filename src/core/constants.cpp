@@ -10,8 +10,8 @@ std::string Constants::GetMapIndexKey(int mapIndex) { return "PlayCount" + std::
 std::string Constants::GetAdViewCountTag(int productId) { return std::to_string(productId) + adViewCount; }
 
 std::int32_t Constants::CoinLevelMultiplier(int score, int mapIndex) {
-    const auto product = static_cast<std::uint64_t>(static_cast<std::int64_t>(score) *
-                                                    (static_cast<std::int64_t>(mapIndex) + 1));
+    const auto product =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(score) * (static_cast<std::int64_t>(mapIndex) + 1));
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(product));
 }
 

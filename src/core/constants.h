@@ -12,7 +12,7 @@
 #include "engine/coroutine.h"
 
 class Constants {
-public:
+  public:
     // Fixed numbers; the idle game reads none of them.
     static constexpr std::int32_t divideValue = 1;
     static constexpr std::int32_t HealthMultiplier = 10;
@@ -65,8 +65,7 @@ public:
     inline static const std::string folderResourcesImagesResourceBar = folderResourcesImages + "ResourceBar/";
     inline static const std::string folderResourcesImagesButton = folderResourcesImages + "Button/";
     inline static const std::string folderResourcesImagesRarity = folderResourcesImages + "Rarity/";
-    inline static const std::string folderResourcesImagesRarityBackground =
-        folderResourcesImagesRarity + "Background/";
+    inline static const std::string folderResourcesImagesRarityBackground = folderResourcesImagesRarity + "Background/";
     inline static const std::string folderResourcesImagesFight = folderResourcesImages + "Fight/";
     inline static const std::string folderResourcesImagesFightWinLoose = folderResourcesImagesFight + "WinLoose/";
     inline static const std::string folderResourcesImagesFightMapDesign = folderResourcesImagesFight + "MapDesign/";
@@ -86,12 +85,10 @@ public:
     inline static const engine::WaitSeconds jackpotDisappearDelay{30};
 
     inline static const std::vector<std::string> BotName = {
-        "Jack", "Harold",   "Marrie", "Thomas", "Ryan",    "Robert",  "Sanchez",
-        "Annie", "Sara",    "Sean",   "Alice",  "Mellissa", "Jane",   "Taylor",
-        "Russell", "Lee",   "Julian", "Freddie", "Ahmed",  "Imran",   "Karen",
+        "Jack",     "Harold", "Marrie", "Thomas",  "Ryan", "Robert", "Sanchez", "Annie", "Sara",  "Sean",  "Alice",
+        "Mellissa", "Jane",   "Taylor", "Russell", "Lee",  "Julian", "Freddie", "Ahmed", "Imran", "Karen",
     };
-    inline static const std::array<std::string, 6> allFighterName = {"Soi",  "MiKe", "Gigi",
-                                                                     "Furu", "Kuku", "Mikeey"};
+    inline static const std::array<std::string, 6> allFighterName = {"Soi", "MiKe", "Gigi", "Furu", "Kuku", "Mikeey"};
 
     // "PlayCount" followed by the map index, e.g. PlayCount0, PlayCount-1.
     static std::string GetMapIndexKey(int mapIndex);

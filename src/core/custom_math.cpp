@@ -7,7 +7,8 @@
 namespace {
 
 std::uint64_t CheckedDivisor(std::int64_t divisor) {
-    if (divisor < 1) throw std::invalid_argument("division by " + std::to_string(divisor) + ": the divisor must be at least 1");
+    if (divisor < 1)
+        throw std::invalid_argument("division by " + std::to_string(divisor) + ": the divisor must be at least 1");
     return static_cast<std::uint64_t>(divisor);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 class CustomMath {
-public:
+  public:
     static std::string addition(const std::string& strNumber1, const std::string& strNumber2);
     // The absolute difference, whatever the order of the arguments.
     static std::string subtraction(const std::string& strNumber1, const std::string& strNumber2);

@@ -16,7 +16,7 @@ static_assert(std::endian::native == std::endian::little || std::endian::native 
 
 constexpr std::uint64_t kZeros = 0x3030303030303030ull;  // eight '0' characters
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kLimb = 100000000;                // 10^8, one limb
+constexpr std::uint64_t kLimb = 100000000;  // 10^8, one limb
 
 // Eight characters as a word whose first character is the lowest byte.
 std::uint64_t LoadText(const char* p) {
@@ -71,11 +71,11 @@ char* WriteShort(char* p, std::uint64_t v) { return std::to_chars(p, p + 20, v).
 // Working memory: on the stack for the amounts the game handles, on the heap beyond.
 template <class T, std::size_t Inline>
 class Scratch {
-public:
+  public:
     explicit Scratch(std::size_t n) : data_(n <= Inline ? local_.data() : (heap_ = std::make_unique<T[]>(n)).get()) {}
     T* data() { return data_; }
 
-private:
+  private:
     std::array<T, Inline> local_;
     std::unique_ptr<T[]> heap_;
     T* data_;

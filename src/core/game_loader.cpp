@@ -66,8 +66,8 @@ void GameLoader::UpdateLoadingUI(float progress) {
     if (!progressBarImg || progressBarImg->fillAmount >= maxProgress) return;
     progressBarImg->fillAmount = std::min(progress, 1.0f);
     if (!loadingText) return;
-    loadingText->text = texts[currentTextIndex] + " " +
-                        std::to_string(static_cast<int>(progressBarImg->fillAmount * 100)) + "%";
+    loadingText->text =
+        texts[currentTextIndex] + " " + std::to_string(static_cast<int>(progressBarImg->fillAmount * 100)) + "%";
     currentTextIndex = static_cast<std::uint8_t>((currentTextIndex + 1) % texts.size());
 }
 

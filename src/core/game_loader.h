@@ -13,7 +13,7 @@
 namespace Tolvo {
 
 class GameLoader final : public engine::Behaviour {
-public:
+  public:
     static inline GameLoader* Instance = nullptr;
     static inline bool loadCompleted = false;
 
@@ -44,7 +44,7 @@ public:
     void OnDestroy() override;
     ~GameLoader() override { OnDestroy(); }
 
-private:
+  private:
     engine::Task StartServices();
     engine::Node& PanelNode() const;
 };

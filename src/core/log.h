@@ -7,7 +7,7 @@
 #include <utility>
 
 class Log {
-public:
+  public:
     static inline bool LOGGING_ENABLED = false;
 
     static void L(std::string_view message);

@@ -41,16 +41,15 @@ std::string TimeStamper::GetTimeInHours(int seconds) {
 }
 
 std::string TimeStamper::Format(const engine::LocalDateTime& dt) {
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", dt.year, dt.month, dt.day, dt.hour, dt.minute,
-                       dt.second);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", dt.year, dt.month, dt.day, dt.hour, dt.minute, dt.second);
 }
 
 bool TimeStamper::TryParse(const std::string& text, engine::LocalDateTime& out) {
     engine::LocalDateTime dt;
     char tail = 0;
     // %c after the fields catches trailing text.
-    const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &dt.year, &dt.month, &dt.day,
-                                 &dt.hour, &dt.minute, &dt.second, &tail);
+    const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &dt.year, &dt.month, &dt.day, &dt.hour,
+                                 &dt.minute, &dt.second, &tail);
     if (read != 6) return false;
     if (dt.month < 1 || dt.month > 12 || dt.day < 1 || dt.day > 31 || dt.hour > 23 || dt.minute > 59 ||
         dt.second > 59 || dt.hour < 0 || dt.minute < 0 || dt.second < 0) {

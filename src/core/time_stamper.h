@@ -6,7 +6,7 @@
 #include "engine/clock.h"
 
 class TimeStamper {
-public:
+  public:
     // Keeps the id and loads the stamp stored under it.
     explicit TimeStamper(std::string id);
 

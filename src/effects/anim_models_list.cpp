@@ -75,7 +75,8 @@ void AnimModelsList::SetAnimScale(engine::Node& animObject, int myAgelevel) {
 engine::Node& AnimModelsList::SetPlayerTexture(engine::Node& animObject, int productId, int myAgelevel) const {
     const std::string id = std::to_string(GetProductId(productId));
     const std::string path = Constants::folderResourcesAnimal + id + "/" + id + Objects::ProductAgeSuffix(myAgelevel);
-    if (auto* renderer = animObject.GetComponentInChildren<MaterialRenderer>()) renderer->material.SetTexture("_MainTex", path);
+    if (auto* renderer = animObject.GetComponentInChildren<MaterialRenderer>())
+        renderer->material.SetTexture("_MainTex", path);
     SetAnimScale(animObject, myAgelevel);
     return animObject;
 }

@@ -12,7 +12,7 @@ class AppDelegate;
 class ProductData;
 
 class AnimModelsList final : public engine::Component {
-public:
+  public:
     static inline AnimModelsList* Instance = nullptr;
 
     std::vector<engine::Node*> animModels;
@@ -42,7 +42,7 @@ public:
     int GetRunningProductLevel() const;
     int GetMaxProductLevel() const;
 
-private:
+  private:
     const ProductData* RunningProduct() const;
     engine::Node* templates_ = nullptr;
 };

@@ -8,7 +8,7 @@
 class Projector;
 
 class AnimateProjector final : public engine::Cloneable<AnimateProjector, engine::Behaviour> {
-public:
+  public:
     float fps = 30;
     std::vector<std::string> frames;
     int FrameIndex = 0;
@@ -16,7 +16,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     void NextFrame();
     engine::Task Play();
 };

@@ -5,10 +5,10 @@
 namespace engine {
 class Animator;
 class Node;
-}
+}  // namespace engine
 
 class AnimationEventtest final : public engine::Behaviour {
-public:
+  public:
     engine::Animator* hotbaloon = nullptr;
     engine::Node* coin = nullptr;  // template
 
@@ -16,6 +16,6 @@ public:
 
     void TriggerAnimator();
 
-private:
+  private:
     engine::Task ScatterCoins();
 };

@@ -3,6 +3,6 @@
 #include "engine/component.h"
 
 class Camera final : public engine::Component {
-public:
+  public:
     float fieldOfView = 70;
 };

@@ -4,7 +4,7 @@
 #include "engine/math.h"
 
 class CameraController final : public engine::Component {
-public:
+  public:
     float REFRESH_TIME = 0.1f;
     engine::Vec3 touchStartPos{};
     float refreshDelta = 0;

@@ -31,7 +31,9 @@ ENUM_Device_Type CameraManagement::GetDeviceType() {
     return GetDeviceType(platform::Screen::Width(), platform::Screen::Height(), ScreenDpi::Get());
 }
 
-float CameraManagement::FieldOfViewFor(ENUM_Device_Type type) { return type == ENUM_Device_Type::Tablet ? 55.0f : 70.0f; }
+float CameraManagement::FieldOfViewFor(ENUM_Device_Type type) {
+    return type == ENUM_Device_Type::Tablet ? 55.0f : 70.0f;
+}
 
 void CameraManagement::Start() {
     _camera = GetNode().GetComponent<Camera>();

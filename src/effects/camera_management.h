@@ -6,7 +6,7 @@
 class Camera;
 
 class CameraManagement final : public engine::Component {
-public:
+  public:
     Camera* _camera = nullptr;
     float fov = 70;
 

@@ -11,7 +11,7 @@ struct Vec4 {
 };
 
 class Material {
-public:
+  public:
     void SetColor(const std::string& property, Vec4 value) { colors_[property] = value; }
     // A property never set reads as zero, as a fresh material's would.
     Vec4 GetColor(const std::string& property) const;
@@ -20,7 +20,7 @@ public:
     void SetTexture(const std::string& property, std::string picture) { textures_[property] = std::move(picture); }
     std::optional<std::string> GetTexture(const std::string& property) const;
 
-private:
+  private:
     std::map<std::string, Vec4> colors_;
     std::map<std::string, std::string> textures_;
 };

@@ -10,7 +10,7 @@ class Node;
 }
 
 class MaterialGlow final : public engine::Behaviour {
-public:
+  public:
     engine::Node* lightMaterial = nullptr;  // null: the object itself
     float lightDelay2862 = 0.15f;
     float lightDelay2829 = 0.05f;
@@ -24,6 +24,6 @@ public:
     // A copy in a new model glows its own object; the template's target is not its own.
     std::unique_ptr<engine::Component> Clone() const override;
 
-private:
+  private:
     engine::Task Pulse(engine::Node& target, Vec4 base, int topStep, float delay);
 };

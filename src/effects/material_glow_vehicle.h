@@ -10,7 +10,7 @@ class Node;
 }
 
 class MaterialGlowVehicle final : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::Node*> lightObject;
     float lightDelay = 0.025f;
 
@@ -19,7 +19,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     engine::Task Cycle(Vec4 base);
     void SetAll(Vec4 base, int intensity);
 };

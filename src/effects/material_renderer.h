@@ -4,6 +4,6 @@
 #include "engine/component.h"
 
 class MaterialRenderer final : public engine::Cloneable<MaterialRenderer> {
-public:
+  public:
     Material material;
 };

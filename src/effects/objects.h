@@ -5,7 +5,7 @@
 class DBMyProduct;
 
 class Objects {
-public:
+  public:
     static int ProductLevel(const DBMyProduct& myProduct);
     // Creatures do not age in this game.
     static int ProductAgeLevel(const DBMyProduct& myProduct);

@@ -4,6 +4,6 @@
 #include "engine/component.h"
 
 class Projector final : public engine::Cloneable<Projector> {
-public:
+  public:
     Material material;
 };

@@ -3,6 +3,6 @@
 #include "engine/component.h"
 
 class RotateRay final : public engine::Cloneable<RotateRay> {
-public:
+  public:
     void Update(float dt) override;
 };

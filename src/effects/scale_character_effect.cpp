@@ -7,8 +7,8 @@
 #include "engine/node.h"
 
 bool Approximately(float a, float b) {
-    const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                     std::numeric_limits<float>::epsilon() * 8);
+    const float tolerance =
+        std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::epsilon() * 8);
     return std::fabs(b - a) < tolerance;
 }
 
@@ -26,7 +26,8 @@ void ScaleCharacterEffect::Update(float) {
         engine::Node* effect = allEffect[i];
         if (!effect) continue;
         const engine::Vec3 start = allEffectScales[i];
-        effect->transform.localScale = Approximately(s, 1) ? start : engine::Vec3{start.x * s, start.y * s, start.z * s};
+        effect->transform.localScale =
+            Approximately(s, 1) ? start : engine::Vec3{start.x * s, start.y * s, start.z * s};
     }
     characterScaleX = 1;
 }

@@ -10,7 +10,7 @@ class Node;
 }
 
 class ScaleCharacterEffect final : public engine::Component {
-public:
+  public:
     std::vector<engine::Node*> allEffect;
     std::vector<engine::Vec3> allEffectScales;
     engine::Vec3 characterScale{1, 1, 1};

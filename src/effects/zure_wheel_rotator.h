@@ -9,7 +9,7 @@ class Node;
 }
 
 class ZureWheelRotator final : public engine::Component {
-public:
+  public:
     bool rotate = true;
     float rotationSpeed = 400;  // degrees per second
     std::vector<engine::Node*> wheels;

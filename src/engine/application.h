@@ -10,14 +10,14 @@
 namespace engine {
 
 struct ApplicationInfo {
-    std::string version;              // from the build, a decimal number such as "1.0" (the catalogue check parses it)
-    std::string identifier;           // package identifier
-    std::filesystem::path dataPath;   // private, writable
+    std::string version;             // from the build, a decimal number such as "1.0" (the catalogue check parses it)
+    std::string identifier;          // package identifier
+    std::filesystem::path dataPath;  // private, writable
     std::filesystem::path packagedPath;  // read-only packaged files
 };
 
 class Application {
-public:
+  public:
     static void Configure(ApplicationInfo info);  // creates the data folder
     static const ApplicationInfo& Info();
 

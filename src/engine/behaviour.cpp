@@ -56,8 +56,7 @@ void Behaviour::Invoke(std::function<void()> fn, double delay, std::string name)
     InvokeRepeating(std::move(fn), delay, -1, std::move(name));
 }
 
-void Behaviour::InvokeRepeating(std::function<void()> fn, double delay, double interval,
-                                std::string name) {
+void Behaviour::InvokeRepeating(std::function<void()> fn, double delay, double interval, std::string name) {
     World* world = GetWorld();
     if (!world || GetNode().IsDestroyed()) {
         Debug::LogError("Invoke \"" + name + "\" not started: its behaviour is not in a world");

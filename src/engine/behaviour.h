@@ -10,7 +10,7 @@
 namespace engine {
 
 class Behaviour : public Component {
-public:
+  public:
     ~Behaviour() override;
 
     // Starts a sequence owned by this behaviour; it runs at once up to its first wait.
@@ -24,11 +24,10 @@ public:
     // Calls fn once after delay seconds, or every interval seconds after the first delay
     // (stopped by CancelInvoke or the owner's destruction).
     void Invoke(std::function<void()> fn, double delay, std::string name = {});
-    void InvokeRepeating(std::function<void()> fn, double delay, double interval,
-                         std::string name = {});
+    void InvokeRepeating(std::function<void()> fn, double delay, double interval, std::string name = {});
     void CancelInvoke(const std::string& name);  // empty name cancels all
 
-protected:
+  protected:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other) {}  // sequences are not copied
     Behaviour& operator=(const Behaviour&) = delete;

@@ -66,9 +66,7 @@ int RealDeviceClock::UtcOffsetSeconds() const {
     return static_cast<int>(local.tm_gmtoff);
 }
 
-LocalDateTime RealDeviceClock::NowLocal() const {
-    return ToDateTime(NowUnixSeconds(), UtcOffsetSeconds());
-}
+LocalDateTime RealDeviceClock::NowLocal() const { return ToDateTime(NowUnixSeconds(), UtcOffsetSeconds()); }
 
 VirtualDeviceClock::VirtualDeviceClock(double startUnixSeconds, int utcOffsetSeconds)
     : now_(startUnixSeconds), offset_(utcOffsetSeconds) {}

@@ -8,7 +8,7 @@ namespace engine {
 // Frame time of the running world. Double precision so that hours of play stay exact
 // enough for waits that must sum to the second.
 class GameClock {
-public:
+  public:
     static constexpr double kFixedStep = 0.02;
 
     double Time() const { return time_; }
@@ -17,7 +17,7 @@ public:
 
     void BeginFrame(double delta);  // called by the world only
 
-private:
+  private:
     double time_ = 0;
     float delta_ = 0;
     std::uint64_t frames_ = 0;
@@ -30,12 +30,12 @@ struct LocalDateTime {
 
 // Wall clock: real in the window, virtual headless and in tests.
 class DeviceClock {
-public:
+  public:
     virtual ~DeviceClock() = default;
-    virtual double NowUnixSeconds() const = 0;        // UTC, seconds since 1970
-    virtual LocalDateTime NowLocal() const = 0;       // local date-time
-    virtual int UtcOffsetSeconds() const = 0;         // local minus UTC
-    virtual void Advance(double /*seconds*/) {}       // follows game time; no-op for the real clock
+    virtual double NowUnixSeconds() const = 0;   // UTC, seconds since 1970
+    virtual LocalDateTime NowLocal() const = 0;  // local date-time
+    virtual int UtcOffsetSeconds() const = 0;    // local minus UTC
+    virtual void Advance(double /*seconds*/) {}  // follows game time; no-op for the real clock
 
     // The clock the game reads. Never null: defaults to the real clock.
     static DeviceClock& Current();
@@ -43,7 +43,7 @@ public:
 };
 
 class RealDeviceClock final : public DeviceClock {
-public:
+  public:
     double NowUnixSeconds() const override;
     LocalDateTime NowLocal() const override;
     int UtcOffsetSeconds() const override;
@@ -51,7 +51,7 @@ public:
 
 // Starts at a given instant, advances with game time and can be jumped both ways.
 class VirtualDeviceClock final : public DeviceClock {
-public:
+  public:
     explicit VirtualDeviceClock(double startUnixSeconds, int utcOffsetSeconds = 0);
     double NowUnixSeconds() const override { return now_; }
     LocalDateTime NowLocal() const override;
@@ -60,7 +60,7 @@ public:
     void Jump(double seconds) { now_ += seconds; }
     void Set(double unixSeconds) { now_ = unixSeconds; }
 
-private:
+  private:
     double now_;
     int offset_;
 };

@@ -11,7 +11,7 @@ class Node;
 class World;
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
 
     Node& GetNode() const { return *node_; }
@@ -39,12 +39,12 @@ public:
 
     std::weak_ptr<char> LifetimeToken() const { return lifetime_.Token(); }
 
-protected:
+  protected:
     Component() = default;
     Component(const Component&) = default;
     Component& operator=(const Component&) = default;
 
-private:
+  private:
     friend class Node;
     friend class World;
     // What the frame loop found out about this object; a copy finds out afresh.
@@ -66,7 +66,7 @@ private:
 // Helper for components whose copy constructor is a correct clone.
 template <class Derived, class Base = Component>
 class Cloneable : public Base {
-public:
+  public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }

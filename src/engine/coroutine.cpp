@@ -16,11 +16,9 @@ void Task::promise_type::WaitAwaiter::await_suspend(Handle h) {
     using Kind = Scheduler::WaitKind;
     // A wait of no time still yields, to the next frame, so a loop of them cannot spin.
     if (kind == 0 && seconds > 0)
-        promise->scheduler->Suspend(promise->sequenceId, h, Kind::Seconds,
-                                    promise->logicalTime + seconds);
+        promise->scheduler->Suspend(promise->sequenceId, h, Kind::Seconds, promise->logicalTime + seconds);
     else
-        promise->scheduler->Suspend(promise->sequenceId, h,
-                                    kind == 2 ? Kind::FixedStep : Kind::Frame, 0);
+        promise->scheduler->Suspend(promise->sequenceId, h, kind == 2 ? Kind::FixedStep : Kind::Frame, 0);
 }
 
 std::coroutine_handle<> Task::promise_type::TaskAwaiter::await_suspend(Handle outerHandle) {
@@ -38,9 +36,7 @@ void Task::promise_type::TaskAwaiter::await_resume() {
     if (inner.promise().error) std::rethrow_exception(inner.promise().error);
 }
 
-Task::promise_type::TaskAwaiter Task::promise_type::await_transform(Task&& inner) {
-    return {inner.handle_, this};
-}
+Task::promise_type::TaskAwaiter Task::promise_type::await_transform(Task&& inner) { return {inner.handle_, this}; }
 
 Task& Task::operator=(Task&& other) noexcept {
     if (this != &other) {

@@ -22,9 +22,7 @@ void Debug::LogError(std::string_view line) { Log("Error: " + std::string(line))
 void Debug::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
 
 void Debug::EchoToStderr() {
-    SetSink([](std::string_view line) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-    });
+    SetSink([](std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); });
 }
 
 LogCapture::LogCapture() : previous_(CurrentSink()) {
@@ -34,9 +32,8 @@ LogCapture::LogCapture() : previous_(CurrentSink()) {
 LogCapture::~LogCapture() { Debug::SetSink(std::move(previous_)); }
 
 bool LogCapture::Contains(std::string_view needle) const {
-    return std::any_of(lines_.begin(), lines_.end(), [&](const std::string& line) {
-        return line.find(needle) != std::string::npos;
-    });
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const std::string& line) { return line.find(needle) != std::string::npos; });
 }
 
 }  // namespace engine

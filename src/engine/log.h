@@ -8,7 +8,7 @@
 namespace engine {
 
 class Debug {
-public:
+  public:
     using Sink = std::function<void(std::string_view line)>;
     static void Log(std::string_view line);
     static void LogError(std::string_view line);  // prefixed "Error: "
@@ -18,7 +18,7 @@ public:
 
 // Collects every line written while it lives, and restores the previous sink after.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -26,7 +26,7 @@ public:
     const std::vector<std::string>& Lines() const { return lines_; }
     bool Contains(std::string_view needle) const;
 
-private:
+  private:
     std::vector<std::string> lines_;
     Debug::Sink previous_;
 };

@@ -14,8 +14,7 @@ Node::~Node() = default;
 std::string Node::Path() const {
     std::string path;
     // The world's root is the scene itself and has no place in paths.
-    for (const Node* n = this; n && !n->world_; n = n->parent_)
-        path = path.empty() ? n->name_ : n->name_ + "/" + path;
+    for (const Node* n = this; n && !n->world_; n = n->parent_) path = path.empty() ? n->name_ : n->name_ + "/" + path;
     return path;
 }
 

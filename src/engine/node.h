@@ -33,7 +33,7 @@ struct Transform {
 };
 
 class Node {
-public:
+  public:
     explicit Node(std::string name);
     ~Node();
     Node(const Node&) = delete;
@@ -53,16 +53,16 @@ public:
 
     Node* Parent() const { return parent_; }
     const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
-    Node& AddChild(std::string name);                         // new empty child, last
-    Node& AddChild(std::unique_ptr<Node> child);              // adopts, last
-    std::unique_ptr<Node> Detach();                           // from its parent
-    void SetParent(Node* newParent);                          // keeps local placement
+    Node& AddChild(std::string name);             // new empty child, last
+    Node& AddChild(std::unique_ptr<Node> child);  // adopts, last
+    std::unique_ptr<Node> Detach();               // from its parent
+    void SetParent(Node* newParent);              // keeps local placement
     int SiblingIndex() const;
     void SetAsLastSibling();
 
-    Node* Child(std::string_view name) const;                 // direct child by name
-    Node* Find(std::string_view relativePath) const;          // "a/b/c" below this node
-    Node* FindDeep(std::string_view name) const;              // first descendant by name
+    Node* Child(std::string_view name) const;         // direct child by name
+    Node* Find(std::string_view relativePath) const;  // "a/b/c" below this node
+    Node* FindDeep(std::string_view name) const;      // first descendant by name
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
@@ -75,11 +75,11 @@ public:
     // Deep copy of this node, its children and their components (templates).
     std::unique_ptr<Node> Clone() const;
 
-    World* GetWorld() const;                 // the world of the root, or null
+    World* GetWorld() const;  // the world of the root, or null
     bool IsDestroyed() const { return destroyed_; }
     std::weak_ptr<char> LifetimeToken() const { return lifetime_.Token(); }
 
-private:
+  private:
     friend class World;
     Component& AttachComponent(std::unique_ptr<Component> component);
     // Counts every change of any tree's shape or active flags, so the world can keep its

@@ -15,9 +15,12 @@ nlohmann::json Encode(const std::variant<int, float, std::string>& value) {
     return std::visit(
         [](const auto& v) -> nlohmann::json {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, int>) return {{"int", v}};
-            else if constexpr (std::is_same_v<T, float>) return {{"float", v}};
-            else return {{"string", v}};
+            if constexpr (std::is_same_v<T, int>)
+                return {{"int", v}};
+            else if constexpr (std::is_same_v<T, float>)
+                return {{"float", v}};
+            else
+                return {{"string", v}};
         },
         value);
 }

@@ -10,7 +10,7 @@
 namespace engine {
 
 class PreferenceStore {
-public:
+  public:
     // Loads the file if it exists. A damaged file is an error naming the file; it is
     // left untouched for the player to recover.
     explicit PreferenceStore(std::filesystem::path file);
@@ -27,7 +27,7 @@ public:
 
     const std::filesystem::path& File() const { return file_; }
 
-private:
+  private:
     using Value = std::variant<int, float, std::string>;
     void Write() const;
     std::filesystem::path file_;
@@ -36,7 +36,7 @@ private:
 
 // The store the game uses, installed by the application at start.
 class Prefs {
-public:
+  public:
     static void Use(PreferenceStore* store);
     static PreferenceStore& Store();  // throws when none is installed
 

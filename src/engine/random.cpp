@@ -26,8 +26,7 @@ float Random::Value() {
     return static_cast<float>(static_cast<double>(gen_() >> 40) / kSteps);
 }
 
-Color Random::ColorHSV(float hueMin, float hueMax, float satMin, float satMax, float valMin,
-                       float valMax) {
+Color Random::ColorHSV(float hueMin, float hueMax, float satMin, float satMax, float valMin, float valMax) {
     const float h = Range(hueMin, hueMax);
     const float s = Range(satMin, satMax);
     const float v = Range(valMin, valMax);

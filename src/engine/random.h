@@ -8,17 +8,17 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static Random& Shared();
 
     void Seed(std::uint64_t seed);
-    int Range(int minInclusive, int maxExclusive);        // maxExclusive <= min gives min
+    int Range(int minInclusive, int maxExclusive);  // maxExclusive <= min gives min
     float Range(float minInclusive, float maxInclusive);
-    float Value();                                        // 0..1 inclusive
-    Color ColorHSV(float hueMin = 0, float hueMax = 1, float satMin = 0, float satMax = 1,
-                   float valMin = 0, float valMax = 1);
+    float Value();  // 0..1 inclusive
+    Color ColorHSV(float hueMin = 0, float hueMax = 1, float satMin = 0, float satMax = 1, float valMin = 0,
+                   float valMax = 1);
 
-private:
+  private:
     std::mt19937_64 gen_{5489u};
 };
 

@@ -140,8 +140,7 @@ void Scheduler::RunFixedStep() {
     if (fixedWaits_ == 0) return;
     std::vector<std::uint64_t> ids;
     for (auto& [id, e] : entries_)
-        if (e.kind == WaitKind::FixedStep && !e.running && !e.stopped && e.frameMark < fixedSteps_)
-            ids.push_back(id);
+        if (e.kind == WaitKind::FixedStep && !e.running && !e.stopped && e.frameMark < fixedSteps_) ids.push_back(id);
     for (auto id : ids) Resume(id, clock_.Time());
 }
 

@@ -20,7 +20,7 @@ namespace engine {
 class Behaviour;
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const GameClock& clock) : clock_(clock) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -45,7 +45,7 @@ public:
     enum class WaitKind { Seconds, Frame, FixedStep };
     void Suspend(std::uint64_t id, Task::Handle leaf, WaitKind kind, double due);
 
-private:
+  private:
     struct Entry {
         const Behaviour* owner = nullptr;
         std::weak_ptr<char> ownerToken;

@@ -7,10 +7,10 @@
 namespace engine {
 
 class ScrollArea final : public Component {
-public:
+  public:
     float ScrollPosition() const { return scroll_; }  // 0 shows the content's top
-    void SetScrollPosition(float position);            // clamped to the content
-    void ScrollBy(float delta);                        // positive shows lower content
+    void SetScrollPosition(float position);           // clamped to the content
+    void ScrollBy(float delta);                       // positive shows lower content
 
     float ContentHeight() const { return contentHeight_; }
     void SetContentHeight(float height);  // keeps the offset within the new content
@@ -24,7 +24,7 @@ public:
     void SetOverhang(float overhang);
     float ShownAboveTop() const;
 
-private:
+  private:
     float scroll_ = 0;
     float overhang_ = 0;
     float contentHeight_ = 0;

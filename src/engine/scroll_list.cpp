@@ -100,9 +100,7 @@ void ScrollList::Refresh() {
     content.rect.anchoredPosition = {0, scroll_};
     if (!source_) return;
     const float viewTop = scroll_, viewBottom = scroll_ + ViewportHeight();
-    auto inView = [&](int row) {
-        return tops_[row] + heights_[row] > viewTop && tops_[row] < viewBottom;
-    };
+    auto inView = [&](int row) { return tops_[row] + heights_[row] > viewTop && tops_[row] < viewBottom; };
 
     // Hand back the views that left first, so the rows coming in can take them.
     for (auto it = shown_.begin(); it != shown_.end();) {

@@ -17,9 +17,9 @@ namespace engine {
 class Node;
 
 class ScrollList final : public Component {
-public:
+  public:
     class DataSource {
-    public:
+      public:
         virtual ~DataSource() = default;
         virtual int RowCount() const = 0;
         virtual float RowHeight(int row) const = 0;
@@ -36,9 +36,9 @@ public:
     void Reload();
 
     float ScrollPosition() const { return scroll_; }  // 0 shows the first row at the top
-    void SetScrollPosition(float position);            // clamped to the content
-    void ScrollBy(float delta);                        // positive shows later rows
-    void ScrollToRow(int row);                         // that row at the top, as far as it goes
+    void SetScrollPosition(float position);           // clamped to the content
+    void ScrollBy(float delta);                       // positive shows later rows
+    void ScrollToRow(int row);                        // that row at the top, as far as it goes
 
     float ViewportHeight() const;  // the set height, else the node's rect height
     void SetViewportHeight(float height);
@@ -51,9 +51,9 @@ public:
     std::vector<int> VisibleRows() const;
     Node* ViewOf(int row) const;  // null when the row is not shown
 
-private:
-    void Layout();     // offsets and content size from the source
-    void Refresh();    // shows the rows in view, recycling the others
+  private:
+    void Layout();   // offsets and content size from the source
+    void Refresh();  // shows the rows in view, recycling the others
     void Recycle(Node& view);
 
     DataSource* source_ = nullptr;
@@ -61,7 +61,7 @@ private:
     float scroll_ = 0;
     float viewportHeight_ = 0;
     float spacing_ = 0;
-    std::vector<float> tops_;     // top of each row below the content's top
+    std::vector<float> tops_;  // top of each row below the content's top
     std::vector<float> heights_;
     // Weak, so a view someone else destroyed is dropped instead of reused.
     std::map<int, Weak<Node>> shown_;  // row -> view

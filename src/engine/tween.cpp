@@ -169,8 +169,7 @@ TweenHandle Property(Node& node, Value to, double duration, Read read, Write wri
     Node* target = &node;
     auto id = world->Tweens().Add(target, duration, [target, to, read, write]() {
         const Value from = read(*target);
-        return std::function<void(float)>(
-            [target, from, to, write](float e) { write(*target, Lerp(from, to, e)); });
+        return std::function<void(float)>([target, from, to, write](float e) { write(*target, Lerp(from, to, e)); });
     });
     return {world, id};
 }
@@ -190,23 +189,27 @@ void WriteAlpha(Node& node, float a) {
 }  // namespace
 
 TweenHandle MoveLocal(Node& node, Vec3 to, double duration) {
-    return Property(node, to, duration, [](const Node& n) { return n.transform.localPosition; },
-                    [](Node& n, Vec3 v) { n.transform.localPosition = v; });
+    return Property(
+        node, to, duration, [](const Node& n) { return n.transform.localPosition; },
+        [](Node& n, Vec3 v) { n.transform.localPosition = v; });
 }
 
 TweenHandle MoveLocalX(Node& node, float x, double duration) {
-    return Property(node, x, duration, [](const Node& n) { return n.transform.localPosition.x; },
-                    [](Node& n, float v) { n.transform.localPosition.x = v; });
+    return Property(
+        node, x, duration, [](const Node& n) { return n.transform.localPosition.x; },
+        [](Node& n, float v) { n.transform.localPosition.x = v; });
 }
 
 TweenHandle RotateLocal(Node& node, Vec3 eulerTo, double duration) {
-    return Property(node, eulerTo, duration, [](const Node& n) { return n.transform.localEuler; },
-                    [](Node& n, Vec3 v) { n.transform.localEuler = v; });
+    return Property(
+        node, eulerTo, duration, [](const Node& n) { return n.transform.localEuler; },
+        [](Node& n, Vec3 v) { n.transform.localEuler = v; });
 }
 
 TweenHandle ScaleTo(Node& node, Vec3 to, double duration) {
-    return Property(node, to, duration, [](const Node& n) { return n.transform.localScale; },
-                    [](Node& n, Vec3 v) { n.transform.localScale = v; });
+    return Property(
+        node, to, duration, [](const Node& n) { return n.transform.localScale; },
+        [](Node& n, Vec3 v) { n.transform.localScale = v; });
 }
 
 TweenHandle Fade(Node& node, float alphaTo, double duration) {
@@ -214,15 +217,21 @@ TweenHandle Fade(Node& node, float alphaTo, double duration) {
 }
 
 TweenHandle AnchorMove(Node& node, Vec2 to, double duration) {
-    return Property(node, to, duration, [](const Node& n) { return n.rect.anchoredPosition; },
-                    [](Node& n, Vec2 v) { n.rect.anchoredPosition = v; });
+    return Property(
+        node, to, duration, [](const Node& n) { return n.rect.anchoredPosition; },
+        [](Node& n, Vec2 v) { n.rect.anchoredPosition = v; });
 }
 
 TweenHandle FillTo(Node& node, float fillTo, double duration) {
     return Property(
         node, fillTo, duration,
-        [](const Node& n) { auto* image = n.GetComponent<Image>(); return image ? image->fillAmount : 0.0f; },
-        [](Node& n, float v) { if (auto* image = n.GetComponent<Image>()) image->fillAmount = v; });
+        [](const Node& n) {
+            auto* image = n.GetComponent<Image>();
+            return image ? image->fillAmount : 0.0f;
+        },
+        [](Node& n, float v) {
+            if (auto* image = n.GetComponent<Image>()) image->fillAmount = v;
+        });
 }
 
 TweenHandle Value(World& world, float from, float to, double duration, std::function<void(float)> fn) {

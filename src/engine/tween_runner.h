@@ -12,7 +12,7 @@
 namespace engine {
 
 class TweenRunner {
-public:
+  public:
     // Reads the start value when the tween begins and returns what applies an eased
     // progress (0..1) to the property.
     using Begin = std::function<std::function<void(float)>()>;
@@ -31,7 +31,7 @@ public:
 
     void Tick();
 
-private:
+  private:
     struct Tween {
         bool bound = false;  // to a node, which must stay alive
         const Node* target = nullptr;

@@ -13,7 +13,7 @@ namespace engine {
 enum class TextAlign { Left, Center, Right };
 
 class Label final : public Cloneable<Label> {
-public:
+  public:
     std::string text;
     float fontSize = 32;
     Color color{};
@@ -24,19 +24,19 @@ public:
 enum class FillMethod { None, Horizontal, Vertical, Radial };
 
 class Image final : public Cloneable<Image> {
-public:
+  public:
     Color color{};
-    std::string picture;        // a name the front end knows how to draw
-    float fillAmount = 1;       // 0..1, used when fillMethod is not None
+    std::string picture;   // a name the front end knows how to draw
+    float fillAmount = 1;  // 0..1, used when fillMethod is not None
     FillMethod fillMethod = FillMethod::None;
-    float cornerRadius = 0;     // reference pixels
-    bool raycastTarget = false; // blocks taps to what lies beneath (panels' backdrops)
+    float cornerRadius = 0;      // reference pixels
+    bool raycastTarget = false;  // blocks taps to what lies beneath (panels' backdrops)
 };
 
 // A button on a node with a rectangle. Click() is what a tap does: it runs the listeners
 // only while the button is interactable and its node is shown.
 class Button final : public Cloneable<Button> {
-public:
+  public:
     using Listener = std::function<void()>;
     void AddListener(Listener fn) { listeners_.push_back(std::move(fn)); }
     void RemoveAllListeners() { listeners_.clear(); }
@@ -47,14 +47,14 @@ public:
     // Listeners refer to their scene objects, so a cloned button starts without them.
     std::unique_ptr<Component> Clone() const override;
 
-private:
+  private:
     std::vector<Listener> listeners_;
     bool interactable_ = true;
 };
 
 // A tappable object in the playfield (a creature, the elevator, the cart figure).
 class Clickable final : public Component {
-public:
+  public:
     std::function<void()> onTap;
     bool Tap();  // false when hidden or without a handler
     std::unique_ptr<Component> Clone() const override;
@@ -64,7 +64,7 @@ public:
 // state follows the last trigger ("Walk", "Idle", "Attack"), and the front end poses the
 // model from it.
 class Animator final : public Cloneable<Animator> {
-public:
+  public:
     void SetTrigger(const std::string& trigger);
     void SetBool(const std::string& name, bool value) { bools_[name] = value; }
     bool GetBool(const std::string& name) const;
@@ -75,7 +75,7 @@ public:
     // The last few triggers, newest last, so tests and the front end can see what fired.
     const std::vector<std::string>& RecentTriggers() const { return recent_; }
 
-private:
+  private:
     std::map<std::string, bool> bools_;
     std::string state_ = "Idle";
     double stateTime_ = 0;

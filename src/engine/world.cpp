@@ -19,7 +19,7 @@ constexpr double kTimeSlack = 1e-7;
 // Marks the world whose frame is running and counts the frames it runs inside each other;
 // restores both however the frame ends.
 class TickingScope {
-public:
+  public:
     TickingScope(World* world, int& depth) : previous_(g_ticking), depth_(depth) {
         g_ticking = world;
         ++depth_;
@@ -31,7 +31,7 @@ public:
     TickingScope(const TickingScope&) = delete;
     TickingScope& operator=(const TickingScope&) = delete;
 
-private:
+  private:
     World* previous_;
     int& depth_;
 };

@@ -20,7 +20,7 @@ class Scheduler;
 class TweenRunner;
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -56,7 +56,7 @@ public:
 
     static World* Current();  // the world whose Tick is running, or the last created
 
-private:
+  private:
     friend class Node;
     void Adopt(Node& subtree);  // called when nodes join this world or are shown
     void Awaken(Component& component);

@@ -88,9 +88,10 @@ SDL_Texture* Canvas::MaskTexture(Mask mask, int w, int h, int radius) {
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const float px = x + 0.5f, py = y + 0.5f;
-            const float d = mask == Mask::Ellipse ? EllipseDistance(px, py, static_cast<float>(w), static_cast<float>(h))
-                                                  : RoundRectDistance(px, py, static_cast<float>(w), static_cast<float>(h),
-                                                                      static_cast<float>(radius));
+            const float d = mask == Mask::Ellipse
+                                ? EllipseDistance(px, py, static_cast<float>(w), static_cast<float>(h))
+                                : RoundRectDistance(px, py, static_cast<float>(w), static_cast<float>(h),
+                                                    static_cast<float>(radius));
             pixels[y * pitch + x] = (static_cast<Uint32>(Byte(Coverage(d))) << 24) | 0x00FFFFFFu;
         }
     }
@@ -173,8 +174,10 @@ void Canvas::Fill(Mask mask, Point center, float w, float h, float angle, float 
     // mask, since blending textures pixel by pixel is what costs in software.
     if (mask == Mask::RoundRect && w * h > 4096) {
         const int r = std::max(1, static_cast<int>(std::ceil(radius)));
-        const int x0 = static_cast<int>(std::lround(center.x - w / 2)), y0 = static_cast<int>(std::lround(center.y - h / 2));
-        const int iw = std::max(2 * r, static_cast<int>(std::lround(w))), ih = std::max(2 * r, static_cast<int>(std::lround(h)));
+        const int x0 = static_cast<int>(std::lround(center.x - w / 2)),
+                  y0 = static_cast<int>(std::lround(center.y - h / 2));
+        const int iw = std::max(2 * r, static_cast<int>(std::lround(w))),
+                  ih = std::max(2 * r, static_cast<int>(std::lround(h)));
         const SDL_Color c = ToSdl(color);
         for (const SDL_Rect& part : {SDL_Rect{x0 + r, y0, iw - 2 * r, r}, SDL_Rect{x0, y0 + r, iw, ih - 2 * r},
                                      SDL_Rect{x0 + r, y0 + ih - r, iw - 2 * r, r}})
@@ -184,14 +187,16 @@ void Canvas::Fill(Mask mask, Point center, float w, float h, float angle, float 
         SDL_SetTextureColorMod(corner, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(corner, c.a);
         const SDL_Rect src[] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
-        const SDL_Rect dst[] = {{x0, y0, r, r}, {x0 + iw - r, y0, r, r}, {x0, y0 + ih - r, r, r}, {x0 + iw - r, y0 + ih - r, r, r}};
+        const SDL_Rect dst[] = {
+            {x0, y0, r, r}, {x0 + iw - r, y0, r, r}, {x0, y0 + ih - r, r, r}, {x0 + iw - r, y0 + ih - r, r, r}};
         for (int i = 0; i < 4; ++i) SDL_RenderCopy(renderer_, corner, &src[i], &dst[i]);
         return;
     }
     // Drawn at the mask's own size: a stretched copy is many times slower in software,
     // and a few percent of size do not show.
     const int bw = Bucket(w), bh = Bucket(h);
-    const int br = static_cast<int>(std::lround(radius * std::min(static_cast<float>(bw) / w, static_cast<float>(bh) / h)));
+    const int br =
+        static_cast<int>(std::lround(radius * std::min(static_cast<float>(bw) / w, static_cast<float>(bh) / h)));
     const Point snapped{std::round(center.x - static_cast<float>(bw) / 2) + static_cast<float>(bw) / 2,
                         std::round(center.y - static_cast<float>(bh) / 2) + static_cast<float>(bh) / 2};
     Texture(MaskTexture(mask, bw, bh, br), snapped, static_cast<float>(bw), static_cast<float>(bh), 0, color);

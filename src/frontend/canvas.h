@@ -2,12 +2,12 @@
 // Drawing primitives in output pixels over an SDL renderer. Rounded rectangles and
 // ellipses are anti-aliased white masks cached by size and tinted when drawn, which keeps
 // the software renderer fast.
+#include <SDL.h>
+
 #include <cstdint>
 #include <map>
 #include <tuple>
 #include <vector>
-
-#include <SDL.h>
 
 #include "engine/math.h"
 #include "frontend/affine.h"
@@ -18,7 +18,7 @@ namespace frontend {
 enum class Mask { RoundRect, Ellipse };
 
 class Canvas {
-public:
+  public:
     explicit Canvas(SDL_Renderer* renderer);
 
     SDL_Renderer* Renderer() const { return renderer_; }
@@ -38,7 +38,7 @@ public:
 
     std::size_t CachedMasks() const { return masks_.size(); }
 
-private:
+  private:
     SDL_Texture* MaskTexture(Mask mask, int w, int h, int radius);
     SDL_Texture* SolidTexture(int w, int h, SDL_Color c);
     void FillPlain(const SDL_Rect& rect, SDL_Color c);

@@ -52,12 +52,17 @@ void Creature(const Painter& p, const CreatureLook& look, const Pose& pose) {
     const float bx = 0.45f + l, by = 0.36f + b;
     p.Oval(0.47f, 0.06f, 0.34f, 0.05f, Shadow);
     // Tail, behind.
-    p.Stroke({bx - bodyW * 0.7f, by - 0.02f}, {0.08f, by + 0.1f + 0.15f * look.tail}, 0.09f * p.PixelHeight(), Shade(look.body, 0.85f));
-    p.Poly({{0.02f, by + 0.16f + 0.15f * look.tail}, {0.1f, by + 0.02f + 0.15f * look.tail}, {0.13f, by + 0.2f + 0.15f * look.tail}}, look.horn);
+    p.Stroke({bx - bodyW * 0.7f, by - 0.02f}, {0.08f, by + 0.1f + 0.15f * look.tail}, 0.09f * p.PixelHeight(),
+             Shade(look.body, 0.85f));
+    p.Poly({{0.02f, by + 0.16f + 0.15f * look.tail},
+            {0.1f, by + 0.02f + 0.15f * look.tail},
+            {0.13f, by + 0.2f + 0.15f * look.tail}},
+           look.horn);
     // Far wing.
     if (look.wings) {
         const float w = pose.wing * 0.12f;
-        p.Poly({{bx - 0.05f, by + 0.12f}, {bx - 0.25f, by + 0.42f + w}, {bx + 0.08f, by + 0.22f}}, Shade(look.wing, 0.8f));
+        p.Poly({{bx - 0.05f, by + 0.12f}, {bx - 0.25f, by + 0.42f + w}, {bx + 0.08f, by + 0.22f}},
+               Shade(look.wing, 0.8f));
     }
     // Legs.
     for (int i = 0; i < 2; ++i) {

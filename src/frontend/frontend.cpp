@@ -59,7 +59,8 @@ std::filesystem::path ScreenshotName(const std::filesystem::path& dir) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
     std::filesystem::path file = dir / ("dragonshaft-" + std::string(stamp) + ".png");
-    for (int i = 2; std::filesystem::exists(file); ++i) file = dir / ("dragonshaft-" + std::string(stamp) + "-" + std::to_string(i) + ".png");
+    for (int i = 2; std::filesystem::exists(file); ++i)
+        file = dir / ("dragonshaft-" + std::string(stamp) + "-" + std::to_string(i) + ".png");
     return file;
 }
 
@@ -169,9 +170,7 @@ int RunWindow(engine::World& world, const WindowOptions& options) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 switch (e.type) {
-                    case SDL_QUIT:
-                        running = false;
-                        break;
+                    case SDL_QUIT: running = false; break;
                     case SDL_WINDOWEVENT:
                         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReportScreen(window.get(), renderer.get());
                         break;
@@ -190,14 +189,16 @@ int RunWindow(engine::World& world, const WindowOptions& options) {
                     }
                     case SDL_MOUSEBUTTONUP:
                         if (e.button.button == SDL_BUTTON_LEFT) {
-                            pointer.Up(ToPixels(window.get(), renderer.get(), e.button.x, e.button.y), scene.HitAreas(), world);
+                            pointer.Up(ToPixels(window.get(), renderer.get(), e.button.x, e.button.y), scene.HitAreas(),
+                                       world);
                             input.held = false;
                         }
                         break;
                     case SDL_MOUSEWHEEL: {
                         int mx = 0, my = 0;
                         SDL_GetMouseState(&mx, &my);
-                        pointer.Wheel(e.wheel.preciseY, ToPixels(window.get(), renderer.get(), mx, my), scene.HitAreas(), world);
+                        pointer.Wheel(e.wheel.preciseY, ToPixels(window.get(), renderer.get(), mx, my),
+                                      scene.HitAreas(), world);
                         break;
                     }
                     case SDL_KEYDOWN:
@@ -205,8 +206,7 @@ int RunWindow(engine::World& world, const WindowOptions& options) {
                         if (e.key.keysym.sym == SDLK_m) sound.SetMuted(!sound.Muted());
                         if (e.key.keysym.sym == SDLK_F12) shotWanted = true;
                         break;
-                    default:
-                        break;
+                    default: break;
                 }
             }
             if (!running) break;

@@ -13,8 +13,8 @@ namespace frontend {
 
 struct WindowOptions {
     std::filesystem::path fontFile = TextCache::DefaultFontFile();  // also DRAGONSHAFT_FONT
-    std::filesystem::path screenshotDir = ".";                     // F12 writes here
-    int width = 0, height = 0;  // window size in screen points; 0 fits the display
+    std::filesystem::path screenshotDir = ".";                      // F12 writes here
+    int width = 0, height = 0;                                      // window size in screen points; 0 fits the display
 };
 
 // A video driver with a screen to open windows on (not the offscreen or dummy one).

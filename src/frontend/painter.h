@@ -11,7 +11,7 @@
 namespace frontend {
 
 class Painter {
-public:
+  public:
     Painter(Canvas& canvas, const Placement& placement, engine::Color tint, double time);
 
     Point At(float u, float v) const;
@@ -37,7 +37,7 @@ public:
     // The same box in translucent black, nudged down: a soft drop shadow.
     void ShadowBox(float u0, float v0, float u1, float v1, float round, float strength = 0.22f) const;
 
-private:
+  private:
     engine::Color Tinted(engine::Color c) const;
 
     Canvas& canvas_;

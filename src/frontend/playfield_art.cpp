@@ -34,8 +34,11 @@ void FloorBack(const Painter& p, const ArtContext& art) {
     plain.Box(0, 0.3f, 1, 0.38f, Shade(rock, 0.9f));
     plain.Box(0, 0.94f, 1, 1, Shade(rock, 0.7f));
     plain.Box(0, 0, 1, 0.05f, Shade(rock, 0.75f));
-    const float pebbles[][3] = {{0.04f, 0.8f, 0.012f}, {0.15f, 0.2f, 0.01f}, {0.93f, 0.7f, 0.014f},
-                                {0.97f, 0.25f, 0.01f}, {0.08f, 0.5f, 0.008f}};
+    const float pebbles[][3] = {{0.04f, 0.8f, 0.012f},
+                                {0.15f, 0.2f, 0.01f},
+                                {0.93f, 0.7f, 0.014f},
+                                {0.97f, 0.25f, 0.01f},
+                                {0.08f, 0.5f, 0.008f}};
     for (const auto& s : pebbles) plain.Oval(s[0], s[1], s[2], s[2] * 4.9f, Shade(rock, 0.8f));
 }
 
@@ -169,8 +172,7 @@ void Wheel(const Painter& p, const ArtContext& art) {
     const float turn = e.x + e.y;
     p.Oval(0.5f, 0.5f, 0.5f, 0.5f, Ink);
     p.Oval(0.5f, 0.5f, 0.42f, 0.42f, Wood);
-    for (int i = 0; i < 3; ++i)
-        p.OvalTurned(0.5f, 0.5f, 0.4f, 0.05f, turn + 60.0f * static_cast<float>(i), WoodDark);
+    for (int i = 0; i < 3; ++i) p.OvalTurned(0.5f, 0.5f, 0.4f, 0.05f, turn + 60.0f * static_cast<float>(i), WoodDark);
     p.Oval(0.5f, 0.5f, 0.12f, 0.12f, Gold);
 }
 
@@ -185,8 +187,14 @@ void Ground(const Painter& p) {
 // A gentle mound that stays inside its rectangle.
 void Hill(const Painter& p) {
     auto mound = [&](float top, engine::Color c) {
-        p.Poly({{0, 0}, {0.1f, top * 0.55f}, {0.25f, top * 0.9f}, {0.4f, top}, {0.6f, top}, {0.75f, top * 0.9f},
-                {0.9f, top * 0.55f}, {1, 0}},
+        p.Poly({{0, 0},
+                {0.1f, top * 0.55f},
+                {0.25f, top * 0.9f},
+                {0.4f, top},
+                {0.6f, top},
+                {0.75f, top * 0.9f},
+                {0.9f, top * 0.55f},
+                {1, 0}},
                c);
     };
     mound(1.0f, GrassDark);
@@ -202,30 +210,54 @@ void BlobShadow(const Painter& p, int frame) {
 
 bool DrawPlayfieldPicture(const Painter& p, const ArtContext& art) {
     const std::string_view n = art.picture;
-    if (n == "floor_back" || n == "floor_bg") FloorBack(p, art);
-    else if (n == "cell_locked") Cell(p, false);
-    else if (n == "cell_unlocked") Cell(p, true);
-    else if (n.starts_with("island_")) Island(p, Variant(n));
-    else if (n == "liftway" || n == "lift_shaft") LiftWay(p, false);
-    else if (n == "liftway_end" || n == "lift_shaft_end") LiftWay(p, true);
-    else if (n.starts_with("manager_") && n != "manager_badge" && n != "manager_elevator") Manager(p, Variant(n));
-    else if (n == "manager" || n == "manager_elevator") Manager(p, 2);
-    else if (n == "manager_badge") ManagerBadge(p);
-    else if (n == "top_cell") TopCell(p);
-    else if (n == "storage") Storage(p);
-    else if (n == "warehouse") Warehouse(p);
-    else if (n == "cart") Cart(p);
-    else if (n == "pusher") Figure(p, Blue, Gold, Walking(art), true);
-    else if (n == "pusher_manager") Figure(p, Violet, Gold, Walking(art), true);
-    else if (n == "rope") Rope(p);
-    else if (n == "elevator") Elevator(p);
-    else if (n == "basket_cover") BasketCover(p);
-    else if (n == "wheel") Wheel(p, art);
-    else if (n == "ground") Ground(p);
-    else if (n == "hill") Hill(p);
-    else if (n == "worker_icon") ManagerBadge(p);
-    else if (n.starts_with("shadow_")) BlobShadow(p, Variant(n));
-    else return false;
+    if (n == "floor_back" || n == "floor_bg")
+        FloorBack(p, art);
+    else if (n == "cell_locked")
+        Cell(p, false);
+    else if (n == "cell_unlocked")
+        Cell(p, true);
+    else if (n.starts_with("island_"))
+        Island(p, Variant(n));
+    else if (n == "liftway" || n == "lift_shaft")
+        LiftWay(p, false);
+    else if (n == "liftway_end" || n == "lift_shaft_end")
+        LiftWay(p, true);
+    else if (n.starts_with("manager_") && n != "manager_badge" && n != "manager_elevator")
+        Manager(p, Variant(n));
+    else if (n == "manager" || n == "manager_elevator")
+        Manager(p, 2);
+    else if (n == "manager_badge")
+        ManagerBadge(p);
+    else if (n == "top_cell")
+        TopCell(p);
+    else if (n == "storage")
+        Storage(p);
+    else if (n == "warehouse")
+        Warehouse(p);
+    else if (n == "cart")
+        Cart(p);
+    else if (n == "pusher")
+        Figure(p, Blue, Gold, Walking(art), true);
+    else if (n == "pusher_manager")
+        Figure(p, Violet, Gold, Walking(art), true);
+    else if (n == "rope")
+        Rope(p);
+    else if (n == "elevator")
+        Elevator(p);
+    else if (n == "basket_cover")
+        BasketCover(p);
+    else if (n == "wheel")
+        Wheel(p, art);
+    else if (n == "ground")
+        Ground(p);
+    else if (n == "hill")
+        Hill(p);
+    else if (n == "worker_icon")
+        ManagerBadge(p);
+    else if (n.starts_with("shadow_"))
+        BlobShadow(p, Variant(n));
+    else
+        return false;
     return true;
 }
 

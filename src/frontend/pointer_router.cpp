@@ -50,7 +50,8 @@ void PointerRouter::Down(Point pixel, const std::vector<HitArea>& areas, float p
 
 void PointerRouter::Move(Point pixel, engine::World& world) {
     if (!held_) return;
-    if (!dragging_ && std::hypot(pixel.x - down_.x, pixel.y - down_.y) / pixelsPerUnit_ > kDragThreshold) dragging_ = true;
+    if (!dragging_ && std::hypot(pixel.x - down_.x, pixel.y - down_.y) / pixelsPerUnit_ > kDragThreshold)
+        dragging_ = true;
     if (dragging_) {
         // The finger going up pulls the column up: later floors come into view.
         ScrollBy(scroll_, (last_.y - pixel.y) / pixelsPerUnit_, world);
@@ -87,8 +88,10 @@ void PointerRouter::ScrollBy(const engine::Weak<engine::Node>& list, float delta
     world.Post([list, delta] {
         engine::Node* n = list.Get();
         if (!n || n->IsDestroyed()) return;
-        if (auto* scroll = n->GetComponent<engine::ScrollList>()) scroll->ScrollBy(delta);
-        else if (auto* area = n->GetComponent<engine::ScrollArea>()) area->ScrollBy(delta);
+        if (auto* scroll = n->GetComponent<engine::ScrollList>())
+            scroll->ScrollBy(delta);
+        else if (auto* area = n->GetComponent<engine::ScrollArea>())
+            area->ScrollBy(delta);
     });
 }
 

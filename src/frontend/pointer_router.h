@@ -10,12 +10,12 @@
 namespace engine {
 class Node;
 class World;
-}
+}  // namespace engine
 
 namespace frontend {
 
 class PointerRouter {
-public:
+  public:
     // pixelsPerUnit: output pixels per reference pixel, for the drag threshold and scrolling.
     void Down(Point pixel, const std::vector<HitArea>& areas, float pixelsPerUnit);
     void Move(Point pixel, engine::World& world);
@@ -29,7 +29,7 @@ public:
     static constexpr float kDragThreshold = 14;  // reference pixels
     static constexpr float kWheelStep = 120;     // reference pixels a notch
 
-private:
+  private:
     struct Found {
         const HitArea* target = nullptr;  // a button or clickable
         const HitArea* scroll = nullptr;

@@ -66,8 +66,9 @@ void SceneRenderer::Draw(engine::World& world) {
     const double time = world.Clock().Time();
     // The reference screen's own backdrop, so letterbox margins read as margins.
     const SDL_Rect screen = PixelBounds(root);
-    canvas_.Fill(Mask::RoundRect, {screen.x + screen.w / 2.0f, screen.y + screen.h / 2.0f}, static_cast<float>(screen.w),
-                 static_cast<float>(screen.h), 0, 0, engine::Color::FromBytes(58, 42, 74));
+    canvas_.Fill(Mask::RoundRect, {screen.x + screen.w / 2.0f, screen.y + screen.h / 2.0f},
+                 static_cast<float>(screen.w), static_cast<float>(screen.h), 0, 0,
+                 engine::Color::FromBytes(58, 42, 74));
     for (const auto& child : world.Root().Children()) DrawNode(*child, root, time);
     text_.EndFrame();
 }
@@ -158,8 +159,10 @@ void SceneRenderer::DrawImage(const engine::Node& node, const Placement& placed,
     engine::Color color = image->color;
     if (auto* button = node.GetComponent<engine::Button>(); button && button->Enabled()) {
         color = Multiply(color, button->tint);
-        if (!button->Interactable()) color = Grey(color);
-        else if (pressed_ == &node) color = Shade(color, 0.85f);
+        if (!button->Interactable())
+            color = Grey(color);
+        else if (pressed_ == &node)
+            color = Shade(color, 0.85f);
     }
     const float radius = image->cornerRadius * placed.toPixels.ScaleY();
     Painter painter(canvas_, placed, color, time);
@@ -168,9 +171,7 @@ void SceneRenderer::DrawImage(const engine::Node& node, const Placement& placed,
     const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
     // A bar draws its own track and cuts only its fill.
     switch (image->picture == "bar" ? engine::FillMethod::None : image->fillMethod) {
-        case engine::FillMethod::None:
-            DrawPicture(painter, art);
-            return;
+        case engine::FillMethod::None: DrawPicture(painter, art); return;
         case engine::FillMethod::Radial: {
             // Clockwise from the top, as a fan around the centre.
             if (fill <= 0) return;
@@ -187,8 +188,10 @@ void SceneRenderer::DrawImage(const engine::Node& node, const Placement& placed,
         case engine::FillMethod::Vertical: {
             if (fill <= 0) return;
             Placement part = placed;
-            if (image->fillMethod == engine::FillMethod::Horizontal) part.rect.x1 = part.rect.x0 + fill * placed.rect.Width();
-            else part.rect.y1 = part.rect.y0 + fill * placed.rect.Height();
+            if (image->fillMethod == engine::FillMethod::Horizontal)
+                part.rect.x1 = part.rect.x0 + fill * placed.rect.Width();
+            else
+                part.rect.y1 = part.rect.y0 + fill * placed.rect.Height();
             const SDL_Rect cut = PixelBounds(part);
             canvas_.PushClip(cut);
             DrawPicture(painter, art);
@@ -218,7 +221,8 @@ void SceneRenderer::DrawLabel(const engine::Node& node, const Placement& placed)
         t = text_.Get(label->text, size, label->bold);
         if (!t.texture) return;
     }
-    const Point c = placed.toPixels.Apply({(placed.rect.x0 + placed.rect.x1) / 2, (placed.rect.y0 + placed.rect.y1) / 2});
+    const Point c =
+        placed.toPixels.Apply({(placed.rect.x0 + placed.rect.x1) / 2, (placed.rect.y0 + placed.rect.y1) / 2});
     float x = c.x;
     const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
     if (label->align == engine::TextAlign::Left) x = static_cast<float>(bounds.x) + w / 2;

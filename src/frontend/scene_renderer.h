@@ -1,9 +1,9 @@
 #pragma once
 // Draws the node tree in tree order (a parent, then its children, later siblings on
 // top) and remembers what can be tapped where, in the same order, for the pointer.
-#include <vector>
-
 #include <SDL.h>
+
+#include <vector>
 
 #include "engine/lifetime.h"
 #include "frontend/canvas.h"
@@ -13,7 +13,7 @@
 namespace engine {
 class Node;
 class World;
-}
+}  // namespace engine
 
 namespace frontend {
 
@@ -23,12 +23,12 @@ struct HitArea {
     engine::Weak<engine::Node> node;
     Affine toLocal;  // output pixels -> the node's space
     LocalRect rect;
-    SDL_Rect clip;   // the scroll viewport it lies in, or the whole output
+    SDL_Rect clip;  // the scroll viewport it lies in, or the whole output
     bool Contains(Point pixel) const;
 };
 
 class SceneRenderer {
-public:
+  public:
     SceneRenderer(Canvas& canvas, TextCache& text) : canvas_(canvas), text_(text) {}
 
     void Draw(engine::World& world);
@@ -38,7 +38,7 @@ public:
 
     static constexpr engine::Color kBackground{0.11f, 0.09f, 0.16f, 1};
 
-private:
+  private:
     void DrawNode(const engine::Node& node, const Placement& parent, double time);
     void DrawImage(const engine::Node& node, const Placement& placed, double time);
     void DrawLabel(const engine::Node& node, const Placement& placed);

@@ -1,9 +1,9 @@
 #pragma once
 // Owning handles for SDL objects.
-#include <memory>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+
+#include <memory>
 
 namespace frontend {
 

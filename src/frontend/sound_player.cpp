@@ -32,9 +32,10 @@ void WriteMuted(bool muted) {
 std::vector<std::string> SoundPlayer::GameClips() {
     const SoundManager defaults;
     const SoundManager& manager = SoundManager::Instance() ? *SoundManager::Instance() : defaults;
-    std::vector<std::string> clips{manager.landUnlock, manager.tapButton, manager.castleLevelUp, manager.glassStandLevelUp,
-                                   manager.crossButton, manager.landLevelUp, manager.cashCollect, manager.freeReward,
-                                   manager.tapReward, manager.rewardBoxOpen, manager.boost, manager.castleDoor};
+    std::vector<std::string> clips{manager.landUnlock,        manager.tapButton,   manager.castleLevelUp,
+                                   manager.glassStandLevelUp, manager.crossButton, manager.landLevelUp,
+                                   manager.cashCollect,       manager.freeReward,  manager.tapReward,
+                                   manager.rewardBoxOpen,     manager.boost,       manager.castleDoor};
     clips.insert(clips.end(), manager.dragonSound.begin(), manager.dragonSound.end());
     clips.insert(clips.end(), manager.coinCollection.begin(), manager.coinCollection.end());
     return clips;

@@ -9,7 +9,7 @@ struct Mix_Chunk;
 namespace frontend {
 
 class SoundPlayer {
-public:
+  public:
     // Opens the device and makes every named clip now.
     explicit SoundPlayer(const std::vector<std::string>& clips);
     ~SoundPlayer();
@@ -25,7 +25,7 @@ public:
     // Every clip name of the game's sound manager that is installed, plus its fixed ones.
     static std::vector<std::string> GameClips();
 
-private:
+  private:
     Mix_Chunk* Chunk(const std::string& clip);
     bool open_ = false;
     bool muted_ = false;

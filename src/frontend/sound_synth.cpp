@@ -81,7 +81,8 @@ std::vector<Note> NotesFor(const std::string& name) {
         notes.push_back({0.1f, 0.4f, 2640, 2640, 0.15f, Wave::Sine});
         return notes;
     }
-    if (name == "cashCollect") return {{0, 0.08f, 987.8f, 987.8f, 0.5f, Wave::Square}, {0.07f, 0.3f, 1318.5f, 1318.5f, 0.5f, Wave::Square}};
+    if (name == "cashCollect")
+        return {{0, 0.08f, 987.8f, 987.8f, 0.5f, Wave::Square}, {0.07f, 0.3f, 1318.5f, 1318.5f, 0.5f, Wave::Square}};
     if (name == "freeReward") return Arpeggio(523.25f, {0, 4, 7, 12, 7, 12}, 0.08f, 0.25f, Wave::Triangle);
     if (name == "tapReward") return {{0, 0.12f, 1200, 1800, 0.5f, Wave::Triangle}};
     if (name == "rewardBoxOpen") {
@@ -89,14 +90,18 @@ std::vector<Note> NotesFor(const std::string& name) {
         notes.insert(notes.begin(), {0, 0.15f, 400, 1200, 0.25f, Wave::Noise});
         return notes;
     }
-    if (name == "boost") return {{0, 0.45f, 220, 880, 0.5f, Wave::Square}, {0.05f, 0.45f, 330, 1320, 0.25f, Wave::Triangle}};
-    if (name == "castleDoor") return {{0, 0.25f, 110, 60, 0.6f, Wave::Triangle}, {0, 0.12f, 300, 100, 0.3f, Wave::Noise}};
+    if (name == "boost")
+        return {{0, 0.45f, 220, 880, 0.5f, Wave::Square}, {0.05f, 0.45f, 330, 1320, 0.25f, Wave::Triangle}};
+    if (name == "castleDoor")
+        return {{0, 0.25f, 110, 60, 0.6f, Wave::Triangle}, {0, 0.12f, 300, 100, 0.3f, Wave::Noise}};
     // Names of the creature and coin lists: a voice or a chink, pitched from the name.
     const std::size_t h = std::hash<std::string>{}(name);
     const float pitch = 1.0f + static_cast<float>(h % 7) / 10.0f;
     if (name.find("oin") != std::string::npos)
-        return {{0, 0.06f, 1568 * pitch, 1568 * pitch, 0.4f, Wave::Sine}, {0.05f, 0.18f, 2093 * pitch, 2093 * pitch, 0.35f, Wave::Sine}};
-    return {{0, 0.22f, 300 * pitch, 520 * pitch, 0.5f, Wave::Triangle}, {0.12f, 0.2f, 520 * pitch, 380 * pitch, 0.35f, Wave::Square}};
+        return {{0, 0.06f, 1568 * pitch, 1568 * pitch, 0.4f, Wave::Sine},
+                {0.05f, 0.18f, 2093 * pitch, 2093 * pitch, 0.35f, Wave::Sine}};
+    return {{0, 0.22f, 300 * pitch, 520 * pitch, 0.5f, Wave::Triangle},
+            {0.12f, 0.2f, 520 * pitch, 380 * pitch, 0.35f, Wave::Square}};
 }
 
 void PutLE(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
@@ -105,7 +110,9 @@ void PutLE(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
 
 }  // namespace
 
-std::vector<float> SynthesizeClip(const std::string& name, int sampleRate) { return Render(NotesFor(name), sampleRate); }
+std::vector<float> SynthesizeClip(const std::string& name, int sampleRate) {
+    return Render(NotesFor(name), sampleRate);
+}
 
 std::vector<std::uint8_t> ToWav(const std::vector<float>& samples, int sampleRate) {
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);

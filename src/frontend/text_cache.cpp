@@ -53,8 +53,9 @@ TextTexture TextCache::Get(const std::string& text, int pixelSize, bool bold) {
     if (!font) return {};
     const SDL_Color white{255, 255, 255, 255};
     // Wrapping at width 0 breaks lines at the text's own line breaks only.
-    SurfacePtr surface(text.find('\n') == std::string::npos ? TTF_RenderUTF8_Blended(font, text.c_str(), white)
-                                                            : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0));
+    SurfacePtr surface(text.find('\n') == std::string::npos
+                           ? TTF_RenderUTF8_Blended(font, text.c_str(), white)
+                           : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0));
     if (!surface) return {};
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return {};

@@ -1,13 +1,13 @@
 #pragma once
 // Label text as textures: rendered once per text, size and weight, white, and tinted
 // when drawn. Entries unused for a while are dropped.
+#include <SDL.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
-
-#include <SDL.h>
 
 #include "frontend/sdl_handles.h"
 
@@ -19,7 +19,7 @@ struct TextTexture {
 };
 
 class TextCache {
-public:
+  public:
     // fontFile: a TrueType file; its bold face is found beside it when it follows the
     // DejaVu naming ("X.ttf" and "X-Bold.ttf"), else the regular face is emboldened.
     TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile);
@@ -31,7 +31,7 @@ public:
 
     static std::filesystem::path DefaultFontFile();
 
-private:
+  private:
     TTF_Font* Font(int pixelSize, bool bold);
 
     struct Entry {

@@ -87,8 +87,8 @@ void Coin(const Painter& p, float cu, float cv, float r) {
 }
 
 void CoinPile(const Painter& p) {
-    const float spots[][3] = {{0.2f, 0.2f, 0.17f}, {0.45f, 0.18f, 0.17f}, {0.72f, 0.2f, 0.17f}, {0.33f, 0.42f, 0.17f},
-                              {0.6f, 0.42f, 0.17f}, {0.47f, 0.64f, 0.17f}};
+    const float spots[][3] = {{0.2f, 0.2f, 0.17f},   {0.45f, 0.18f, 0.17f}, {0.72f, 0.2f, 0.17f},
+                              {0.33f, 0.42f, 0.17f}, {0.6f, 0.42f, 0.17f},  {0.47f, 0.64f, 0.17f}};
     p.Oval(0.47f, 0.12f, 0.45f, 0.1f, Shadow);
     for (const auto& s : spots) Coin(p, s[0], s[1], s[2]);
 }
@@ -183,8 +183,10 @@ void Clock(const Painter& p) {
 
 void Ray(const Painter& p) {
     for (int i = 0; i < 12; ++i) {
-        const float a0 = 6.2831853f * (static_cast<float>(i) - 0.18f) / 12, a1 = 6.2831853f * (static_cast<float>(i) + 0.18f) / 12;
-        p.Poly({{0.5f, 0.5f}, {0.5f + 0.5f * std::cos(a0), 0.5f + 0.5f * std::sin(a0)},
+        const float a0 = 6.2831853f * (static_cast<float>(i) - 0.18f) / 12,
+                    a1 = 6.2831853f * (static_cast<float>(i) + 0.18f) / 12;
+        p.Poly({{0.5f, 0.5f},
+                {0.5f + 0.5f * std::cos(a0), 0.5f + 0.5f * std::sin(a0)},
                 {0.5f + 0.5f * std::cos(a1), 0.5f + 0.5f * std::sin(a1)}},
                {1, 0.95f, 0.7f, 0.35f});
     }
@@ -205,7 +207,8 @@ void StarBurst(const Painter& p) {
         for (int i = 0; i < points; ++i) {
             const float step = 6.2831853f / static_cast<float>(points);
             const float a = turn + step * static_cast<float>(i);
-            p.Poly({{0.5f, 0.5f}, {0.5f + inner * std::cos(a - step / 2), 0.5f + inner * std::sin(a - step / 2)},
+            p.Poly({{0.5f, 0.5f},
+                    {0.5f + inner * std::cos(a - step / 2), 0.5f + inner * std::sin(a - step / 2)},
                     {0.5f + outer * std::cos(a), 0.5f + outer * std::sin(a)},
                     {0.5f + inner * std::cos(a + step / 2), 0.5f + inner * std::sin(a + step / 2)}},
                    c);
@@ -214,7 +217,8 @@ void StarBurst(const Painter& p) {
     star(8, 0.5f, 0.16f, 1.5707963f, Gold);
     star(8, 0.3f, 0.1f, 1.5707963f + 0.3926991f, GoldLight);
     p.Oval(0.5f, 0.5f, 0.12f, 0.12f, kWhite);
-    for (const auto& g : {std::array<float, 3>{0.2f, 0.78f, 0.05f}, {0.82f, 0.25f, 0.04f}, {0.78f, 0.8f, 0.035f}, {0.16f, 0.3f, 0.03f}})
+    for (const auto& g :
+         {std::array<float, 3>{0.2f, 0.78f, 0.05f}, {0.82f, 0.25f, 0.04f}, {0.78f, 0.8f, 0.035f}, {0.16f, 0.3f, 0.03f}})
         p.Oval(g[0], g[1], g[2], g[2], kWhite);
 }
 
@@ -239,7 +243,8 @@ void OpenSlot(const Painter& p, const ArtContext& art) {
 
 void Gradient(const Painter& p, engine::Color top, engine::Color bottom, int bands) {
     for (int i = 0; i < bands; ++i) {
-        const float v0 = static_cast<float>(i) / static_cast<float>(bands), v1 = static_cast<float>(i + 1) / static_cast<float>(bands);
+        const float v0 = static_cast<float>(i) / static_cast<float>(bands),
+                    v1 = static_cast<float>(i + 1) / static_cast<float>(bands);
         const float t = (v0 + v1) / 2;
         p.Box(0, v0, 1, v1 + 0.002f, Mix(bottom, top, t));
     }
@@ -260,8 +265,8 @@ void SkyScene(const Painter& p) {
 
 void LoadingBackground(const Painter& p) {
     Gradient(p, {0.16f, 0.1f, 0.32f, 1}, {0.45f, 0.25f, 0.5f, 1}, 32);
-    const float stars[][2] = {{0.1f, 0.9f}, {0.3f, 0.8f}, {0.55f, 0.93f}, {0.8f, 0.85f}, {0.9f, 0.7f}, {0.18f, 0.68f},
-                              {0.7f, 0.62f}, {0.42f, 0.72f}};
+    const float stars[][2] = {{0.1f, 0.9f}, {0.3f, 0.8f},   {0.55f, 0.93f}, {0.8f, 0.85f},
+                              {0.9f, 0.7f}, {0.18f, 0.68f}, {0.7f, 0.62f},  {0.42f, 0.72f}};
     for (const auto& s : stars) {
         const float tw = 0.6f + 0.4f * static_cast<float>(std::sin(p.Time() * 3 + s[0] * 20));
         p.Oval(s[0], s[1], 0.006f, 0.0034f, {1, 1, 0.85f, tw});
@@ -297,8 +302,10 @@ void FillPill(const Painter& p, const ArtContext& art) {
 void Strip(const Painter& p, engine::Color top, engine::Color body, bool lipAbove) {
     const Painter plain = p.Untinted();
     plain.Box(0, 0, 1, 1, body);
-    if (lipAbove) plain.Box(0, 0.92f, 1, 1, top);
-    else plain.Box(0, 0, 1, 0.06f, top);
+    if (lipAbove)
+        plain.Box(0, 0.92f, 1, 1, top);
+    else
+        plain.Box(0, 0, 1, 0.06f, top);
 }
 
 // A row of a list inside a panel: a card a shade lighter than the window.
@@ -317,9 +324,7 @@ void Cloud(const Painter& p) {
     p.Oval(0.45f, 0.62f, 0.22f, 0.3f, white);
 }
 
-void AmountBack(const Painter& p) {
-    p.Untinted().Box(0, 0, 1, 1, {0.1f, 0.06f, 0.16f, 0.6f}, 0.5f);
-}
+void AmountBack(const Painter& p) { p.Untinted().Box(0, 0, 1, 1, {0.1f, 0.06f, 0.16f, 0.6f}, 0.5f); }
 
 }  // namespace
 
@@ -330,42 +335,78 @@ bool DrawUiPicture(const Painter& p, const ArtContext& art) {
     } else if (n.starts_with("button_")) {
         const Painter colored(p.Target(), p.PlacementOf(), Multiply(ButtonColor(n.substr(7)), art.color), p.Time());
         Button(colored, art);
-    } else if (n == "panel") Panel(p, art);
-    else if (n == "panel_window") Window(p, art);
-    else if (n == "panel_backdrop") p.Box(0, 0, 1, 1, kWhite);
-    else if (n == "bar_back") Track(p, art);
-    else if (n == "bar_fill") FillPill(p, art);
-    else if (n == "resource_bar") Strip(p, {0.95f, 0.75f, 0.3f, 1}, {0.24f, 0.15f, 0.33f, 0.92f}, false);
-    else if (n == "menu_strip") Strip(p, {0.95f, 0.75f, 0.3f, 1}, {0.24f, 0.15f, 0.33f, 0.95f}, true);
-    else if (n == "amount_back") AmountBack(p);
-    else if (n == "offer_row" || n == "property_row" || n == "shop_row") Row(p);
-    else if (n == "cloud") Cloud(p);
-    else if (n == "cash_stack") Cash(p);
-    else if (n == "jackpot_chest") Chest(p);
-    else if (n == "burst" || n == "sparkle") Sparkle(p);
-    else if (n == "PGBoardPanel/star-blust") StarBurst(p);
-    else if (n == "PGBoardPanel/puzzle-game-slot") OpenSlot(p, art);
-    else if (n == "burst_unlock" || n == "ray") Ray(p);
-    else if (n == "loading_back" || n == "loading_bg") LoadingBackground(p);
-    else if (n == "header") Header(p);
-    else if (n == "backdrop") p.Box(0, 0, 1, 1, kWhite);
-    else if (n == "button") Button(p, art);
-    else if (n == "bar") Bar(p, art);
-    else if (n == "circle") p.Oval(0.5f, 0.5f, 0.5f, 0.5f, kWhite);
-    else if (n == "coin") Coin(p, 0.5f, 0.5f, 0.48f);
-    else if (n == "coin_pile") CoinPile(p);
-    else if (n == "gem") Gem(p);
-    else if (n == "cash") Cash(p);
-    else if (n == "key") Key(p);
-    else if (n == "chest") Chest(p);
-    else if (n == "lock") Lock(p);
-    else if (n == "arrow") Arrow(p, false);
-    else if (n == "arrow_up") Arrow(p, true);
-    else if (n == "close") Close(p);
-    else if (n == "video") Video(p);
-    else if (n == "clock") Clock(p);
-    else if (n == "sky") SkyScene(p);
-    else return false;
+    } else if (n == "panel")
+        Panel(p, art);
+    else if (n == "panel_window")
+        Window(p, art);
+    else if (n == "panel_backdrop")
+        p.Box(0, 0, 1, 1, kWhite);
+    else if (n == "bar_back")
+        Track(p, art);
+    else if (n == "bar_fill")
+        FillPill(p, art);
+    else if (n == "resource_bar")
+        Strip(p, {0.95f, 0.75f, 0.3f, 1}, {0.24f, 0.15f, 0.33f, 0.92f}, false);
+    else if (n == "menu_strip")
+        Strip(p, {0.95f, 0.75f, 0.3f, 1}, {0.24f, 0.15f, 0.33f, 0.95f}, true);
+    else if (n == "amount_back")
+        AmountBack(p);
+    else if (n == "offer_row" || n == "property_row" || n == "shop_row")
+        Row(p);
+    else if (n == "cloud")
+        Cloud(p);
+    else if (n == "cash_stack")
+        Cash(p);
+    else if (n == "jackpot_chest")
+        Chest(p);
+    else if (n == "burst" || n == "sparkle")
+        Sparkle(p);
+    else if (n == "PGBoardPanel/star-blust")
+        StarBurst(p);
+    else if (n == "PGBoardPanel/puzzle-game-slot")
+        OpenSlot(p, art);
+    else if (n == "burst_unlock" || n == "ray")
+        Ray(p);
+    else if (n == "loading_back" || n == "loading_bg")
+        LoadingBackground(p);
+    else if (n == "header")
+        Header(p);
+    else if (n == "backdrop")
+        p.Box(0, 0, 1, 1, kWhite);
+    else if (n == "button")
+        Button(p, art);
+    else if (n == "bar")
+        Bar(p, art);
+    else if (n == "circle")
+        p.Oval(0.5f, 0.5f, 0.5f, 0.5f, kWhite);
+    else if (n == "coin")
+        Coin(p, 0.5f, 0.5f, 0.48f);
+    else if (n == "coin_pile")
+        CoinPile(p);
+    else if (n == "gem")
+        Gem(p);
+    else if (n == "cash")
+        Cash(p);
+    else if (n == "key")
+        Key(p);
+    else if (n == "chest")
+        Chest(p);
+    else if (n == "lock")
+        Lock(p);
+    else if (n == "arrow")
+        Arrow(p, false);
+    else if (n == "arrow_up")
+        Arrow(p, true);
+    else if (n == "close")
+        Close(p);
+    else if (n == "video")
+        Video(p);
+    else if (n == "clock")
+        Clock(p);
+    else if (n == "sky")
+        SkyScene(p);
+    else
+        return false;
     return true;
 }
 

@@ -12,7 +12,7 @@ struct CostEntry {
 };
 
 class CostString {
-public:
+  public:
     // The entries in text order. An entry that does not split into exactly two fields is
     // left out; a field that is not a whole int32 throws std::invalid_argument.
     static std::vector<CostEntry> Parse(std::string_view text);

@@ -3,6 +3,6 @@
 // creature lists and the store with its caches), as the end of the process would. The
 // next start reads everything again from the files and preferences, which stay.
 class GameStateReset {
-public:
+  public:
     static void ForgetAll();
 };

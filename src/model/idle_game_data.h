@@ -6,7 +6,7 @@ class DBIdleMyGame;
 class DBIdleGameInfo;
 
 class IdleGameData {
-public:
+  public:
     std::shared_ptr<DBIdleMyGame> myGame;
     std::shared_ptr<DBIdleGameInfo> gameInfo;
 

@@ -32,9 +32,7 @@ IdleItemData::BigNumber BaseOf(const DBIdleItemLevelUp& row, LevelFigure figure)
     return {"0", "0"};
 }
 
-bool IsFloor(const IdleItemData& item) {
-    return item.itemInfo->item_type == static_cast<int>(type::typeCell);
-}
+bool IsFloor(const IdleItemData& item) { return item.itemInfo->item_type == static_cast<int>(type::typeCell); }
 
 }  // namespace
 
@@ -61,9 +59,8 @@ void IdleItemData::ReloadIdleItemData() {
     // of another game is never given a second row.
     const auto owned = DBIdleMyItem::Select(DatabaseManager::Document());
     for (const auto& station : catalogue) {
-        const bool has = std::any_of(owned.begin(), owned.end(), [&](const auto& row) {
-            return row->idle_item_id == station->idle_item_id;
-        });
+        const bool has = std::any_of(owned.begin(), owned.end(),
+                                     [&](const auto& row) { return row->idle_item_id == station->idle_item_id; });
         if (has) continue;
         int level = 1;
         if (station->item_type == static_cast<int>(type::typeCell)) {
@@ -114,7 +111,8 @@ IdleItemData::BigNumber IdleItemData::ValueForLevel(LevelFigure figure, int leve
     }
     const BigNumber base = BaseOf(*allItemLevelUp.front(), figure);
     const std::int32_t percent = LevelGrowth::Percentage(LevelGrowth::Factor(figure, itemInfo->idle_item_id), levelId);
-    const BigNumber scaled = ClickerCalculation::multiplication(base, ClickerCalculation::getNewVector(std::to_string(percent), "0"));
+    const BigNumber scaled =
+        ClickerCalculation::multiplication(base, ClickerCalculation::getNewVector(std::to_string(percent), "0"));
     return ClickerCalculation::division(scaled, static_cast<std::int64_t>(100));
 }
 

@@ -14,7 +14,7 @@ class IdleManagerData;
 class ProductData;
 
 class IdleItemData {
-public:
+  public:
     using BigNumber = std::vector<std::string>;
 
     std::shared_ptr<DBIdleMyItem> myItem;
@@ -57,7 +57,7 @@ public:
     // Builds the station of one progress row.
     explicit IdleItemData(int my_item_id);
 
-private:
+  private:
     BigNumber ValueForLevel(LevelFigure figure, int levelId) const;
     BigNumber SumForLevels(LevelFigure figure, int totalLevel) const;
 };

@@ -6,7 +6,7 @@ class DBIdleMyManager;
 class DBIdleManager;
 
 class IdleManagerData {
-public:
+  public:
     std::shared_ptr<DBIdleMyManager> myManager;
     std::shared_ptr<DBIdleManager> managerInfo;
 

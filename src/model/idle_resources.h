@@ -8,7 +8,7 @@
 class DBIdleResources;
 
 class IdleResources {
-public:
+  public:
     using BigNumber = std::vector<std::string>;
 
     static IdleResources& getInstance();
@@ -35,7 +35,7 @@ public:
     bool checkResourceAvailable(int resid, const BigNumber& amount, bool isShow);
     void alertViewCallBack(int tag, int buttonIndex);
 
-private:
+  private:
     IdleResources() = default;
     static std::unique_ptr<IdleResources> create();
     bool init();

@@ -6,7 +6,7 @@
 enum class LevelFigure { LevelUpPrice, TotalExtraction, MiningSpeed, WorkerCapacity };
 
 class LevelGrowth {
-public:
+  public:
     static constexpr std::int32_t kPercentageCeiling = 2147483647;
 
     // The factor of one figure for the catalogue station `idle_item_id`.

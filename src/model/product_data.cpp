@@ -82,7 +82,8 @@ void ProductData::SetUpgradeData() {
     fighterEvolveInfo = DBFighterEvolve::Create(myProduct->my_tier, productInfo->rarity);
     strFighterUpdatePrice.clear();
     for (const CostEntry& entry : CostString::Parse(myProduct->getUpdatePrice()))
-        if (entry.resid == static_cast<int>(ResourceIndex::coinsIndex)) strFighterUpdatePrice = CostString::Join({entry});
+        if (entry.resid == static_cast<int>(ResourceIndex::coinsIndex))
+            strFighterUpdatePrice = CostString::Join({entry});
 }
 
 void ProductData::CheckSkillList() {
@@ -144,8 +145,8 @@ int ProductData::CreateProductInDatabase(int productId, bool isProductEgg, int l
     product->my_tier = 0;
     product->my_pieces = 0;
     // c1 is the slot text above.
-    SetTextsToZero({&product->cost, &product->c2, &product->c3, &product->c4, &product->c5, &product->c6,
-                    &product->c7, &product->c8, &product->c9});
+    SetTextsToZero({&product->cost, &product->c2, &product->c3, &product->c4, &product->c5, &product->c6, &product->c7,
+                    &product->c8, &product->c9});
     product->InsertIntoDatabase();
 
     auto companion = DBMyFighter::Create();
@@ -153,7 +154,8 @@ int ProductData::CreateProductInDatabase(int productId, bool isProductEgg, int l
     companion->productid = productId;
     companion->battleid = 0;
     const auto& names = Constants::allFighterName;
-    companion->fighter_name = names[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(names.size())))];
+    companion->fighter_name =
+        names[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(names.size())))];
     companion->fighter_level = level;
     companion->power = fighter->power;
     companion->attack = fighter->attack;

@@ -13,7 +13,7 @@ class DBFighterUpdate;
 class DBFighterEvolve;
 
 class ProductData {
-public:
+  public:
     std::shared_ptr<DBMyFighter> myFighter;
     std::shared_ptr<DBMyProduct> myProduct;
     std::shared_ptr<DBFighterInfo> fighterInfo;
@@ -31,8 +31,7 @@ public:
     static void SetNotBuyToBuyProduct(int productId);
     // Writes the rows of a new creature and, unless it is an egg, places it on the idle
     // item at AppDelegate::selectedIdleItemDataIndex. Returns the owned creature's id.
-    static int CreateProductInDatabase(int productId, bool isProductEgg, int level,
-                                       const std::string& strSlotInfo);
+    static int CreateProductInDatabase(int productId, bool isProductEgg, int level, const std::string& strSlotInfo);
 
     static std::shared_ptr<ProductData> GetProductData(int my_productid);
     static std::shared_ptr<ProductData> GetProductDataForProductId(int productId);
@@ -47,7 +46,7 @@ public:
     // Builds the owned creature of one my_product row.
     explicit ProductData(int my_productid);
 
-private:
+  private:
     void SetUpgradeData();
     void CheckSkillList();
 };

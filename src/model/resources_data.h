@@ -7,7 +7,7 @@
 class DBResourceInfo;
 
 class ResourcesData {
-public:
+  public:
     static ResourcesData& sharedManager();
     // Forgets the wallet so the next sharedManager() loads it again (tests, restart).
     static void DestroySharedManager();
@@ -33,7 +33,7 @@ public:
     void AddResourceEvent(const std::string& strResourceValue);
     void AddResourceEvent(int resid, int amount);
 
-private:
+  private:
     ResourcesData() = default;
     static std::unique_ptr<ResourcesData> Create();
     bool Init();

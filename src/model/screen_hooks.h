@@ -5,7 +5,7 @@
 #include <functional>
 
 class ScreenHooks {
-public:
+  public:
     static std::function<void()> refreshResourceBar;
     static std::function<void(int panel)> loadStorePanel;
 

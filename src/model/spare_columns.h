@@ -12,6 +12,6 @@ inline void SetTextsToZero(std::initializer_list<DbText*> texts) {
 
 template <class Record>
 void SetSpareColumnsToZero(Record& record) {
-    SetTextsToZero({&record.c1, &record.c2, &record.c3, &record.c4, &record.c5, &record.c6, &record.c7, &record.c8,
-                    &record.c9});
+    SetTextsToZero(
+        {&record.c1, &record.c2, &record.c3, &record.c4, &record.c5, &record.c6, &record.c7, &record.c8, &record.c9});
 }

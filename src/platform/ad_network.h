@@ -12,7 +12,7 @@ namespace platform {
 // A list of handlers the SDK calls when something happens (the SDK's "event += handler").
 template <class... Args>
 class AdSignal {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
     void Subscribe(Handler handler) { handlers_.push_back(std::move(handler)); }
     void Emit(Args... args) const {
@@ -21,7 +21,7 @@ public:
         for (const auto& h : handlers) h(args...);
     }
 
-private:
+  private:
     std::vector<Handler> handlers_;
 };
 
@@ -34,9 +34,9 @@ struct AdReward {
 
 // The events of one ad kind. Interstitials never emit receivedReward.
 struct AdKindEvents {
-    AdSignal<const std::string&> loaded;                    // ad unit
-    AdSignal<const std::string&, int> loadFailed;           // ad unit, error code
-    AdSignal<const std::string&, int> displayFailed;        // ad unit, error code
+    AdSignal<const std::string&> loaded;              // ad unit
+    AdSignal<const std::string&, int> loadFailed;     // ad unit, error code
+    AdSignal<const std::string&, int> displayFailed;  // ad unit, error code
     AdSignal<const std::string&> displayed;
     AdSignal<const std::string&> clicked;
     AdSignal<const std::string&> hidden;
@@ -44,7 +44,7 @@ struct AdKindEvents {
 };
 
 class AdNetwork {
-public:
+  public:
     // Error codes of the events.
     static constexpr int kNoFill = 204;
     static constexpr int kNotReady = -24;
@@ -70,7 +70,7 @@ public:
     static AdNetwork* Current();
     static void Use(AdNetwork* network);
 
-private:
+  private:
     AdSignal<> sdkInitialized_;
     AdKindEvents rewarded_;
     AdKindEvents interstitial_;

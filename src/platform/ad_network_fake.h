@@ -10,7 +10,7 @@
 namespace platform {
 
 class FakeAdNetwork final : public SimulatedAdNetwork {
-public:
+  public:
     enum class ShowAnswer { Finish, Skip, Fail };
 
     using SimulatedAdNetwork::SimulatedAdNetwork;
@@ -30,12 +30,12 @@ public:
     int ShowRequests(AdKind kind) const { return shows_[Index(kind)]; }
     const std::string& LastLoadedUnit(AdKind kind) const { return lastUnit_[Index(kind)]; }
 
-protected:
+  protected:
     double LoadLatency() const override { return 0; }
     bool LoadFills() override { return !noFill_; }
     void Present(AdKind kind, const std::string& adUnitId) override;
 
-private:
+  private:
     static int Index(AdKind kind) { return kind == AdKind::Rewarded ? 0 : 1; }
 
     ShowAnswer showAnswer_ = ShowAnswer::Finish;

@@ -17,17 +17,17 @@ namespace {
 
 // Counts the overlay's label down once a second, then reports the end.
 class AdCountdown final : public engine::Behaviour {
-public:
+  public:
     AdCountdown(engine::Label& label, AdKind kind, std::function<void()> onEnd)
         : label_(label), kind_(kind), onEnd_(std::move(onEnd)) {}
 
     void Run() { StartCoroutine(CountDown(), "CountDown"); }
 
-private:
+  private:
     engine::Task CountDown() {
         for (int left = LocalAdNetwork::kCountdownSeconds; left > 0; --left) {
-            label_.text = kind_ == AdKind::Rewarded ? fmt::format("Reward in {}", left)
-                                                    : fmt::format("Ad ends in {}", left);
+            label_.text =
+                kind_ == AdKind::Rewarded ? fmt::format("Reward in {}", left) : fmt::format("Ad ends in {}", left);
             co_await engine::WaitSeconds{1};
         }
         label_.text = kind_ == AdKind::Rewarded ? "Reward earned" : "Ad finished";
@@ -39,8 +39,7 @@ private:
     std::function<void()> onEnd_;
 };
 
-engine::Label& AddLabel(engine::Node& parent, const char* name, const std::string& text,
-                        float y, float fontSize) {
+engine::Label& AddLabel(engine::Node& parent, const char* name, const std::string& text, float y, float fontSize) {
     auto& node = parent.AddChild(name);
     node.rect.anchoredPosition = {0, y};
     node.rect.sizeDelta = {900, 120};

@@ -11,19 +11,19 @@ namespace platform {
 struct Settings;
 
 class LocalAdNetwork final : public SimulatedAdNetwork {
-public:
+  public:
     static constexpr int kCountdownSeconds = 5;
 
     // Latency and fill rate come from the settings' ad knobs.
     LocalAdNetwork(engine::World& world, const Settings& settings);
     ~LocalAdNetwork() override;
 
-protected:
+  protected:
     double LoadLatency() const override { return latency_; }
     bool LoadFills() override;
     void Present(AdKind kind, const std::string& adUnitId) override;
 
-private:
+  private:
     void Close(AdKind kind, const std::string& adUnitId);
 
     double latency_;

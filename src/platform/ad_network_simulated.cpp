@@ -67,9 +67,7 @@ void SimulatedAdNetwork::Display(AdKind kind, const std::string& adUnitId) {
 }
 
 void SimulatedAdNetwork::GrantReward(const std::string& adUnitId) {
-    Deliver([this, adUnitId] {
-        Events(AdKind::Rewarded).receivedReward.Emit(adUnitId, AdReward{"Reward", 1});
-    });
+    Deliver([this, adUnitId] { Events(AdKind::Rewarded).receivedReward.Emit(adUnitId, AdReward{"Reward", 1}); });
 }
 
 void SimulatedAdNetwork::Dismiss(AdKind kind, const std::string& adUnitId) {

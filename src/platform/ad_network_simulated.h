@@ -20,7 +20,7 @@ namespace platform {
 class AdEventDispatcher;
 
 class SimulatedAdNetwork : public AdNetwork {
-public:
+  public:
     explicit SimulatedAdNetwork(engine::World& world);
     ~SimulatedAdNetwork() override;
 
@@ -34,7 +34,7 @@ public:
 
     bool Showing() const { return showing_; }
 
-protected:
+  protected:
     engine::World& World() const { return world_; }
 
     // How a load answers, asked when its latency has passed.
@@ -51,7 +51,7 @@ protected:
 
     engine::Lifetime lifetime_;
 
-private:
+  private:
     engine::World& world_;
     engine::Weak<AdEventDispatcher> dispatcher_;
     engine::Weak<engine::Node> banner_;

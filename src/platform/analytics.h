@@ -3,11 +3,10 @@
 // defaults, fetch and activate. Answers arrive on the main thread after the call.
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/lifetime.h"
 
@@ -45,21 +44,21 @@ using RemoteDefault = std::variant<std::string, int>;
 
 // Default, fetched and activated remote values; the part both implementations share.
 class RemoteValues {
-public:
+  public:
     void SetDefaults(std::map<std::string, RemoteDefault> defaults) { defaults_ = std::move(defaults); }
     void SetFetched(std::map<std::string, std::string> values) { fetched_ = std::move(values); }
     void Activate() { active_ = fetched_; }
     // The activated value, else the default as text, else "".
     std::string Get(const std::string& key) const;
 
-private:
+  private:
     std::map<std::string, RemoteDefault> defaults_;
     std::map<std::string, std::string> fetched_;
     std::map<std::string, std::string> active_;
 };
 
 class AnalyticsService {
-public:
+  public:
     virtual ~AnalyticsService() = default;
 
     virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) = 0;
@@ -81,12 +80,12 @@ public:
     static AnalyticsService& Current();
     static void Use(AnalyticsService* service);  // nullptr restores the default
 
-protected:
+  protected:
     AnalyticsEvent& Record(const std::string& name, nlohmann::json parameters);
     RemoteValues remote_;
     engine::Lifetime lifetime_;  // posted answers die with the service
 
-private:
+  private:
     std::vector<AnalyticsEvent> events_;
 };
 

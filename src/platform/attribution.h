@@ -5,7 +5,7 @@
 namespace platform {
 
 class AttributionService {
-public:
+  public:
     virtual ~AttributionService() = default;
     virtual void Connect(const std::string& apiKey) = 0;
     virtual int ConnectCount() const = 0;
@@ -16,12 +16,12 @@ public:
 
 // Counts connects and logs each one (without the key). Serves the desktop game and tests.
 class LocalAttribution final : public AttributionService {
-public:
+  public:
     void Connect(const std::string& apiKey) override;
     int ConnectCount() const override { return connects_; }
     bool LastKeyWas(const std::string& apiKey) const { return lastKey_ == apiKey; }
 
-private:
+  private:
     int connects_ = 0;
     std::string lastKey_;
 };

@@ -11,7 +11,7 @@
 namespace platform {
 
 class FakeAnalytics final : public AnalyticsService {
-public:
+  public:
     DependencyStatus status = DependencyStatus::Available;
     FetchStatus fetchStatus = FetchStatus::Completed;
     std::map<std::string, std::string> serverValues;
@@ -30,7 +30,7 @@ public:
     bool HasPending() const { return !pending_.empty(); }
     std::vector<std::string> EventNames() const;
 
-private:
+  private:
     std::vector<std::function<void()>> pending_;
 };
 

@@ -9,7 +9,7 @@
 namespace platform {
 
 class LocalAnalytics final : public AnalyticsService {
-public:
+  public:
     LocalAnalytics(std::filesystem::path dataFolder, DependencyStatus status);
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override;
@@ -21,7 +21,7 @@ public:
 
     std::filesystem::path EventFile() const { return dataFolder_ / "analytics.jsonl"; }
 
-private:
+  private:
     std::filesystem::path dataFolder_;
     DependencyStatus status_;
     bool collecting_ = true;  // on unless turned off, as on the device

@@ -8,7 +8,7 @@
 namespace platform {
 
 class LocalServices {
-public:
+  public:
     explicit LocalServices(bool headless);
     ~LocalServices();
     LocalServices(const LocalServices&) = delete;

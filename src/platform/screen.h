@@ -9,14 +9,14 @@ struct ScreenRect {
 };
 
 class Screen {
-public:
+  public:
     static float Width() { return State().width; }
     static float Height() { return State().height; }
     static ScreenRect SafeArea() { return State().safeArea; }
     // A safe area left empty means the whole screen.
     static void Set(float width, float height, ScreenRect safeArea = {});
 
-private:
+  private:
     struct Facts {
         float width = 1080, height = 1920;
         ScreenRect safeArea{0, 0, 1080, 1920};

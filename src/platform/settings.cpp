@@ -1,9 +1,8 @@
 #include "platform/settings.h"
 
 #include <fstream>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/application.h"
 #include "engine/log.h"
@@ -38,24 +37,21 @@ void Read(const json& doc, const char* key, T& out, const fs::path& file, Accept
 }
 
 void ReadText(const json& doc, const char* key, std::string& out, const fs::path& file) {
-    Read(doc, key, out, file, [](const json& v) { return v.is_string(); }, "a text");
+    Read(
+        doc, key, out, file, [](const json& v) { return v.is_string(); }, "a text");
 }
 
-void ReadNumber(const json& doc, const char* key, double min, double max, double& out,
-                const fs::path& file) {
+void ReadNumber(const json& doc, const char* key, double min, double max, double& out, const fs::path& file) {
     Read(
         doc, key, out, file,
         [&](const json& v) { return v.is_number() && v.get<double>() >= min && v.get<double>() <= max; },
         "a number in range");
 }
 
-void ReadInteger(const json& doc, const char* key, int min, int max, int& out,
-                 const fs::path& file) {
+void ReadInteger(const json& doc, const char* key, int min, int max, int& out, const fs::path& file) {
     Read(
         doc, key, out, file,
-        [&](const json& v) {
-            return v.is_number_integer() && v.get<long long>() >= min && v.get<long long>() <= max;
-        },
+        [&](const json& v) { return v.is_number_integer() && v.get<long long>() >= min && v.get<long long>() <= max; },
         "an integer in range");
 }
 

@@ -10,12 +10,12 @@ namespace platform {
 
 struct Settings {
     // Accounts of the outside services.
-    std::string sdkKey;                 // ad network SDK key
+    std::string sdkKey;  // ad network SDK key
     std::string rewardedAdUnitId;
     std::string interstitialAdUnitId;
     std::string bannerAdUnitId;
-    std::string tenjinApiKey;           // attribution key
-    std::string serverBaseAddress;      // game-data web service, ends with "/"
+    std::string tenjinApiKey;       // attribution key
+    std::string serverBaseAddress;  // game-data web service, ends with "/"
     std::string serverFolderName;
 
     // Knobs of the stand-ins.
@@ -28,8 +28,7 @@ struct Settings {
     // Reads the packaged file, then the data folder's. A missing file is skipped; a file
     // that is not a JSON object, or a key of the wrong type or range, is reported on the
     // error log by file and key name only and leaves the earlier value in place.
-    static Settings Load(const std::filesystem::path& packagedFolder,
-                         const std::filesystem::path& dataFolder);
+    static Settings Load(const std::filesystem::path& packagedFolder, const std::filesystem::path& dataFolder);
 
     // The settings the game uses: loaded from the application's folders on first use.
     static const Settings& Current();

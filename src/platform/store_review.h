@@ -14,7 +14,7 @@ struct ReviewInfo {
 };
 
 class StoreReview {
-public:
+  public:
     using RequestDone = std::function<void(bool ok, ReviewInfo info)>;
     using LaunchDone = std::function<void(bool ok)>;
 
@@ -33,7 +33,7 @@ public:
 // flow ends at once, completed or failed as the settings say. Store addresses are logged,
 // never opened.
 class LocalStoreReview final : public StoreReview {
-public:
+  public:
     LocalStoreReview(bool headless, bool headlessCompletes, int platformLevel);
     ~LocalStoreReview() override;
 
@@ -42,7 +42,7 @@ public:
     int PlatformLevel() const override { return platformLevel_; }
     void OpenUrl(const std::string& url) override;
 
-private:
+  private:
     bool headless_;
     bool completes_;
     int platformLevel_;
@@ -52,7 +52,7 @@ private:
 
 // Answers at once with the scripted outcomes and remembers what it was asked.
 class FakeStoreReview final : public StoreReview {
-public:
+  public:
     bool requestOk = true;
     bool launchOk = true;
     int platformLevel = 33;

@@ -36,7 +36,8 @@ engine::Node& BuildFloorTemplate(engine::Node& parent, std::string name, engine:
     Picture(Fill(floor, floor_parts::Background), "floor_back", tint);
     Text(floor, floor_parts::LblNo, "0", {-490, 80}, {80, 50}, 28);
     engine::Node& islands = Box(floor, floor_parts::Islands, {120, -60}, {760, 80});
-    for (int i = 0; i < 3; ++i) Picture(Box(islands, "Island" + std::to_string(i), {0, 0}, {760, 80}), "island_" + std::to_string(i));
+    for (int i = 0; i < 3; ++i)
+        Picture(Box(islands, "Island" + std::to_string(i), {0, 0}, {760, 80}), "island_" + std::to_string(i));
     Picture(Box(floor, floor_parts::LockedCell, {120, 0}, {760, 200}), "cell_locked");
     Picture(Box(floor, floor_parts::UnlockedCell, {120, 0}, {760, 200}), "cell_unlocked");
 

@@ -26,8 +26,8 @@ engine::Image& Picture(engine::Node& node, std::string picture, engine::Color co
     return image;
 }
 
-engine::Label& Text(engine::Node& parent, std::string name, std::string text, engine::Vec2 position,
-                    engine::Vec2 size, float fontSize) {
+engine::Label& Text(engine::Node& parent, std::string name, std::string text, engine::Vec2 position, engine::Vec2 size,
+                    float fontSize) {
     auto& label = Box(parent, std::move(name), position, size).AddComponent<engine::Label>();
     label.text = std::move(text);
     label.fontSize = fontSize;

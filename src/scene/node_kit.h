@@ -14,8 +14,8 @@ engine::Node& Box(engine::Node& parent, std::string name, engine::Vec2 position,
 // A child that fills its parent.
 engine::Node& Fill(engine::Node& parent, std::string name);
 engine::Image& Picture(engine::Node& node, std::string picture, engine::Color color = {});
-engine::Label& Text(engine::Node& parent, std::string name, std::string text, engine::Vec2 position,
-                    engine::Vec2 size, float fontSize = 32);
+engine::Label& Text(engine::Node& parent, std::string name, std::string text, engine::Vec2 position, engine::Vec2 size,
+                    float fontSize = 32);
 // A button with its picture; its caption, when given, is a child label "Text".
 engine::Button& Button(engine::Node& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
                        std::string caption = {});

@@ -34,7 +34,7 @@ constexpr float kResourceBarHeight = 160;
 constexpr float kTopCellHeight = 300;
 constexpr float kMenuHeight = 220;
 constexpr float kTopCellY = kTop - kResourceBarHeight - kTopCellHeight / 2;  // 650
-constexpr float kShaftTop = kTopCellY - kTopCellHeight / 2;                   // 500
+constexpr float kShaftTop = kTopCellY - kTopCellHeight / 2;                  // 500
 constexpr float kShaftBottom = -kTop + kMenuHeight;                          // -740
 constexpr float kElevatorX = -420;
 constexpr float kMaxFloors = 30;
@@ -226,7 +226,8 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
 
     engine::Node& effects = root->AddChild("Effects");
     auto& coins = effects.AddComponent<CoinAnimation>();
-    for (auto [pool, picture] : {std::pair{&coins.allCoins, "coin"}, {&coins.allCoinsStorage, "coin"}, {&coins.allCoinsCart, "coin"}}) {
+    for (auto [pool, picture] :
+         {std::pair{&coins.allCoins, "coin"}, {&coins.allCoinsStorage, "coin"}, {&coins.allCoinsCart, "coin"}}) {
         pool->coin = &Box(templates, "Coin", {0, 0}, {40, 40});
         Picture(*pool->coin, picture);
         pool->coin->AddComponent<engine::Animator>();

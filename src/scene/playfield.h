@@ -23,10 +23,10 @@ struct Options {
 
 // What other code attaches to or drives.
 struct Playfield {
-    engine::Node* root = nullptr;         // "Playfield"
+    engine::Node* root = nullptr;  // "Playfield"
     engine::Node* resourceBar = nullptr;
     engine::Node* uiCanvas = nullptr;
-    engine::Node* templates = nullptr;    // inactive: floors, creature, coins, bursts, panels
+    engine::Node* templates = nullptr;  // inactive: floors, creature, coins, bursts, panels
     UIManager* ui = nullptr;
     ScrollViewManager* floors = nullptr;
     TopCellManager* topCell = nullptr;

@@ -9,7 +9,7 @@ class Label;
 }  // namespace engine
 
 class GetFreeGemPopup final : public engine::Cloneable<GetFreeGemPopup> {
-public:
+  public:
     int gemAmount = 8;
 
     // Found by name in the panel's copy.
@@ -26,7 +26,7 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     // What a video's outcome does; `panel` is null once the panel has closed.
     static void ApplyVideo(bool isCompleted, int gems, GetFreeGemPopup* panel);
     void ShowVideoNotAvailable();

@@ -5,7 +5,7 @@
 #include <string>
 
 class HomeScreenHooks {
-public:
+  public:
     static inline std::function<void()> updateResourceBar;
     static inline std::function<void(const std::string& time)> updateBoostTimer;
     static inline std::function<void()> checkAllButtonActivation;

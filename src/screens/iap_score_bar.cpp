@@ -15,7 +15,9 @@ void IapScoreBar::Awake() {
 void IapScoreBar::UpdateScoreBar() {
     const auto& wallet = ResourcesData::sharedManager();
     if (textCoins)
-        textCoins->text = AppDelegate::GetStringFromValue(wallet.AmountOfResources(static_cast<int>(ResourceIndex::coinsIndex)));
+        textCoins->text =
+            AppDelegate::GetStringFromValue(wallet.AmountOfResources(static_cast<int>(ResourceIndex::coinsIndex)));
     if (textBucks)
-        textBucks->text = AppDelegate::GetStringFromValue(wallet.AmountOfResources(static_cast<int>(ResourceIndex::bucksIndex)));
+        textBucks->text =
+            AppDelegate::GetStringFromValue(wallet.AmountOfResources(static_cast<int>(ResourceIndex::bucksIndex)));
 }

@@ -7,7 +7,7 @@ class Label;
 }
 
 class IapScoreBar final : public engine::Cloneable<IapScoreBar> {
-public:
+  public:
     // Found by name in the panel's copy.
     engine::Label* textCoins = nullptr;
     engine::Label* textBucks = nullptr;

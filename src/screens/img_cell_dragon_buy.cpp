@@ -26,7 +26,8 @@ void ImgCellDragonBuy::AssignValues(std::shared_ptr<DBProductInfo> info, std::fu
     itemInfo = std::move(info);
     index = rowIndex;
     if (LblDagonName) LblDagonName->text = itemInfo->product_name.value_or("");
-    if (ImgDragon) ImgDragon->picture = Constants::folderResourcesAnimalIcon + "i" + std::to_string(itemInfo->productid);
+    if (ImgDragon)
+        ImgDragon->picture = Constants::folderResourcesAnimalIcon + "i" + std::to_string(itemInfo->productid);
     if (LblPrice) LblPrice->text = AppDelegate::GetStringFromValue(GetPrice());
     if (BtnBuy) BtnBuy->AddListener([this] { BuyCallBack(); });
     HideBuyArrow();

@@ -11,7 +11,7 @@
 class DBProductInfo;
 
 class ImgCellDragonBuy final : public engine::Cloneable<ImgCellDragonBuy> {
-public:
+  public:
     std::shared_ptr<DBProductInfo> itemInfo;
     int index = 0;
 

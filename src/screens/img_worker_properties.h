@@ -6,7 +6,7 @@
 #include "engine/ui.h"
 
 class ImgWorkerProperties final : public engine::Cloneable<ImgWorkerProperties> {
-public:
+  public:
     engine::Image* ImgWorker = nullptr;
     engine::Label* LblWorker = nullptr;
     engine::Label* LblCoinPerSec = nullptr;

@@ -1,6 +1,7 @@
 #include "screens/instant_cash_item.h"
 
 #include <fmt/format.h>
+
 #include <utility>
 
 #include "chain/claim_animation.h"

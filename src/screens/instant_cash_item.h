@@ -17,7 +17,7 @@ class Label;
 }  // namespace engine
 
 class InstantCashItem final : public engine::Cloneable<InstantCashItem, engine::Behaviour> {
-public:
+  public:
     using BigNumber = std::vector<std::string>;
 
     InstantCashItemData myCashItemData;
@@ -46,7 +46,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     // What a video's outcome does; `row` is null once the panel has closed, and the
     // offer is then paid and stamped by its name.
     static void SettleVideo(bool isCompleted, const std::string& name, const BigNumber& reward, InstantCashItem* row);

@@ -5,7 +5,7 @@
 
 void InstantCashItemData::CalculateRewardValue() {
     auto* bar = PanelHomeResources::SharedManager();
-    rewardVal = bar ? ClickerCalculation::multiplication(bar->arrIdleCash,
-                                                         ClickerCalculation::getNewVector(std::to_string(timeValueMINUTES)))
+    rewardVal = bar ? ClickerCalculation::multiplication(
+                          bar->arrIdleCash, ClickerCalculation::getNewVector(std::to_string(timeValueMINUTES)))
                     : ClickerCalculation::getNewVector("0");
 }

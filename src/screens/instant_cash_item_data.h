@@ -7,7 +7,7 @@
 #include "core/enums.h"
 
 class InstantCashItemData {
-public:
+  public:
     using BigNumber = std::vector<std::string>;
 
     std::string name;            // with the cost type and position, the cooldown's key

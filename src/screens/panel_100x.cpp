@@ -1,6 +1,7 @@
 #include "screens/panel_100x.h"
 
 #include <fmt/format.h>
+
 #include <utility>
 
 #include "core/clicker_calculation.h"

@@ -16,7 +16,7 @@ class Node;
 }  // namespace engine
 
 class Panel100X final : public engine::Cloneable<Panel100X, engine::Behaviour> {
-public:
+  public:
     using BigNumber = std::vector<std::string>;
 
     bool IsWatched() const { return isWatched; }
@@ -47,7 +47,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     engine::Task GenerateMoney();
 
     bool isWatched = false;

@@ -54,7 +54,8 @@ void PanelAdBoost::CheckAndLoadBoostedFunctionalities() {
 }
 
 void PanelAdBoost::UpdateProgressBar() {
-    if (ProgressBarFront) ProgressBarFront->fillAmount = static_cast<float>(LeftTime) / static_cast<float>(MaxBoostHour);
+    if (ProgressBarFront)
+        ProgressBarFront->fillAmount = static_cast<float>(LeftTime) / static_cast<float>(MaxBoostHour);
 }
 
 void PanelAdBoost::LoadProgressBer() {

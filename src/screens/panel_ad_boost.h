@@ -15,7 +15,7 @@ class Label;
 }  // namespace engine
 
 class PanelAdBoost final : public engine::Cloneable<PanelAdBoost, engine::Behaviour> {
-public:
+  public:
     static constexpr int BoostHour = BoostClock::BoostHour;
     static constexpr int MaxBoostHour = BoostClock::MaxBoostHour;
 
@@ -49,7 +49,7 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     // What a video's outcome does; `panel` is null once the panel has closed.
     static void ApplyVideo(bool isFinished, PanelAdBoost* panel);
     engine::Task LoadTimer();

@@ -3,7 +3,7 @@
 #include "engine/component.h"
 
 class PanelAlert final : public engine::Cloneable<PanelAlert> {
-public:
+  public:
     void BtnCrossCallBack();
     void Start() override;  // wires BtnCross, BtnOk and BtnCrossBack
 };

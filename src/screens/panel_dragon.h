@@ -13,7 +13,7 @@ class ContentItem;
 class DBProductInfo;
 
 class PanelDragon final : public engine::Cloneable<PanelDragon>, public engine::ScrollList::DataSource {
-public:
+  public:
     using ProductList = std::vector<std::shared_ptr<DBProductInfo>>;
 
     // Found in the copy by name; the list is added to its node when the shop wakes.
@@ -54,6 +54,6 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     engine::Weak<ContentItem> targetFloor;
 };

@@ -9,7 +9,7 @@
 #include "engine/ui.h"
 
 class PanelHomeResources final : public engine::Behaviour {
-public:
+  public:
     using BigNumber = std::vector<std::string>;
 
     static PanelHomeResources* SharedManager() { return instance; }
@@ -23,8 +23,8 @@ public:
     engine::Button* AdBoost = nullptr;
     engine::Button* BtnPgBoard = nullptr;
     engine::Button* BtnWizard = nullptr;
-    engine::Button* btn100x = nullptr;        // may be absent
-    engine::Button* btnInstantCash = nullptr; // may be absent
+    engine::Button* btn100x = nullptr;         // may be absent
+    engine::Button* btnInstantCash = nullptr;  // may be absent
 
     engine::Vec3 WizardPosition{};
     BigNumber arrIdleCash{"0", "0"};
@@ -41,7 +41,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void FindParts();
     void WireButtons();
     void HideWizard();

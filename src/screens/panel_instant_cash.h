@@ -12,7 +12,7 @@ class Node;
 }  // namespace engine
 
 class PanelInstantCash final : public engine::Cloneable<PanelInstantCash> {
-public:
+  public:
     static constexpr float RowPitch = 190;
 
     std::vector<InstantCashItemData> instantCashItemDatas;  // set in the template

@@ -40,7 +40,8 @@ void PanelJackpot::Start() {
 PanelJackpot::BigNumber PanelJackpot::GetIDleCashAmount() { return IdleItemData::GetIdleCashRate(); }
 
 void PanelJackpot::LoadData() {
-    jackpotAmount = ClickerCalculation::multiplication(ClickerCalculation::getNewVector("250", "1"), GetIDleCashAmount());
+    jackpotAmount =
+        ClickerCalculation::multiplication(ClickerCalculation::getNewVector("250", "1"), GetIDleCashAmount());
     if (LblAmount) LblAmount->text = ClickerCalculation::getAbbreviationForValue(jackpotAmount);
 }
 

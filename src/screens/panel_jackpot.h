@@ -12,7 +12,7 @@ class Label;
 }  // namespace engine
 
 class PanelJackpot final : public engine::Cloneable<PanelJackpot> {
-public:
+  public:
     using BigNumber = std::vector<std::string>;
 
     // Found by name in the panel's copy.
@@ -32,7 +32,7 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     // What a video's outcome does; `panel` is null once the panel has closed.
     static void ApplyVideo(bool isFinished, const BigNumber& amount, PanelJackpot* panel);
 };

@@ -10,7 +10,7 @@
 class IdleItemData;
 
 class PanelLevelUp final : public engine::Cloneable<PanelLevelUp> {
-public:
+  public:
     // Found in the copy by name.
     engine::Node* ImgWorkPropertesHolderHolder = nullptr;
     const engine::Node* rowTemplate = nullptr;  // an ImgWorkerProperties
@@ -37,7 +37,7 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     void ShowTitle();
     void BuildRows();
 };

@@ -41,7 +41,8 @@ PanelOffLineEarning::BigNumber PanelOffLineEarning::SetOfflineEarning() {
     if (CC::isNumberZero(sum)) return zero;
     const int seconds = SecondsAway();
     if (seconds == 0) return zero;
-    return CC::division(CC::multiplication(sum, CC::getNewVector(std::to_string(seconds))), static_cast<std::int64_t>(10));
+    return CC::division(CC::multiplication(sum, CC::getNewVector(std::to_string(seconds))),
+                        static_cast<std::int64_t>(10));
 }
 
 std::string PanelOffLineEarning::GetTimeInHours(int seconds) { return TimeStamper::GetTimeInHours(seconds); }

@@ -8,7 +8,7 @@
 #include "engine/ui.h"
 
 class PanelOffLineEarning final : public engine::Cloneable<PanelOffLineEarning> {
-public:
+  public:
     using BigNumber = std::vector<std::string>;
     static constexpr int MaxOfflineSeconds = 10800;
 

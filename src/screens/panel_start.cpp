@@ -20,9 +20,9 @@ void PanelStart::OnDestroy() {
 
 void PanelStart::Start() {
     const std::pair<engine::Button*, Panel> shortcuts[] = {{BtnOffline, Panel::PanelOfflineEarning},
-                                                            {BtnAdBoost, Panel::PanelAdBoost},
-                                                            {BtnLevelUp, Panel::PanelLevelUp},
-                                                            {BtnDragon, Panel::PanelDragon}};
+                                                           {BtnAdBoost, Panel::PanelAdBoost},
+                                                           {BtnLevelUp, Panel::PanelLevelUp},
+                                                           {BtnDragon, Panel::PanelDragon}};
     for (auto [button, panel] : shortcuts)
         if (button) button->AddListener([this, id = static_cast<int>(panel)] { StaticBtnCallBack(id); });
 }
@@ -44,11 +44,12 @@ void PanelStart::InitUpgradeButtons() {
     wire(btnWareHouseLevelUp, &TopCellManager::OnCLickWareHouseLevelUp);
 }
 
-void PanelStart::UpdateButton(engine::Button* button, engine::Label* level, engine::Label* price, IdleItemData* station) {
+void PanelStart::UpdateButton(engine::Button* button, engine::Label* level, engine::Label* price,
+                              IdleItemData* station) {
     if (!button) return;
     auto* floors = ScrollViewManager::SharedManager();
-    const bool shown = station && floors && !floors->myActiveContents.empty() &&
-                       floors->myActiveContents.front()->Level() > 4;
+    const bool shown =
+        station && floors && !floors->myActiveContents.empty() && floors->myActiveContents.front()->Level() > 4;
     button->GetNode().SetActive(shown);
     if (!shown) return;
     if (level) level->text = " Lvl : " + std::to_string(station->myItem->item_my_level) + " ";

@@ -7,7 +7,7 @@
 class IdleItemData;
 
 class PanelStart final : public engine::Component {
-public:
+  public:
     static PanelStart* SharedManager() { return instance; }
 
     // Set by the scene.
@@ -34,7 +34,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void UpdateButton(engine::Button* button, engine::Label* level, engine::Label* price, IdleItemData* station);
     static inline PanelStart* instance = nullptr;
 };

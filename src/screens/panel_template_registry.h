@@ -11,7 +11,7 @@ class Node;
 }
 
 class PanelTemplateRegistry {
-public:
+  public:
     using Builder = std::function<void(engine::Node& panel)>;
     struct Entry {
         std::string name;  // the template's node name, also the name of each copy
@@ -22,6 +22,6 @@ public:
     void Register(int panelId, std::string name, Builder build);
     const std::map<int, Entry>& Entries() const { return entries_; }
 
-private:
+  private:
     std::map<int, Entry> entries_;
 };

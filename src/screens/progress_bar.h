@@ -5,7 +5,7 @@
 #include "engine/ui.h"
 
 class ProgressBar final : public engine::Cloneable<ProgressBar> {
-public:
+  public:
     engine::Image* bg = nullptr;
     engine::Image* fg = nullptr;
     float timer = 1;
@@ -20,6 +20,6 @@ public:
     void Start() override;
     void Update(float dt) override;
 
-private:
+  private:
     bool start = false;
 };

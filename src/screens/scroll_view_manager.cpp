@@ -52,7 +52,8 @@ void ScrollViewManager::Init() {
     SetItemNo();
     if (content) content->rect.anchoredPosition = {content->rect.anchoredPosition.x, contentYPos};
     // The viewport around the column scrolls as far as the ground's bottom.
-    if (engine::ScrollArea* area = content && content->Parent() ? content->Parent()->GetComponent<engine::ScrollArea>() : nullptr) {
+    if (engine::ScrollArea* area =
+            content && content->Parent() ? content->Parent()->GetComponent<engine::ScrollArea>() : nullptr) {
         const float ground = Ground ? Ground->rect.sizeDelta.y : 0;
         area->SetContentHeight(floorHeight * static_cast<float>(myContents.size()) + ground);
     }

@@ -7,7 +7,7 @@
 class ContentItem;
 
 class ScrollViewManager final : public engine::Component {
-public:
+  public:
     static ScrollViewManager* SharedManager() { return instance; }
 
     engine::Node* content = nullptr;  // holds the floors
@@ -27,6 +27,6 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     static inline ScrollViewManager* instance = nullptr;
 };

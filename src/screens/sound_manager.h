@@ -8,7 +8,7 @@
 #include "engine/component.h"
 
 class SoundManager final : public engine::Component {
-public:
+  public:
     using Sink = std::function<void(const std::string& clip)>;
     static inline Sink sink;
 
@@ -41,7 +41,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     void PlayRandom(const std::vector<std::string>& clips);
     static inline SoundManager* instance = nullptr;
 };

@@ -4,10 +4,18 @@
 // does not depend on.
 #include "engine/component.h"
 
-enum class TutorialStages { UnlockCell = 0, NewDragon = 1, GenerateCoin = 2, Elevator = 3, Cart = 4, DragonLevelUp = 5, End = 0 };
+enum class TutorialStages {
+    UnlockCell = 0,
+    NewDragon = 1,
+    GenerateCoin = 2,
+    Elevator = 3,
+    Cart = 4,
+    DragonLevelUp = 5,
+    End = 0
+};
 
 class TutorialManager final : public engine::Component {
-public:
+  public:
     static TutorialManager* SharedManager() { return instance; }
 
     int stagePoint = 0;
@@ -20,6 +28,6 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     static inline TutorialManager* instance = nullptr;
 };

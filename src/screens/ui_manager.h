@@ -8,12 +8,12 @@
 #include "engine/math.h"
 
 class UIManager final : public engine::Behaviour {
-public:
+  public:
     static UIManager* SharedManager() { return instance; }
 
-    engine::Node* UiCanvas = nullptr;                    // panels are created under it
+    engine::Node* UiCanvas = nullptr;                   // panels are created under it
     std::map<int, const engine::Node*> panelTemplates;  // by panel number
-    engine::Vec2 coinCashEndPos{};                       // the cash counter
+    engine::Vec2 coinCashEndPos{};                      // the cash counter
 
     void LoadStorePanel(int PanelId);
     // The copy opened last for that panel number, if it still lives.
@@ -31,7 +31,7 @@ public:
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Task UpdateSpentTime();
     std::map<int, engine::Weak<engine::Node>> slots;
     static inline UIManager* instance = nullptr;

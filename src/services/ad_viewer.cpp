@@ -54,8 +54,8 @@ bool AdViewer::ShowOnlineVideoAd() {
 void AdViewer::ShowCrossPromoAd() { GiveRewardToCaller(false); }
 
 void AdViewer::ThingsToDoBeforeAdOpened(bool isOnlineAd) {
-    engine::Debug::Log(fmt::format("AdViewer ThingsToDoBeforeAdOpened. isOnlineAd: {} adSource: {}",
-                                   Flag(isOnlineAd), adSource));
+    engine::Debug::Log(
+        fmt::format("AdViewer ThingsToDoBeforeAdOpened. isOnlineAd: {} adSource: {}", Flag(isOnlineAd), adSource));
     if (isOnlineAd) {
         SendEvent(adSource + "OnlineAdOpen");
         SendEvent("gae_RewadwatchShow");
@@ -67,8 +67,8 @@ void AdViewer::ThingsToDoBeforeAdOpened(bool isOnlineAd) {
 }
 
 void AdViewer::ThingsToDoAfterAdOpened(bool isOnlineAd) {
-    engine::Debug::Log(fmt::format("AdViewer ThingsToDoAfterAdOpened. crosspromo: {} adSource: {}",
-                                   Flag(!isOnlineAd), adSource));
+    engine::Debug::Log(
+        fmt::format("AdViewer ThingsToDoAfterAdOpened. crosspromo: {} adSource: {}", Flag(!isOnlineAd), adSource));
 }
 
 void AdViewer::ThingsToDoAfterAdClosed(bool success, bool isOnlineAd) {

@@ -9,7 +9,7 @@
 namespace Tolvo {
 
 class AdViewer {
-public:
+  public:
     static AdViewer& Instance();
     // Forgets the instance, as a new process would (tests, a restart inside one process).
     static void DestroyInstance();
@@ -29,7 +29,7 @@ public:
     void CrossPromoAdViewCompleted(bool success);
     void GiveRewardToCaller(bool success);
 
-private:
+  private:
     AdViewer() = default;
     void SendEvent(const std::string& eventName) const;
 

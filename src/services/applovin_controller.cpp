@@ -31,8 +31,7 @@ ApplovinController::~ApplovinController() { engine::ReleaseInstance(Instance, *t
 
 // The SDK outlives any scene object, so its handlers hold the adapter weakly.
 template <class... Args>
-void ApplovinController::Listen(platform::AdSignal<Args...>& signal,
-                                void (ApplovinController::*handler)(Args...)) {
+void ApplovinController::Listen(platform::AdSignal<Args...>& signal, void (ApplovinController::*handler)(Args...)) {
     signal.Subscribe([self = engine::Weak<ApplovinController>(this), handler](Args... args) {
         if (auto* controller = self.Get()) (controller->*handler)(args...);
     });

@@ -11,7 +11,7 @@
 namespace Tolvo {
 
 class ApplovinController final : public engine::Behaviour, public IAds {
-public:
+  public:
     static inline ApplovinController* Instance = nullptr;
     static ApplovinController* GetInstance() { return Instance; }
 
@@ -61,7 +61,7 @@ public:
     void InterstitialFailedToDisplayEvent(const std::string& adUnitId, int errorCode);
     void OnInterstitialDismissedEvent(const std::string& adUnitId);
 
-private:
+  private:
     template <class... Args>
     void Listen(platform::AdSignal<Args...>& signal, void (ApplovinController::*handler)(Args...));
 };

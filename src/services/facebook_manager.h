@@ -8,7 +8,7 @@
 namespace Tolvo {
 
 class FacebookManager {
-public:
+  public:
     static FacebookManager& GetInstance();
 
     void Init() {}
@@ -22,7 +22,7 @@ public:
     void InterstitialAdShownEvent() {}
     void RewardedAdCompleteEvent() {}
 
-private:
+  private:
     FacebookManager() = default;
 };
 

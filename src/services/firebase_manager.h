@@ -12,7 +12,7 @@
 namespace Tolvo {
 
 class FirebaseManager {
-public:
+  public:
     static FirebaseManager& GetInstance();
     static FirebaseManager* Instance() { return instance_.get(); }
     // Forgets the instance, as a new process would (tests, a restart inside one process).
@@ -22,8 +22,7 @@ public:
     void Init();
 
     void LogAnalyticsEvent(const std::string& eventName);
-    void LogAnalyticsEvent(const std::string& eventName, const std::string& paramName,
-                           const std::string& paramValue);
+    void LogAnalyticsEvent(const std::string& eventName, const std::string& paramName, const std::string& paramValue);
     void Analytics_LevelFinished(const std::string& levelCounter);
     void Analytics_LevelFailed(const std::string& levelCounter);
     void Analytics_Login();
@@ -39,7 +38,7 @@ public:
     bool firebaseInitialized = false;
     std::function<void()> FetchCompleteCallback;
 
-private:
+  private:
     FirebaseManager() = default;
     void InitializeFirebase();
     void SetGameRetentionData();

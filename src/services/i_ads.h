@@ -7,7 +7,7 @@
 namespace Tolvo {
 
 class IAds {
-public:
+  public:
     using BoolCallback = std::function<void(bool)>;
     using Callback = std::function<void()>;
 

@@ -9,7 +9,7 @@
 namespace Tolvo {
 
 class IrnSrcController final : public engine::Component, public IAds {
-public:
+  public:
     static inline IrnSrcController* Instance = nullptr;
     static IrnSrcController* GetInstance() { return Instance; }
 

@@ -7,7 +7,7 @@
 namespace Tolvo {
 
 class MobileAdsManager {
-public:
+  public:
     static inline MobileAdsManager* Instance = nullptr;
     static MobileAdsManager& GetInstance();
     // Forgets the instance, as a new process would (tests, a restart inside one process).
@@ -27,7 +27,7 @@ public:
     void ShowBanner();
     void HideBanner();
 
-private:
+  private:
     MobileAdsManager() = default;
     // Answers that arrive after DestroyInstance find the token expired.
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);

@@ -8,7 +8,7 @@
 namespace Tolvo {
 
 class Networking {
-public:
+  public:
     static Networking& getInstance();
     static Networking* create();
 
@@ -30,7 +30,7 @@ public:
     std::int32_t videoAdImpression = 0;
     std::int32_t selectedAd = 0;
 
-private:
+  private:
     Networking() = default;
     static inline std::unique_ptr<Networking> sharedInstance;
 };

@@ -8,7 +8,7 @@
 namespace Tolvo {
 
 class NotchFix final : public engine::Cloneable<NotchFix> {
-public:
+  public:
     engine::RectTransform* Panel = nullptr;
     platform::ScreenRect LastSafeArea{};
 

@@ -78,9 +78,7 @@ engine::Task RateGame::InitiateInAppRatingFlow() {
         platform::ReviewInfo info;
     };
     auto request = std::make_shared<Outcome>();
-    _reviewManager->RequestReviewFlow([request](bool ok, platform::ReviewInfo info) {
-        *request = {true, ok, info};
-    });
+    _reviewManager->RequestReviewFlow([request](bool ok, platform::ReviewInfo info) { *request = {true, ok, info}; });
     while (!request->done) co_await engine::NextFrame{};
     if (!request->ok) co_return;
 
@@ -97,8 +95,7 @@ void RateGame::IncrementReminder() {
 void RateGame::AppRated() { engine::Prefs::SetInt(IsAppRatedFlag, 1); }
 
 void RateGame::OpenStoreUrl() {
-    const std::string page =
-        amazonStoreVersion ? "amzn://apps/android?p=" : "market://details?id=";
+    const std::string page = amazonStoreVersion ? "amzn://apps/android?p=" : "market://details?id=";
     platform::StoreReview::Current().OpenUrl(page + engine::Application::Identifier());
 }
 

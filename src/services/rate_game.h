@@ -10,7 +10,7 @@
 namespace Tolvo {
 
 class RateGame final : public engine::Behaviour {
-public:
+  public:
     // The instance, on a new node "RateGame" under the world root when there is none.
     static RateGame& Instance();
 
@@ -37,7 +37,7 @@ public:
     void OnDestroy() override;
     ~RateGame() override { OnDestroy(); }
 
-private:
+  private:
     static inline RateGame* instance = nullptr;
     platform::StoreReview* _reviewManager = nullptr;
 };

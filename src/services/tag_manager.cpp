@@ -74,9 +74,7 @@ bool TagManager::IsTenjinEnabled() { return ReadInt(KEY_ENABLE_TENJIN, VALUE_ENA
 
 std::string TagManager::GetIDFAPromptMessage() { return ReadText(KEY_IDFA_MESSSAGE, VALUE_IDFA_MESSSAGE); }
 
-std::vector<std::int32_t> TagManager::GetIDFAPromptShowLevels() {
-    return ReadList(KEY_IDFA_LEVELS, VALUE_IDFA_LEVELS);
-}
+std::vector<std::int32_t> TagManager::GetIDFAPromptShowLevels() { return ReadList(KEY_IDFA_LEVELS, VALUE_IDFA_LEVELS); }
 
 std::int32_t TagManager::GetIDFAPromptType() { return ReadInt(KEY_IDFA_POPUP_TYPE, VALUE_IDFA_POPUP_TYPE); }
 

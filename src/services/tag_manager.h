@@ -12,7 +12,7 @@
 namespace Tolvo {
 
 class TagManager {
-public:
+  public:
     static inline const std::string KEY_AD_SEQUENCE = "adSearchOrder2";
     static inline const std::string VALUE_AD_SEQUENCE = "701";
     static inline const std::string KEY_BANNER_ENABLED = "BannerStatus";

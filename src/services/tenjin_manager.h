@@ -11,7 +11,7 @@
 namespace Tolvo {
 
 class TenjinManager final : public engine::Component {
-public:
+  public:
     static inline TenjinManager* Instance = nullptr;
     static inline std::string tenjinApiKey;  // from the build's settings
     static inline bool initialized = false;

@@ -14,7 +14,7 @@
 namespace Tolvo {
 
 class VideoAdsManager final : public engine::Behaviour {
-public:
+  public:
     enum class AdProvider { Admob = 0, FAN = 1, IrnSrc = 2, Applovin = 3 };
 
     static inline VideoAdsManager* Instance = nullptr;
@@ -67,7 +67,7 @@ public:
     void SetRunningAdType() { runningAdType = VideoAdsType::VA_Applovin_Rewarded; }
     std::string GetAdsUnitId() const;
 
-private:
+  private:
     IAds* RunningAdapter() const;
     bool RunningTypeIsRewarded() const;
     // A handler for the adapters that does nothing once this object is gone.

@@ -14,8 +14,7 @@ float CatalogueVersion::Parse(std::string_view versionText) {
     const char* last = first + versionText.size();
     const auto [end, error] = std::from_chars(first, last, number, std::chars_format::fixed);
     if (versionText.empty() || error != std::errc() || end != last || !std::isfinite(number))
-        throw std::invalid_argument("the version text \"" + std::string(versionText) +
-                                    "\" is no decimal number");
+        throw std::invalid_argument("the version text \"" + std::string(versionText) + "\" is no decimal number");
     return number;
 }
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 class CatalogueVersion {
-public:
+  public:
     // The version text as a decimal number, "." as separator whatever the locale, so 1.10
     // is 1.1. Throws std::invalid_argument naming the text when it is no decimal number.
     static float Parse(std::string_view versionText);

@@ -8,8 +8,7 @@
 
 Connection::Connection(const std::filesystem::path& file) : file_(file) {
     sqlite3* handle = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &handle,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
         const std::string detail = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
         sqlite3_close(handle);
@@ -18,8 +17,7 @@ Connection::Connection(const std::filesystem::path& file) : file_(file) {
     handle_ = handle;
 }
 
-Connection::Connection(const std::string& label, const std::vector<std::uint8_t>& image)
-    : file_(label) {
+Connection::Connection(const std::string& label, const std::vector<std::uint8_t>& image) : file_(label) {
     sqlite3* handle = nullptr;
     if (sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close(handle);
@@ -57,6 +55,4 @@ sqlite3* Connection::Handle(const std::string& table, const std::string& operati
     return handle_;
 }
 
-std::int64_t Connection::LastInsertRowId() const {
-    return handle_ ? sqlite3_last_insert_rowid(handle_) : 0;
-}
+std::int64_t Connection::LastInsertRowId() const { return handle_ ? sqlite3_last_insert_rowid(handle_) : 0; }

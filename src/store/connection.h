@@ -9,7 +9,7 @@
 struct sqlite3;
 
 class Connection {
-public:
+  public:
     // Opens read-write, creating the file when missing. Throws StoreError naming the file.
     explicit Connection(const std::filesystem::path& file);
     // A read-only database held in memory, for checking a file's bytes before they are
@@ -27,7 +27,7 @@ public:
     sqlite3* Handle(const std::string& table, const std::string& operation) const;
     std::int64_t LastInsertRowId() const;
 
-private:
+  private:
     std::filesystem::path file_;
     sqlite3* handle_ = nullptr;
 };

@@ -23,8 +23,7 @@ void CheckPackagedImage(const std::string& name, const std::vector<std::uint8_t>
     Statement check(database, "PRAGMA quick_check", label, kCopy);
     while (check.Step()) {
         const auto verdict = check.ColumnText(0);
-        if (verdict != "ok")
-            throw StoreError::For(label, kCopy, "the database is damaged: " + verdict.value_or(""));
+        if (verdict != "ok") throw StoreError::For(label, kCopy, "the database is damaged: " + verdict.value_or(""));
     }
     for (const StoreTable& table : AllStoreTables()) {
         const std::string tableName(table.name);

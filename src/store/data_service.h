@@ -8,7 +8,7 @@
 #include "store/connection.h"
 
 class DataService {
-public:
+  public:
     // Copies the packaged file when needed (see CopyFromPackage), then opens the file.
     // Throws StoreError naming the file when the packaged file is missing or broken; the
     // stored file is then left as it was.
@@ -23,6 +23,6 @@ public:
     // holds a SQLite database with every table of the game; the replacement is atomic.
     static void CopyFromPackage(const std::string& name, const std::filesystem::path& target);
 
-private:
+  private:
     std::shared_ptr<Connection> _connection;
 };

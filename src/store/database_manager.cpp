@@ -29,8 +29,7 @@ bool DatabaseManager::Init(bool replaceDBFile) {
     // The singleton is set by sharedManager once Create has returned, so a failed opening
     // leaves no half-made manager behind.
     Log::L("Domin id -> " + std::to_string(engine::Prefs::GetInt(Constants::domainId, 0)));
-    const char* catalogue =
-        AppDelegate::GetDomainType() == DomainType::B ? CatalogueFileNameB : CatalogueFileNameA;
+    const char* catalogue = AppDelegate::GetDomainType() == DomainType::B ? CatalogueFileNameB : CatalogueFileNameA;
     dataServiceLocal = std::make_unique<DataService>(catalogue, replaceDBFile);
     databaseBinary = dataServiceLocal->connection();
     // The progress file is only ever copied when it is missing.

@@ -14,7 +14,7 @@ class Label;
 }
 
 class DatabaseManager {
-public:
+  public:
     static constexpr const char* ProgressFileName = "scores.sqlite";
     static constexpr const char* CatalogueFileNameA = "scores-A.sqlite";
     static constexpr const char* CatalogueFileNameB = "scores-B.sqlite";
@@ -43,7 +43,7 @@ public:
     static Connection& Document();
     static Connection& Binary();
 
-private:
+  private:
     DatabaseManager() = default;
     static DatabaseManager& Opened(std::string_view reader);
 };

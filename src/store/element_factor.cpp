@@ -21,13 +21,13 @@ std::vector<std::shared_ptr<DBElementFactor>> DBElementFactor::GetAllElementFact
 }
 
 std::int32_t DBElementFactor::IntstrongElementOfElement(std::int32_t pk) {
-    const auto found = FindLast(GetAllElementFactorsdatabase(),
-                                [&](const auto& r) { return r.elementid1 == pk && r.factor > 1.0; });
+    const auto found =
+        FindLast(GetAllElementFactorsdatabase(), [&](const auto& r) { return r.elementid1 == pk && r.factor > 1.0; });
     return found ? found->eleid : 0;
 }
 
 std::int32_t DBElementFactor::WeakElementOfElement(std::int32_t pk) {
-    const auto found = FindLast(GetAllElementFactorsdatabase(),
-                                [&](const auto& r) { return r.elementid1 == pk && r.factor < 1.0; });
+    const auto found =
+        FindLast(GetAllElementFactorsdatabase(), [&](const auto& r) { return r.elementid1 == pk && r.factor < 1.0; });
     return found ? found->eleid : 0;
 }

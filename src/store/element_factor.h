@@ -5,17 +5,17 @@
 
 #include "store/record.h"
 
-#define ELEMENT_FACTOR_COLUMNS(C)                 \
-    C(std::int32_t, eleid, eleid)                 \
-    C(std::int32_t, elementid1, elementid1)       \
-    C(std::int32_t, elementid2, elementid2)       \
-    C(double, factor, factor)                     \
+#define ELEMENT_FACTOR_COLUMNS(C)           \
+    C(std::int32_t, eleid, eleid)           \
+    C(std::int32_t, elementid1, elementid1) \
+    C(std::int32_t, elementid2, elementid2) \
+    C(double, factor, factor)               \
     DS_SPARE_TEXT_C1_C5(C)
 
 DS_ROW(element_factor, DBElementFactor, ELEMENT_FACTOR_COLUMNS, GetDBElementFactor)
 
 class DBElementFactor : public Record<DBElementFactor, element_factor> {
-public:
+  public:
     ELEMENT_FACTOR_COLUMNS(DS_WRAPPER_FIELD)
 
     using Record::Create;

@@ -20,7 +20,7 @@
 DS_ROW(fighter_evolve, DBFighterEvolve, FIGHTER_EVOLVE_COLUMNS, GetDBFighterEvolve)
 
 class DBFighterEvolve : public Record<DBFighterEvolve, fighter_evolve> {
-public:
+  public:
     FIGHTER_EVOLVE_COLUMNS(DS_WRAPPER_FIELD)
 
     static inline RecordList<DBFighterEvolve> allFighterEvolve;

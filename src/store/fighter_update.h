@@ -18,7 +18,7 @@
 DS_ROW(fighter_update, DBFighterUpdate, FIGHTER_UPDATE_COLUMNS, GetDBFighterUpdate)
 
 class DBFighterUpdate : public Record<DBFighterUpdate, fighter_update> {
-public:
+  public:
     FIGHTER_UPDATE_COLUMNS(DS_WRAPPER_FIELD)
 
     static inline RecordList<DBFighterUpdate> AllFighterUpdate;

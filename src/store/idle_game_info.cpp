@@ -2,9 +2,7 @@
 
 DS_ROW_DEFINE(idle_game_info, DBIdleGameInfo, IDLE_GAME_INFO_COLUMNS, GetIdleGameInfo)
 
-std::shared_ptr<DBIdleGameInfo> DBIdleGameInfo::Create(std::int32_t primarykey) {
-    return CreateInit(primarykey);
-}
+std::shared_ptr<DBIdleGameInfo> DBIdleGameInfo::Create(std::int32_t primarykey) { return CreateInit(primarykey); }
 
 void DBIdleGameInfo::Init(std::int32_t primarykey) {
     LoadWhere(DatabaseManager::Document(), "idle_game_id", primarykey);

@@ -4,20 +4,20 @@
 
 #include "store/record.h"
 
-#define IDLE_GAME_INFO_COLUMNS(C)                     \
-    C(std::int32_t, idle_game_id, idle_game_id)       \
-    C(DbText, idle_game_name, idle_game_name)         \
-    C(std::int32_t, idle_game_order, idle_game_order) \
+#define IDLE_GAME_INFO_COLUMNS(C)                         \
+    C(std::int32_t, idle_game_id, idle_game_id)           \
+    C(DbText, idle_game_name, idle_game_name)             \
+    C(std::int32_t, idle_game_order, idle_game_order)     \
     C(std::int32_t, idle_game_disable, idle_game_disable) \
-    C(DbText, unlock_price, unlock_price)             \
-    C(DbText, unlock_price_exp, unlock_price_exp)     \
-    C(DbText, starting_resources, starting_resources) \
+    C(DbText, unlock_price, unlock_price)                 \
+    C(DbText, unlock_price_exp, unlock_price_exp)         \
+    C(DbText, starting_resources, starting_resources)     \
     DS_SPARE_TEXT_C1_C9(C)
 
 DS_ROW(idle_game_info, DBIdleGameInfo, IDLE_GAME_INFO_COLUMNS, GetIdleGameInfo)
 
 class DBIdleGameInfo : public Record<DBIdleGameInfo, idle_game_info> {
-public:
+  public:
     IDLE_GAME_INFO_COLUMNS(DS_WRAPPER_FIELD)
 
     static inline RecordList<DBIdleGameInfo> allIdleGameInfo;

@@ -2,13 +2,9 @@
 
 DS_ROW_DEFINE(idle_item, DBIdleItem, IDLE_ITEM_COLUMNS, GetIdleItem)
 
-std::shared_ptr<DBIdleItem> DBIdleItem::Create(std::int32_t primarykey) {
-    return CreateInit(primarykey);
-}
+std::shared_ptr<DBIdleItem> DBIdleItem::Create(std::int32_t primarykey) { return CreateInit(primarykey); }
 
-void DBIdleItem::Init(std::int32_t primarykey) {
-    LoadWhere(DatabaseManager::Document(), "idle_item_id", primarykey);
-}
+void DBIdleItem::Init(std::int32_t primarykey) { LoadWhere(DatabaseManager::Document(), "idle_item_id", primarykey); }
 
 void DBIdleItem::setDefaultValue() { SetDefaults(); }
 

@@ -4,23 +4,23 @@
 
 #include "store/record.h"
 
-#define IDLE_ITEM_COLUMNS(C)                              \
-    C(std::int32_t, idle_item_id, idle_item_id)           \
-    C(std::int32_t, idle_game_id, idle_game_id)           \
-    C(std::int32_t, item_type, item_type)                 \
-    C(DbText, item_name, item_name)                       \
-    C(DbText, starting_price, starting_price)             \
-    C(DbText, starting_price_exp, starting_price_exp)     \
-    C(std::int32_t, item_disable, item_disable)           \
-    C(std::int32_t, item_order, item_order)               \
-    C(std::int32_t, barrier_index, barrier_index)         \
-    C(std::int32_t, productid, productid)                 \
+#define IDLE_ITEM_COLUMNS(C)                          \
+    C(std::int32_t, idle_item_id, idle_item_id)       \
+    C(std::int32_t, idle_game_id, idle_game_id)       \
+    C(std::int32_t, item_type, item_type)             \
+    C(DbText, item_name, item_name)                   \
+    C(DbText, starting_price, starting_price)         \
+    C(DbText, starting_price_exp, starting_price_exp) \
+    C(std::int32_t, item_disable, item_disable)       \
+    C(std::int32_t, item_order, item_order)           \
+    C(std::int32_t, barrier_index, barrier_index)     \
+    C(std::int32_t, productid, productid)             \
     DS_SPARE_TEXT_C1_C9(C)
 
 DS_ROW(idle_item, DBIdleItem, IDLE_ITEM_COLUMNS, GetIdleItem)
 
 class DBIdleItem : public Record<DBIdleItem, idle_item> {
-public:
+  public:
     IDLE_ITEM_COLUMNS(DS_WRAPPER_FIELD)
 
     static inline RecordList<DBIdleItem> allIdleItem;

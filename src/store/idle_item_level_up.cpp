@@ -2,9 +2,7 @@
 
 DS_ROW_DEFINE(idle_item_level_up, DBIdleItemLevelUp, IDLE_ITEM_LEVEL_UP_COLUMNS, GetIdleItemLevelUp)
 
-std::shared_ptr<DBIdleItemLevelUp> DBIdleItemLevelUp::Create(std::int32_t primarykey) {
-    return CreateInit(primarykey);
-}
+std::shared_ptr<DBIdleItemLevelUp> DBIdleItemLevelUp::Create(std::int32_t primarykey) { return CreateInit(primarykey); }
 
 void DBIdleItemLevelUp::Init(std::int32_t primarykey) {
     LoadWhere(DatabaseManager::Document(), "level_up_id", primarykey);

@@ -5,27 +5,27 @@
 
 #include "store/record.h"
 
-#define IDLE_ITEM_LEVEL_UP_COLUMNS(C)                     \
-    C(std::int32_t, level_up_id, level_up_id)             \
-    C(std::int32_t, idle_item_id, idle_item_id)           \
-    C(std::int32_t, idle_item_level, idle_item_level)     \
-    C(DbText, level_up_price, level_up_price)             \
-    C(DbText, level_up_price_exp, level_up_price_exp)     \
-    C(DbText, total_reward, total_reward)                 \
-    C(DbText, total_reward_exp, total_reward_exp)         \
-    C(std::int32_t, miner_count, miner_count)             \
-    C(std::int32_t, walking_speed, walking_speed)         \
-    C(DbText, mining_speed, mining_speed)                 \
-    C(DbText, mining_speed_exp, mining_speed_exp)         \
-    C(DbText, worker_capacity, worker_capacity)           \
-    C(DbText, worker_capacity_exp, worker_capacity_exp)   \
-    C(std::int32_t, level_up_disable, level_up_disable)   \
+#define IDLE_ITEM_LEVEL_UP_COLUMNS(C)                   \
+    C(std::int32_t, level_up_id, level_up_id)           \
+    C(std::int32_t, idle_item_id, idle_item_id)         \
+    C(std::int32_t, idle_item_level, idle_item_level)   \
+    C(DbText, level_up_price, level_up_price)           \
+    C(DbText, level_up_price_exp, level_up_price_exp)   \
+    C(DbText, total_reward, total_reward)               \
+    C(DbText, total_reward_exp, total_reward_exp)       \
+    C(std::int32_t, miner_count, miner_count)           \
+    C(std::int32_t, walking_speed, walking_speed)       \
+    C(DbText, mining_speed, mining_speed)               \
+    C(DbText, mining_speed_exp, mining_speed_exp)       \
+    C(DbText, worker_capacity, worker_capacity)         \
+    C(DbText, worker_capacity_exp, worker_capacity_exp) \
+    C(std::int32_t, level_up_disable, level_up_disable) \
     DS_SPARE_TEXT_C1_C9(C)
 
 DS_ROW(idle_item_level_up, DBIdleItemLevelUp, IDLE_ITEM_LEVEL_UP_COLUMNS, GetIdleItemLevelUp)
 
 class DBIdleItemLevelUp : public Record<DBIdleItemLevelUp, idle_item_level_up> {
-public:
+  public:
     IDLE_ITEM_LEVEL_UP_COLUMNS(DS_WRAPPER_FIELD)
 
     static inline RecordList<DBIdleItemLevelUp> allIdleItemLevelUp;

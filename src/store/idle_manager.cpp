@@ -2,13 +2,9 @@
 
 DS_ROW_DEFINE(idle_manager, DBIdleManager, IDLE_MANAGER_COLUMNS, GetIdleManager)
 
-std::shared_ptr<DBIdleManager> DBIdleManager::Create(std::int32_t primarykey) {
-    return CreateInit(primarykey);
-}
+std::shared_ptr<DBIdleManager> DBIdleManager::Create(std::int32_t primarykey) { return CreateInit(primarykey); }
 
-void DBIdleManager::Init(std::int32_t primarykey) {
-    LoadWhere(DatabaseManager::Document(), "manager_id", primarykey);
-}
+void DBIdleManager::Init(std::int32_t primarykey) { LoadWhere(DatabaseManager::Document(), "manager_id", primarykey); }
 
 void DBIdleManager::setDefaultValue() { SetDefaults(); }
 

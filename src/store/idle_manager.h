@@ -19,7 +19,7 @@
 DS_ROW(idle_manager, DBIdleManager, IDLE_MANAGER_COLUMNS, GetIdleManager)
 
 class DBIdleManager : public Record<DBIdleManager, idle_manager> {
-public:
+  public:
     IDLE_MANAGER_COLUMNS(DS_WRAPPER_FIELD)
 
     static inline RecordList<DBIdleManager> allIdleManager;

@@ -14,7 +14,7 @@
 DS_ROW(idle_my_game, DBIdleMyGame, IDLE_MY_GAME_COLUMNS, GetIdleMyGame)
 
 class DBIdleMyGame : public Record<DBIdleMyGame, idle_my_game> {
-public:
+  public:
     IDLE_MY_GAME_COLUMNS(DS_WRAPPER_FIELD)
 
     using Record::Create;

@@ -18,7 +18,7 @@
 DS_ROW(idle_my_item, DBIdleMyItem, IDLE_MY_ITEM_COLUMNS, GetIdleMyItem)
 
 class DBIdleMyItem : public Record<DBIdleMyItem, idle_my_item> {
-public:
+  public:
     IDLE_MY_ITEM_COLUMNS(DS_WRAPPER_FIELD)
 
     using Record::Create;

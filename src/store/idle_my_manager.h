@@ -15,7 +15,7 @@
 DS_ROW(idle_my_manager, DBIdleMyManager, IDLE_MY_MANAGER_COLUMNS, GetIdleMyManager)
 
 class DBIdleMyManager : public Record<DBIdleMyManager, idle_my_manager> {
-public:
+  public:
     IDLE_MY_MANAGER_COLUMNS(DS_WRAPPER_FIELD)
 
     using Record::Create;

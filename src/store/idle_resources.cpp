@@ -6,9 +6,7 @@ DS_ROW_DEFINE(idle_resources, DBIdleResources, IDLE_RESOURCES_COLUMNS, GetIdleRe
 
 std::shared_ptr<DBIdleResources> DBIdleResources::Create(std::int32_t primarykey) { return CreateInit(primarykey); }
 
-void DBIdleResources::Init(std::int32_t primarykey) {
-    LoadWhere(DatabaseManager::Document(), "resid", primarykey);
-}
+void DBIdleResources::Init(std::int32_t primarykey) { LoadWhere(DatabaseManager::Document(), "resid", primarykey); }
 
 void DBIdleResources::InsertIntoDatabase() const { InsertRow(); }
 

@@ -5,21 +5,21 @@
 
 #include "store/record.h"
 
-#define IDLE_RESOURCES_COLUMNS(C)                 \
-    C(std::int32_t, resid, resid)                 \
-    C(std::int32_t, idle_game_id, idle_game_id)   \
-    C(DbText, res_name, res_name)                 \
-    C(DbText, display_name, display_name)         \
-    C(DbText, amount, amount)                     \
-    C(DbText, amount_exp, amount_exp)             \
-    C(DbText, capacity, capacity)                 \
-    C(DbText, bucks_value, bucks_value)           \
+#define IDLE_RESOURCES_COLUMNS(C)               \
+    C(std::int32_t, resid, resid)               \
+    C(std::int32_t, idle_game_id, idle_game_id) \
+    C(DbText, res_name, res_name)               \
+    C(DbText, display_name, display_name)       \
+    C(DbText, amount, amount)                   \
+    C(DbText, amount_exp, amount_exp)           \
+    C(DbText, capacity, capacity)               \
+    C(DbText, bucks_value, bucks_value)         \
     DS_SPARE_TEXT_C1_C9(C)
 
 DS_ROW(idle_resources, DBIdleResources, IDLE_RESOURCES_COLUMNS, GetIdleResources)
 
 class DBIdleResources : public Record<DBIdleResources, idle_resources> {
-public:
+  public:
     IDLE_RESOURCES_COLUMNS(DS_WRAPPER_FIELD)
 
     static inline RecordList<DBIdleResources> allIdleResources;

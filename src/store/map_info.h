@@ -5,20 +5,20 @@
 
 #include "store/record.h"
 
-#define MAP_INFO_COLUMNS(C)                           \
-    C(std::int32_t, map_id, map_id)                   \
-    C(DbText, map_name, map_name)                     \
-    C(std::int32_t, category, category)               \
-    C(DbText, probability, probability)               \
-    C(DbText, reward_value, reward_value)             \
-    C(DbText, time_revive, time_revive)               \
-    C(DbText, reward_product, reward_product)         \
+#define MAP_INFO_COLUMNS(C)                   \
+    C(std::int32_t, map_id, map_id)           \
+    C(DbText, map_name, map_name)             \
+    C(std::int32_t, category, category)       \
+    C(DbText, probability, probability)       \
+    C(DbText, reward_value, reward_value)     \
+    C(DbText, time_revive, time_revive)       \
+    C(DbText, reward_product, reward_product) \
     DS_SPARE_TEXT_C1_C9(C)
 
 DS_ROW(map_info, DBMapInfo, MAP_INFO_COLUMNS, GetDBMapInfo)
 
 class DBMapInfo : public Record<DBMapInfo, map_info> {
-public:
+  public:
     MAP_INFO_COLUMNS(DS_WRAPPER_FIELD)
 
     static inline RecordList<DBMapInfo> allMapInfo;

@@ -11,4 +11,6 @@ void DBMyBattle::UpdateDatabase() const { UpdateRow(); }
 void DBMyBattle::DeleteDatabase(std::int32_t primarykey) { DeleteRow(primarykey); }
 void DBMyBattle::DeleteAllDatabase() { DeleteAllRows(); }
 
-bool DBMyBattle::IsFirstTime() { return Select(DatabaseManager::Document(), RecordQuery::Where("is_claim", 1)).empty(); }
+bool DBMyBattle::IsFirstTime() {
+    return Select(DatabaseManager::Document(), RecordQuery::Where("is_claim", 1)).empty();
+}

@@ -17,7 +17,7 @@
 DS_ROW(my_battle, DBMyBattle, MY_BATTLE_COLUMNS, GetDBMyBattle)
 
 class DBMyBattle : public Record<DBMyBattle, my_battle> {
-public:
+  public:
     MY_BATTLE_COLUMNS(DS_WRAPPER_FIELD)
 
     using Record::Create;

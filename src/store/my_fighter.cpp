@@ -29,8 +29,8 @@ std::vector<TeamEntry> ParseTeam(const DbText& text) {
     for (const std::string& entry : AppDelegate::ComponentsSeparatedByString(*text, ";")) {
         const auto fields = AppDelegate::ComponentsSeparatedByString(entry, ",");
         TeamEntry parsed;
-        if (fields.size() == 3 && ParseField(fields[0], parsed.battleType) &&
-            ParseField(fields[1], parsed.inLineUp) && ParseField(fields[2], parsed.order))
+        if (fields.size() == 3 && ParseField(fields[0], parsed.battleType) && ParseField(fields[1], parsed.inLineUp) &&
+            ParseField(fields[2], parsed.order))
             entries.push_back(parsed);
     }
     return entries;
@@ -67,8 +67,8 @@ void DBMyFighter::SetTeamEntry(std::int32_t battleType, std::int32_t inLineUp, s
     std::string text;
     for (const TeamEntry& entry : entries) {
         if (!text.empty()) text += ";";
-        text += std::to_string(entry.battleType) + "," + std::to_string(entry.inLineUp) + "," +
-                std::to_string(entry.order);
+        text +=
+            std::to_string(entry.battleType) + "," + std::to_string(entry.inLineUp) + "," + std::to_string(entry.order);
     }
     team_info = text;
     UpdateDatabase();

@@ -5,31 +5,31 @@
 
 #include "store/record.h"
 
-#define MY_FIGHTER_COLUMNS(C)                         \
-    C(std::int32_t, my_fighterid, my_fighterid)       \
-    C(std::int32_t, my_productid, my_productid)       \
-    C(std::int32_t, productid, productid)             \
-    C(std::int32_t, battleid, battleid)               \
-    C(DbText, fighter_name, fighter_name)             \
-    C(std::int32_t, fighter_level, fighter_level)     \
-    C(std::int32_t, power, power)                     \
-    C(std::int32_t, attack, attack)                   \
-    C(std::int32_t, defence, defence)                 \
-    C(std::int32_t, health, health)                   \
-    C(std::int32_t, speed, speed)                     \
-    C(DbText, skills, skills)                         \
-    C(std::int32_t, energy, energy)                   \
-    C(std::int32_t, ownership, ownership)             \
-    C(DbText, team_info, team_info)                   \
-    C(std::int32_t, winloose_count, winloose_count)   \
-    C(DbText, equipment, equipment)                   \
-    C(std::int32_t, locked, locked)                   \
+#define MY_FIGHTER_COLUMNS(C)                       \
+    C(std::int32_t, my_fighterid, my_fighterid)     \
+    C(std::int32_t, my_productid, my_productid)     \
+    C(std::int32_t, productid, productid)           \
+    C(std::int32_t, battleid, battleid)             \
+    C(DbText, fighter_name, fighter_name)           \
+    C(std::int32_t, fighter_level, fighter_level)   \
+    C(std::int32_t, power, power)                   \
+    C(std::int32_t, attack, attack)                 \
+    C(std::int32_t, defence, defence)               \
+    C(std::int32_t, health, health)                 \
+    C(std::int32_t, speed, speed)                   \
+    C(DbText, skills, skills)                       \
+    C(std::int32_t, energy, energy)                 \
+    C(std::int32_t, ownership, ownership)           \
+    C(DbText, team_info, team_info)                 \
+    C(std::int32_t, winloose_count, winloose_count) \
+    C(DbText, equipment, equipment)                 \
+    C(std::int32_t, locked, locked)                 \
     DS_SPARE_TEXT_C1_C9(C)
 
 DS_ROW(my_fighter, DBMyFighter, MY_FIGHTER_COLUMNS, GetDBMyFighter)
 
 class DBMyFighter : public Record<DBMyFighter, my_fighter> {
-public:
+  public:
     MY_FIGHTER_COLUMNS(DS_WRAPPER_FIELD)
 
     using Record::Create;
@@ -56,6 +56,6 @@ public:
 
     void ShowDBMyFighter() const;
 
-private:
+  private:
     void SetTeamEntry(std::int32_t battleType, std::int32_t inLineUp, std::int32_t order);
 };

@@ -4,18 +4,18 @@
 
 #include "store/record.h"
 
-#define MY_MAP_COLUMNS(C)                             \
-    C(std::int32_t, my_mapid, my_mapid)               \
-    C(std::int32_t, map_id, map_id)                   \
-    C(std::int32_t, is_unlock, is_unlock)             \
-    C(std::int32_t, is_claim, is_claim)               \
-    C(std::int32_t, number_of_play, number_of_play)   \
+#define MY_MAP_COLUMNS(C)                           \
+    C(std::int32_t, my_mapid, my_mapid)             \
+    C(std::int32_t, map_id, map_id)                 \
+    C(std::int32_t, is_unlock, is_unlock)           \
+    C(std::int32_t, is_claim, is_claim)             \
+    C(std::int32_t, number_of_play, number_of_play) \
     DS_SPARE_TEXT_C1_C9(C)
 
 DS_ROW(my_map, DBMyMap, MY_MAP_COLUMNS, GetDBMyMap)
 
 class DBMyMap : public Record<DBMyMap, my_map> {
-public:
+  public:
     MY_MAP_COLUMNS(DS_WRAPPER_FIELD)
 
     using Record::Create;

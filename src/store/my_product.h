@@ -6,30 +6,30 @@
 
 #include "store/record.h"
 
-#define MY_PRODUCT_COLUMNS(C)                     \
-    C(std::int32_t, my_productid, my_productid)   \
-    C(std::int32_t, productid, productid)         \
-    C(std::int32_t, screenid, screenid)           \
-    C(DbText, my_name, my_name)                   \
-    C(std::int32_t, time_stamp, time_stamp)       \
-    C(std::int32_t, my_level, my_level)           \
-    C(std::int32_t, my_tier, my_tier)             \
-    C(std::int32_t, my_pieces, my_pieces)         \
-    C(DbText, cost, cost)                         \
-    C(DbText, c1, slot_info)                      \
-    C(DbText, c2, c2)                             \
-    C(DbText, c3, c3)                             \
-    C(DbText, c4, c4)                             \
-    C(DbText, c5, c5)                             \
-    C(DbText, c6, c6)                             \
-    C(DbText, c7, c7)                             \
-    C(DbText, c8, c8)                             \
+#define MY_PRODUCT_COLUMNS(C)                   \
+    C(std::int32_t, my_productid, my_productid) \
+    C(std::int32_t, productid, productid)       \
+    C(std::int32_t, screenid, screenid)         \
+    C(DbText, my_name, my_name)                 \
+    C(std::int32_t, time_stamp, time_stamp)     \
+    C(std::int32_t, my_level, my_level)         \
+    C(std::int32_t, my_tier, my_tier)           \
+    C(std::int32_t, my_pieces, my_pieces)       \
+    C(DbText, cost, cost)                       \
+    C(DbText, c1, slot_info)                    \
+    C(DbText, c2, c2)                           \
+    C(DbText, c3, c3)                           \
+    C(DbText, c4, c4)                           \
+    C(DbText, c5, c5)                           \
+    C(DbText, c6, c6)                           \
+    C(DbText, c7, c7)                           \
+    C(DbText, c8, c8)                           \
     C(DbText, c9, c9)
 
 DS_ROW(my_product, DBMyProduct, MY_PRODUCT_COLUMNS, GetDBMyProduct)
 
 class DBMyProduct : public Record<DBMyProduct, my_product> {
-public:
+  public:
     MY_PRODUCT_COLUMNS(DS_WRAPPER_FIELD)
 
     // Upgrade price of levels 0 to 99: a cost string of foods (2) then coins (1).

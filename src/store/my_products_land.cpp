@@ -4,9 +4,7 @@
 
 DS_ROW_DEFINE(my_products_land, DBMyProductsLand, MY_PRODUCTS_LAND_COLUMNS, GetDBMyProductsLand)
 
-std::shared_ptr<DBMyProductsLand> DBMyProductsLand::Create(std::int32_t primarykey) {
-    return CreateInit(primarykey);
-}
+std::shared_ptr<DBMyProductsLand> DBMyProductsLand::Create(std::int32_t primarykey) { return CreateInit(primarykey); }
 
 void DBMyProductsLand::Init(std::int32_t primarykey) {
     LoadWhere(DatabaseManager::Document(), "my_product_landid", primarykey);
@@ -24,7 +22,6 @@ DBMyProductsLand::List DBMyProductsLand::AllActiveProductLands() {
 }
 
 DBMyProductsLand::List DBMyProductsLand::allActiveProductLandsWithElementId(std::int32_t _elementId) {
-    return Filter(AllActiveProductLands(), [&](const auto& r) {
-        return DBProductsLandInfo::Create(r.product_landid)->elementid == _elementId;
-    });
+    return Filter(AllActiveProductLands(),
+                  [&](const auto& r) { return DBProductsLandInfo::Create(r.product_landid)->elementid == _elementId; });
 }

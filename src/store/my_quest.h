@@ -4,17 +4,17 @@
 
 #include "store/record.h"
 
-#define MY_QUEST_COLUMNS(C)                                   \
-    C(std::int32_t, my_quest_id, my_quest_id)                 \
-    C(std::int32_t, quest_id, quest_id)                       \
-    C(std::int32_t, quest_current_step, quest_current_step)   \
-    C(DbText, quest_status, quest_status)                     \
+#define MY_QUEST_COLUMNS(C)                                 \
+    C(std::int32_t, my_quest_id, my_quest_id)               \
+    C(std::int32_t, quest_id, quest_id)                     \
+    C(std::int32_t, quest_current_step, quest_current_step) \
+    C(DbText, quest_status, quest_status)                   \
     DS_SPARE_TEXT_C1_C9(C)
 
 DS_ROW(my_quest, DBMyQuest, MY_QUEST_COLUMNS, GetDBMyQuest)
 
 class DBMyQuest : public Record<DBMyQuest, my_quest> {
-public:
+  public:
     MY_QUEST_COLUMNS(DS_WRAPPER_FIELD)
 
     using Record::Create;

@@ -40,9 +40,8 @@ DBProductInfo::List DBProductInfo::GetStarAllProducts(std::int32_t star, std::in
 
 DBProductInfo::List DBProductInfo::GetElementalWithStarALLProducts(std::int32_t elementId, std::int32_t star,
                                                                    std::int32_t level) {
-    return Filter(GetAllProductInfo(), [&](const auto& r) {
-        return r.star == star && r.elementid == elementId && r.level <= level;
-    });
+    return Filter(GetAllProductInfo(),
+                  [&](const auto& r) { return r.star == star && r.elementid == elementId && r.level <= level; });
 }
 
 DBProductInfo::List DBProductInfo::GetRarityAllProducts(std::int32_t rarity) {
@@ -61,10 +60,9 @@ std::string DBProductInfo::ToString() const {
         "rarity={5},star={6},tier={7},pieces={8},buy_price={9},sell_price={10},levelup_price={11},"
         "sound={12},description={13},c1={14},c2={15},c3={16},c4={17},c5={18},c6={19},c7={20},"
         "c8={21},c9={22}]",
-        productid, catergoryid, t(product_name), level, elementid, rarity, star, tier, pieces,
-        t(buy_price), t(sell_price), t(levelup_price), sound, t(description), t(adult_time),
-        t(fusionCreation), t(collect_coins_amount), t(collect_coins_time), t(c5), t(c6), t(c7), t(c8),
-        t(c9));
+        productid, catergoryid, t(product_name), level, elementid, rarity, star, tier, pieces, t(buy_price),
+        t(sell_price), t(levelup_price), sound, t(description), t(adult_time), t(fusionCreation),
+        t(collect_coins_amount), t(collect_coins_time), t(c5), t(c6), t(c7), t(c8), t(c9));
 }
 
 void DBProductInfo::showProductInfo() const { LogRecordFields(*this); }

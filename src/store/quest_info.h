@@ -21,7 +21,7 @@
 DS_ROW(quest_info, DBQuestInfo, QUEST_INFO_COLUMNS, GetDBQuestInfo)
 
 class DBQuestInfo : public Record<DBQuestInfo, quest_info> {
-public:
+  public:
     QUEST_INFO_COLUMNS(DS_WRAPPER_FIELD)
 
     static inline RecordList<DBQuestInfo> allQuestInfo;

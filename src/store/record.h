@@ -14,7 +14,7 @@
 
 template <class Self, class Row>
 class Record {
-public:
+  public:
     using row_type = Row;
 
     // An empty record: integers 0, texts absent. No database access.
@@ -22,8 +22,7 @@ public:
     bool Init() { return true; }
 
     // Fresh records of the rows a query selects, in the order returned.
-    static std::vector<std::shared_ptr<Self>> Select(Connection& connection,
-                                                     const RecordQuery& query = {}) {
+    static std::vector<std::shared_ptr<Self>> Select(Connection& connection, const RecordQuery& query = {}) {
         std::vector<std::shared_ptr<Self>> records;
         for (const Row& row : RecordTable<Row>::Select(connection, query)) {
             auto record = Create();
@@ -37,7 +36,7 @@ public:
         return RecordTable<Row>::SelectKeys(connection);
     }
 
-protected:
+  protected:
     Self& self() { return static_cast<Self&>(*this); }
     const Self& self() const { return static_cast<const Self&>(*this); }
 
@@ -53,8 +52,7 @@ protected:
         record->Init(primarykey);
         return record;
     }
-    static std::shared_ptr<Self> CreateWhere(Connection& connection, std::string_view column,
-                                             std::int32_t value) {
+    static std::shared_ptr<Self> CreateWhere(Connection& connection, std::string_view column, std::int32_t value) {
         auto record = Create();
         record->LoadWhere(connection, column, value);
         return record;
@@ -87,23 +85,20 @@ protected:
 
     // Fills a cache that is empty (again at every call while the table reads back empty)
     // and returns it.
-    static RecordList<Self>& Fill(RecordList<Self>& cache, Connection& connection,
-                                  const RecordQuery& query) {
+    static RecordList<Self>& Fill(RecordList<Self>& cache, Connection& connection, const RecordQuery& query) {
         if (cache.empty())
             for (auto& record : Select(connection, query)) cache.push_back(std::move(record));
         return cache;
     }
 
     template <class Predicate>
-    static std::shared_ptr<Self> FindFirst(const std::vector<std::shared_ptr<Self>>& list,
-                                           Predicate matches) {
+    static std::shared_ptr<Self> FindFirst(const std::vector<std::shared_ptr<Self>>& list, Predicate matches) {
         for (const auto& record : list)
             if (matches(*record)) return record;
         return nullptr;
     }
     template <class Predicate>
-    static std::shared_ptr<Self> FindLast(const std::vector<std::shared_ptr<Self>>& list,
-                                          Predicate matches) {
+    static std::shared_ptr<Self> FindLast(const std::vector<std::shared_ptr<Self>>& list, Predicate matches) {
         for (auto it = list.rbegin(); it != list.rend(); ++it)
             if (matches(**it)) return *it;
         return nullptr;

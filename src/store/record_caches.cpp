@@ -10,9 +10,7 @@ std::map<const void*, std::function<void()>>& Lists() {
 }
 }  // namespace
 
-void RecordCaches::Register(const void* list, std::function<void()> clear) {
-    Lists()[list] = std::move(clear);
-}
+void RecordCaches::Register(const void* list, std::function<void()> clear) { Lists()[list] = std::move(clear); }
 
 void RecordCaches::Unregister(const void* list) { Lists().erase(list); }
 

@@ -15,7 +15,7 @@ using DbText = std::optional<std::string>;
 
 template <class Row, class Wrapper>
 class ColumnDef {
-public:
+  public:
     template <class T>
     using Pair = std::pair<T Row::*, T Wrapper::*>;
     using Members = std::variant<Pair<std::int32_t>, Pair<DbText>, Pair<double>>;
@@ -28,7 +28,7 @@ public:
     std::string_view FieldName() const { return fieldName_; }  // the wrapper's member
     const Members& Parts() const { return members_; }
 
-private:
+  private:
     std::string_view name_;
     std::string_view fieldName_;
     Members members_;
@@ -39,8 +39,7 @@ using ColumnList = std::vector<ColumnDef<Row, Wrapper>>;
 
 // Column lists are macros of entries C(type, column, wrapperField); the spare text columns
 // most tables end with:
-#define DS_SPARE_TEXT_C1_C5(C) \
-    C(DbText, c1, c1) C(DbText, c2, c2) C(DbText, c3, c3) C(DbText, c4, c4) C(DbText, c5, c5)
+#define DS_SPARE_TEXT_C1_C5(C) C(DbText, c1, c1) C(DbText, c2, c2) C(DbText, c3, c3) C(DbText, c4, c4) C(DbText, c5, c5)
 #define DS_SPARE_TEXT_C1_C9(C) \
     DS_SPARE_TEXT_C1_C5(C) C(DbText, c6, c6) C(DbText, c7, c7) C(DbText, c8, c8) C(DbText, c9, c9)
 
@@ -50,40 +49,38 @@ using ColumnList = std::vector<ColumnDef<Row, Wrapper>>;
     ColumnDef<DsRow, DsWrapper>{#column, #field, &DsRow::column, &DsWrapper::field},
 
 // A row class whose columns map one to one to a wrapper class.
-#define DS_ROW(row, Wrapper, COLUMNS, Getter)                                   \
-    class Wrapper;                                                              \
-    class row {                                                                 \
-    public:                                                                     \
-        static constexpr std::string_view TableName = #row;                     \
-        COLUMNS(DS_ROW_FIELD)                                                   \
-        static const ColumnList<row, Wrapper>& Columns();                       \
-        static row Create(const Wrapper& record);                               \
-        void Init(const Wrapper& record);                                       \
-        static void Getter(const row& source, Wrapper& record);                 \
-        static std::shared_ptr<Wrapper> Getter(const row& source);              \
+#define DS_ROW(row, Wrapper, COLUMNS, Getter)                      \
+    class Wrapper;                                                 \
+    class row {                                                    \
+      public:                                                      \
+        static constexpr std::string_view TableName = #row;        \
+        COLUMNS(DS_ROW_FIELD)                                      \
+        static const ColumnList<row, Wrapper>& Columns();          \
+        static row Create(const Wrapper& record);                  \
+        void Init(const Wrapper& record);                          \
+        static void Getter(const row& source, Wrapper& record);    \
+        static std::shared_ptr<Wrapper> Getter(const row& source); \
     };
 
 // The definitions that go with DS_ROW, placed in the table's source file.
-#define DS_ROW_DEFINE(row, Wrapper, COLUMNS, Getter)                            \
-    const ColumnList<row, Wrapper>& row::Columns() {                            \
-        using DsRow = row;                                                      \
-        using DsWrapper = Wrapper;                                              \
-        static const ColumnList<row, Wrapper> list{COLUMNS(DS_COLUMN_ENTRY)};   \
-        return list;                                                            \
-    }                                                                           \
-    row row::Create(const Wrapper& record) {                                    \
-        row made;                                                               \
-        made.Init(record);                                                      \
-        return made;                                                            \
-    }                                                                           \
-    void row::Init(const Wrapper& record) { CopyFields<row, Wrapper>(record, *this); } \
-    void row::Getter(const row& source, Wrapper& record) {                      \
-        CopyFields<row, Wrapper>(source, record);                               \
-    }                                                                           \
-    std::shared_ptr<Wrapper> row::Getter(const row& source) {                   \
-        auto record = std::make_shared<Wrapper>();                              \
-        Getter(source, *record);                                                \
-        return record;                                                          \
+#define DS_ROW_DEFINE(row, Wrapper, COLUMNS, Getter)                                                   \
+    const ColumnList<row, Wrapper>& row::Columns() {                                                   \
+        using DsRow = row;                                                                             \
+        using DsWrapper = Wrapper;                                                                     \
+        static const ColumnList<row, Wrapper> list{COLUMNS(DS_COLUMN_ENTRY)};                          \
+        return list;                                                                                   \
+    }                                                                                                  \
+    row row::Create(const Wrapper& record) {                                                           \
+        row made;                                                                                      \
+        made.Init(record);                                                                             \
+        return made;                                                                                   \
+    }                                                                                                  \
+    void row::Init(const Wrapper& record) { CopyFields<row, Wrapper>(record, *this); }                 \
+    void row::Getter(const row& source, Wrapper& record) { CopyFields<row, Wrapper>(source, record); } \
+    std::shared_ptr<Wrapper> row::Getter(const row& source) {                                          \
+        auto record = std::make_shared<Wrapper>();                                                     \
+        Getter(source, *record);                                                                       \
+        return record;                                                                                 \
     }
 
 // Copies every column between a row and its wrapper, in either direction.
@@ -99,17 +96,17 @@ void CopyFields(const Row& from, Wrapper& to) {
 }
 
 // A row class that has no wrapper: the row is read as it is.
-#define DS_TABLE_ROW(row, COLUMNS)                                              \
-    class row {                                                                 \
-    public:                                                                     \
-        static constexpr std::string_view TableName = #row;                     \
-        COLUMNS(DS_ROW_FIELD)                                                   \
-        static const ColumnList<row, row>& Columns();                           \
+#define DS_TABLE_ROW(row, COLUMNS)                          \
+    class row {                                             \
+      public:                                               \
+        static constexpr std::string_view TableName = #row; \
+        COLUMNS(DS_ROW_FIELD)                               \
+        static const ColumnList<row, row>& Columns();       \
     };
-#define DS_TABLE_ROW_DEFINE(row, COLUMNS)                                       \
-    const ColumnList<row, row>& row::Columns() {                                \
-        using DsRow = row;                                                      \
-        using DsWrapper = row;                                                  \
-        static const ColumnList<row, row> list{COLUMNS(DS_COLUMN_ENTRY)};       \
-        return list;                                                            \
+#define DS_TABLE_ROW_DEFINE(row, COLUMNS)                                 \
+    const ColumnList<row, row>& row::Columns() {                          \
+        using DsRow = row;                                                \
+        using DsWrapper = row;                                            \
+        static const ColumnList<row, row> list{COLUMNS(DS_COLUMN_ENTRY)}; \
+        return list;                                                      \
     }

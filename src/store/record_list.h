@@ -6,7 +6,7 @@
 #include <vector>
 
 class RecordCaches {
-public:
+  public:
     static void Register(const void* list, std::function<void()> clear);
     static void Unregister(const void* list);
     static void ClearAll();
@@ -14,8 +14,10 @@ public:
 
 template <class T>
 class RecordList : public std::vector<std::shared_ptr<T>> {
-public:
-    RecordList() { RecordCaches::Register(this, [this] { this->clear(); }); }
+  public:
+    RecordList() {
+        RecordCaches::Register(this, [this] { this->clear(); });
+    }
     ~RecordList() { RecordCaches::Unregister(this); }
     RecordList(const RecordList&) = delete;
     RecordList& operator=(const RecordList&) = delete;

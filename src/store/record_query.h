@@ -23,7 +23,5 @@ struct RecordQuery {
     static RecordQuery Where(std::string_view column, std::int32_t value) {
         return RecordQuery{{RecordFilter{column, RecordFilter::Op::Equal, value}}, {}, false, 0};
     }
-    static RecordQuery OrderedBy(std::string_view column) {
-        return RecordQuery{{}, {column}, false, 0};
-    }
+    static RecordQuery OrderedBy(std::string_view column) { return RecordQuery{{}, {column}, false, 0}; }
 };

@@ -16,7 +16,7 @@
 
 template <class Row>
 class RecordTable {
-public:
+  public:
     static std::string Name() { return std::string(Row::TableName); }
     static std::string_view KeyColumn() { return Row::Columns().front().Name(); }
 
@@ -50,11 +50,9 @@ public:
             names += columns[i].Name();
             marks += "?";
         }
-        Statement statement(connection,
-                            "INSERT INTO " + Name() + " (" + names + ") VALUES (" + marks + ")",
-                            Name(), "insert");
-        for (std::size_t i = 1; i < columns.size(); ++i)
-            BindColumn(statement, static_cast<int>(i), columns[i], row);
+        Statement statement(connection, "INSERT INTO " + Name() + " (" + names + ") VALUES (" + marks + ")", Name(),
+                            "insert");
+        for (std::size_t i = 1; i < columns.size(); ++i) BindColumn(statement, static_cast<int>(i), columns[i], row);
         statement.Run();
         const std::int64_t key = connection.LastInsertRowId();
         if (key < 1 || key > std::numeric_limits<std::int32_t>::max())
@@ -70,22 +68,18 @@ public:
             sets += std::string(columns[i].Name()) + " = ?";
         }
         Statement statement(connection,
-                            "UPDATE " + Name() + " SET " + sets + " WHERE " + std::string(KeyColumn()) + " = ?",
-                            Name(), "update");
-        for (std::size_t i = 1; i < columns.size(); ++i)
-            BindColumn(statement, static_cast<int>(i), columns[i], row);
+                            "UPDATE " + Name() + " SET " + sets + " WHERE " + std::string(KeyColumn()) + " = ?", Name(),
+                            "update");
+        for (std::size_t i = 1; i < columns.size(); ++i) BindColumn(statement, static_cast<int>(i), columns[i], row);
         BindColumn(statement, static_cast<int>(columns.size()), columns.front(), row);
         statement.Run();
     }
 
-    static void Delete(const Connection& connection, std::int32_t key) {
-        DeleteWhere(connection, KeyColumn(), key);
-    }
+    static void Delete(const Connection& connection, std::int32_t key) { DeleteWhere(connection, KeyColumn(), key); }
 
     static void DeleteWhere(const Connection& connection, std::string_view column, std::int32_t value) {
-        Statement statement(connection,
-                            "DELETE FROM " + Name() + " WHERE " + CheckedColumn(column) + " = ?",
-                            Name(), "delete");
+        Statement statement(connection, "DELETE FROM " + Name() + " WHERE " + CheckedColumn(column) + " = ?", Name(),
+                            "delete");
         statement.Bind(1, value);
         statement.Run();
     }
@@ -95,7 +89,7 @@ public:
         statement.Run();
     }
 
-private:
+  private:
     // Only declared column names ever reach the SQL text.
     static std::string CheckedColumn(std::string_view column) {
         for (const auto& declared : Row::Columns())

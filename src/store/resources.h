@@ -6,23 +6,23 @@
 
 #include "store/record.h"
 
-#define RESOURCES_COLUMNS(C)                          \
-    C(std::int32_t, resid, resid)                     \
-    C(DbText, res_name, res_name)                     \
-    C(DbText, display_name, display_name)             \
-    C(std::int32_t, amount, amount)                   \
-    C(std::int32_t, capacity, capacity)               \
-    C(std::int32_t, bucks_value, bucks_value)         \
-    C(DbText, c1, challenge_time_info)                \
-    C(DbText, c2, challenge_time_stamp)               \
-    C(DbText, c3, c3)                                 \
-    C(DbText, c4, c4)                                 \
+#define RESOURCES_COLUMNS(C)                  \
+    C(std::int32_t, resid, resid)             \
+    C(DbText, res_name, res_name)             \
+    C(DbText, display_name, display_name)     \
+    C(std::int32_t, amount, amount)           \
+    C(std::int32_t, capacity, capacity)       \
+    C(std::int32_t, bucks_value, bucks_value) \
+    C(DbText, c1, challenge_time_info)        \
+    C(DbText, c2, challenge_time_stamp)       \
+    C(DbText, c3, c3)                         \
+    C(DbText, c4, c4)                         \
     C(DbText, c5, c5)
 
 DS_ROW(resources, DBResourceInfo, RESOURCES_COLUMNS, GetDBResourceInfo)
 
 class DBResourceInfo : public Record<DBResourceInfo, resources> {
-public:
+  public:
     RESOURCES_COLUMNS(DS_WRAPPER_FIELD)
 
     // Filled by the wallet.

@@ -4,19 +4,19 @@
 
 #include "store/record.h"
 
-#define SCREENS_COLUMNS(C)                        \
-    C(std::int32_t, screenid, screenid)           \
-    C(DbText, name, screen_name)                  \
-    C(std::int32_t, decorid, back_decorid)        \
-    C(std::int32_t, last_fed, last_fed)           \
-    C(std::int32_t, last_cleaned, last_cleaned)   \
-    C(std::int32_t, last_tapped, last_tapped)     \
+#define SCREENS_COLUMNS(C)                      \
+    C(std::int32_t, screenid, screenid)         \
+    C(DbText, name, screen_name)                \
+    C(std::int32_t, decorid, back_decorid)      \
+    C(std::int32_t, last_fed, last_fed)         \
+    C(std::int32_t, last_cleaned, last_cleaned) \
+    C(std::int32_t, last_tapped, last_tapped)   \
     C(std::int32_t, last_loved, last_loved)
 
 DS_ROW(screens, DBScreenInfo, SCREENS_COLUMNS, GetDBScreenInfo)
 
 class DBScreenInfo : public Record<DBScreenInfo, screens> {
-public:
+  public:
     SCREENS_COLUMNS(DS_WRAPPER_FIELD)
 
     using Record::Create;

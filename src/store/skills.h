@@ -5,27 +5,27 @@
 
 #include "store/record.h"
 
-#define SKILLS_COLUMNS(C)                             \
-    C(std::int32_t, skillid, skillid)                 \
-    C(DbText, skill_name, skill_name)                 \
-    C(std::int32_t, type, type)                       \
-    C(std::int32_t, unlock_level, unlock_level)       \
-    C(DbText, prices, prices)                         \
-    C(DbText, attacks, attacks)                       \
-    C(DbText, c1, orientation)                        \
-    C(DbText, c2, movePercentage)                     \
-    C(DbText, c3, c3)                                 \
-    C(DbText, c4, c4)                                 \
-    C(DbText, c5, c5)                                 \
-    C(DbText, c6, c6)                                 \
-    C(DbText, c7, c7)                                 \
-    C(DbText, c8, c8)                                 \
+#define SKILLS_COLUMNS(C)                       \
+    C(std::int32_t, skillid, skillid)           \
+    C(DbText, skill_name, skill_name)           \
+    C(std::int32_t, type, type)                 \
+    C(std::int32_t, unlock_level, unlock_level) \
+    C(DbText, prices, prices)                   \
+    C(DbText, attacks, attacks)                 \
+    C(DbText, c1, orientation)                  \
+    C(DbText, c2, movePercentage)               \
+    C(DbText, c3, c3)                           \
+    C(DbText, c4, c4)                           \
+    C(DbText, c5, c5)                           \
+    C(DbText, c6, c6)                           \
+    C(DbText, c7, c7)                           \
+    C(DbText, c8, c8)                           \
     C(DbText, c9, c9)
 
 DS_ROW(skills, DBSkillInfo, SKILLS_COLUMNS, GetDBSkillInfo)
 
 class DBSkillInfo : public Record<DBSkillInfo, skills> {
-public:
+  public:
     SKILLS_COLUMNS(DS_WRAPPER_FIELD)
 
     using Record::Create;

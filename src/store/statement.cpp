@@ -5,8 +5,7 @@
 #include "store/connection.h"
 #include "store/store_error.h"
 
-Statement::Statement(const Connection& connection, const std::string& sql, std::string table,
-                     std::string operation)
+Statement::Statement(const Connection& connection, const std::string& sql, std::string table, std::string operation)
     : db_(connection.Handle(table, operation)), table_(std::move(table)), operation_(std::move(operation)) {
     if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
         Fail(sqlite3_errmsg(db_));
@@ -29,8 +28,7 @@ void Statement::Bind(int index, const std::optional<std::string>& value) {
         Check(sqlite3_bind_null(stmt_, index));
         return;
     }
-    Check(sqlite3_bind_text(stmt_, index, value->data(), static_cast<int>(value->size()),
-                            SQLITE_TRANSIENT));
+    Check(sqlite3_bind_text(stmt_, index, value->data(), static_cast<int>(value->size()), SQLITE_TRANSIENT));
 }
 
 bool Statement::Step() {

@@ -11,9 +11,8 @@ struct sqlite3_stmt;
 class Connection;
 
 class Statement {
-public:
-    Statement(const Connection& connection, const std::string& sql, std::string table,
-              std::string operation);
+  public:
+    Statement(const Connection& connection, const std::string& sql, std::string table, std::string operation);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -34,7 +33,7 @@ public:
     double ColumnDouble(int index) const;
     std::optional<std::string> ColumnText(int index) const;  // NULL reads as absent
 
-private:
+  private:
     [[noreturn]] void Fail(const std::string& what) const;
     void Check(int code);
 

@@ -5,12 +5,11 @@
 #include <string>
 
 class StoreError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 
     // "<table>: <operation>: <detail>"
-    static StoreError For(const std::string& table, const std::string& operation,
-                          const std::string& detail) {
+    static StoreError For(const std::string& table, const std::string& operation, const std::string& detail) {
         return StoreError(table + ": " + operation + ": " + detail);
     }
 };

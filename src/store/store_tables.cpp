@@ -46,16 +46,16 @@ StoreTable Describe() {
 
 const std::vector<StoreTable>& AllStoreTables() {
     static const std::vector<StoreTable> tables{
-        Describe<idle_game_info>(), Describe<idle_item>(),      Describe<idle_item_level_up>(),
-        Describe<idle_manager>(),   Describe<idle_my_game>(),   Describe<idle_my_item>(),
+        Describe<idle_game_info>(),  Describe<idle_item>(),      Describe<idle_item_level_up>(),
+        Describe<idle_manager>(),    Describe<idle_my_game>(),   Describe<idle_my_item>(),
         Describe<idle_my_manager>(), Describe<idle_resources>(), Describe<users>(),
-        Describe<levels>(),         Describe<resources>(),      Describe<product_info>(),
-        Describe<my_product>(),     Describe<fighter_info>(),   Describe<fighter_update>(),
-        Describe<fighter_evolve>(), Describe<my_fighter>(),     Describe<skills>(),
-        Describe<screens>(),        Describe<battle_info>(),    Describe<element_factor>(),
-        Describe<farm_info>(),      Describe<map_info>(),       Describe<my_battle>(),
-        Describe<my_farm>(),        Describe<my_map>(),         Describe<my_products_land>(),
-        Describe<my_quest>(),       Describe<products_land>(),  Describe<quest_info>(),
+        Describe<levels>(),          Describe<resources>(),      Describe<product_info>(),
+        Describe<my_product>(),      Describe<fighter_info>(),   Describe<fighter_update>(),
+        Describe<fighter_evolve>(),  Describe<my_fighter>(),     Describe<skills>(),
+        Describe<screens>(),         Describe<battle_info>(),    Describe<element_factor>(),
+        Describe<farm_info>(),       Describe<map_info>(),       Describe<my_battle>(),
+        Describe<my_farm>(),         Describe<my_map>(),         Describe<my_products_land>(),
+        Describe<my_quest>(),        Describe<products_land>(),  Describe<quest_info>(),
     };
     return tables;
 }

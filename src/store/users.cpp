@@ -28,8 +28,7 @@ void DBUserInfo::UpdateLevel(std::int32_t resultLevel, bool isScoreBarUpdate) {
         }
     }
     if (resultLevel == 3)
-        ResourcesData::sharedManager().AddResource(static_cast<int>(ResourceIndex::foodsIndex), 110,
-                                                   isScoreBarUpdate);
+        ResourcesData::sharedManager().AddResource(static_cast<int>(ResourceIndex::foodsIndex), 110, isScoreBarUpdate);
     level = resultLevel;
     coins += bonusCoins;
     bucks += bonusBucks;

@@ -17,7 +17,7 @@
 DS_ROW(users, DBUserInfo, USERS_COLUMNS, GetDBUserInfo)
 
 class DBUserInfo : public Record<DBUserInfo, users> {
-public:
+  public:
     USERS_COLUMNS(DS_WRAPPER_FIELD)
 
     // No part of the game fills it.
@@ -28,7 +28,7 @@ public:
     static std::shared_ptr<DBUserInfo> Create(std::int32_t primarykey);
     void Init(std::int32_t primarykey);
 
-    std::int32_t InsertIntoDatabase() const;  // returns the new uid
+    std::int32_t InsertIntoDatabase() const;           // returns the new uid
     void UpdateDatabase(bool isScorebarUpdate) const;  // the flag has no effect
     static void DeleteDatabase(std::int32_t primarykey);
     static void DeleteAllDatabase();

@@ -1,8 +1,9 @@
+#include "app/automation_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "app/automation_runner.h"
 #include "app/game_host.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -11,7 +12,7 @@ namespace {
 
 // A bare world with a few controls, to check the runner's own rules.
 class WorldHost final : public GameHost {
-public:
+  public:
     engine::World world;
     double clockJumps = 0;
     bool running = true;
@@ -34,7 +35,7 @@ public:
 };
 
 class AutomationRunnerTest : public ::testing::Test {
-protected:
+  protected:
     WorldHost host;
     AutomationRunner runner{host};
     int clicks = 0;

@@ -1,10 +1,10 @@
+#include "app/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "app/command_line.h"
 
 namespace {
 

@@ -26,8 +26,8 @@ std::vector<std::string> ScriptLines() {
 // The lines of the script before the phase whose comment starts with `heading`.
 std::vector<std::string> ScriptUntil(const std::string& heading) {
     auto lines = ScriptLines();
-    const auto at = std::find_if(lines.begin(), lines.end(),
-                                 [&](const std::string& l) { return l.rfind("# " + heading, 0) == 0; });
+    const auto at =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind("# " + heading, 0) == 0; });
     EXPECT_NE(at, lines.end()) << "no phase \"" << heading << "\" in " << kScript;
     lines.erase(at, lines.end());
     return lines;
@@ -39,7 +39,7 @@ bool IsDigitString(const std::string& s) {
 }
 
 class E2eScriptTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
@@ -69,7 +69,8 @@ protected:
         if (std::find(panels.begin(), panels.end(), "PanelOffLineEarning") == panels.end()) return after;
         const auto cash = ClickerCalculation::getNewVector(after["cash"].get<std::string>());
         const auto was = ClickerCalculation::getNewVector(before["cash"].get<std::string>());
-        EXPECT_FALSE(ClickerCalculation::isSmaller(cash, was)) << after["cash"] << " after, " << before["cash"] << " before";
+        EXPECT_FALSE(ClickerCalculation::isSmaller(cash, was))
+            << after["cash"] << " after, " << before["cash"] << " before";
         const auto paid = ClickerCalculation::subtraction(cash, was);
         EXPECT_EQ(runner.Execute("text Playfield/UiCanvas/PanelOffLineEarning/Window/LblCoinAmount")["text"],
                   ClickerCalculation::getAbbreviationForValue(paid));
@@ -124,14 +125,13 @@ nlohmann::json Kept(const nlohmann::json& state) {
 
 struct Moment {
     const char* name;
-    const char* phase;                // the script is played up to this phase
+    const char* phase;               // the script is played up to this phase
     std::vector<std::string> extra;  // then these
 };
 void PrintTo(const Moment& moment, std::ostream* os) { *os << moment.name; }
 
-const std::vector<std::string> kLoadToStorage = {
-    "click Playfield/Shaft/Floors/3/Container/DragonHolder/Dragon", "wait 11",
-    "click Playfield/Shaft/Elevator/Cabin", "wait 8"};
+const std::vector<std::string> kLoadToStorage = {"click Playfield/Shaft/Floors/3/Container/DragonHolder/Dragon",
+                                                 "wait 11", "click Playfield/Shaft/Elevator/Cabin", "wait 8"};
 const std::vector<std::string> kLoadOnTheCart = [] {
     auto lines = kLoadToStorage;
     lines.insert(lines.end(), {"click Playfield/TopCell/Cart", "wait 1.5"});
@@ -159,16 +159,15 @@ TEST_P(KillAndRestartTest, KillKeepsTheSaveAndQuitKeepsEverything) {
     EXPECT_EQ(Kept(afterQuit), Kept(beforeQuit));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moments, KillAndRestartTest,
-    ::testing::Values(
-        // In the tutorial: a load in the storage, then the same load on the cart.
-        Moment{"LoadInStorage", "Tutorial: tap trips", kLoadToStorage},
-        Moment{"LoadOnTheCart", "Tutorial: tap trips", kLoadOnTheCart},
-        // The second floor is mining; storage and boxes fill faster than the cart empties them.
-        Moment{"TappedChainAtWork", "Storage and warehouse to level 3", {}},
-        // Everything runs by itself on five floors; storage, cart and elevator all hold coins.
-        Moment{"AutomatedChainOnFiveFloors", "Five floors", {"wait 10"}}),
-    [](const ::testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moments, KillAndRestartTest,
+                         ::testing::Values(
+                             // In the tutorial: a load in the storage, then the same load on the cart.
+                             Moment{"LoadInStorage", "Tutorial: tap trips", kLoadToStorage},
+                             Moment{"LoadOnTheCart", "Tutorial: tap trips", kLoadOnTheCart},
+                             // The second floor is mining; storage and boxes fill faster than the cart empties them.
+                             Moment{"TappedChainAtWork", "Storage and warehouse to level 3", {}},
+                             // Everything runs by itself on five floors; storage, cart and elevator all hold coins.
+                             Moment{"AutomatedChainOnFiveFloors", "Five floors", {"wait 10"}}),
+                         [](const ::testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,16 +1,17 @@
+#include "app/game_session.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "app/automation_runner.h"
-#include "app/game_session.h"
 
 namespace {
 
 class GameSessionTest : public ::testing::Test {
-protected:
-    std::filesystem::path dataDir = std::filesystem::path(DS_BINARY_DIR) / "tmp" /
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  protected:
+    std::filesystem::path dataDir =
+        std::filesystem::path(DS_BINARY_DIR) / "tmp" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     void SetUp() override {
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);

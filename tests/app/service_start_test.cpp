@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/automation_runner.h"
 #include "app/game_session.h"
@@ -19,7 +18,7 @@
 namespace {
 
 class ServiceStartTest : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path dataDir = std::filesystem::path(DS_BINARY_DIR) / "tmp" / "service_start" /
                                     ::testing::UnitTest::GetInstance()->current_test_info()->name();
     GameSession session{SessionOptions{dataDir, DS_PACKAGED_DIR, 11, true}};
@@ -93,8 +92,8 @@ TEST_F(ServiceStartTest, RewardedVideoThroughTheFakeSendsItsEventsAndCallsBackOn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         Run(c.script);
-        for (int i = 0; i < 20 && !(Tolvo::VideoAdsManager::Instance &&
-                                    Tolvo::VideoAdsManager::Instance->IsVideoAdsAvailable());
+        for (int i = 0;
+             i < 20 && !(Tolvo::VideoAdsManager::Instance && Tolvo::VideoAdsManager::Instance->IsVideoAdsAvailable());
              ++i)
             Run("wait 0.5");
         ASSERT_TRUE(Tolvo::VideoAdsManager::Instance && Tolvo::VideoAdsManager::Instance->IsVideoAdsAvailable());

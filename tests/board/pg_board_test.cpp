@@ -1,11 +1,12 @@
 // The key-and-chest board on the virtual clock, with videos from the scriptable network.
+#include "board/pg_board.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "../screens/side_activity_game.h"
 #include "board/button_reward.h"
-#include "board/pg_board.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
 
@@ -21,7 +22,7 @@ constexpr double kUntilTapsAgain = 0.7;
 constexpr double kUntilRewarded = 1.9;
 
 class Board : public SideActivityGame {
-protected:
+  protected:
     void SetUp() override { OpenWithAds(); }
 
     void OpenBoard() {
@@ -125,9 +126,7 @@ TEST_F(Board, ThreeOpenedChestsLeaveTheVideoPromptAndAFinishedVideoGivesExactlyT
 }
 
 TEST_F(Board, TheStoredKeyCountNeverLeavesZeroToThree) {
-    const struct {
-        int stored, added, expected;
-    } cases[] = {{0, 3, 3}, {2, 3, 3}, {1, 1, 2}, {7, 0, 3}, {-4, 0, 0}};
+    const struct { int stored, added, expected; } cases[] = {{0, 3, 3}, {2, 3, 3}, {1, 1, 2}, {7, 0, 3}, {-4, 0, 0}};
     for (const auto& c : cases) {
         engine::Prefs::SetInt(PGBoard::UnlockedKeysKey, c.stored);
         PGBoard::addUnlockedKeysAmount(c.added);

@@ -1,15 +1,14 @@
 // The boost clock and the home screen's boost label.
-#include "chain_game.h"
-
 #include "chain/boost_clock.h"
 #include "chain/boost_manager.h"
+#include "chain_game.h"
 #include "engine/prefs.h"
 
 namespace chaintest {
 namespace {
 
 class Boost : public ChainGame {
-protected:
+  protected:
     void SetUp() override { Launch(); }
     std::string Label() { return scene.boost->txtBoost->text; }
     int Ahead() { return BoostClock::GetBoostedTime() - AppDelegate::GetTime(); }
@@ -19,7 +18,7 @@ TEST_F(Boost, AVideoAddsFourHoursAndIsRefusedFromTwentyHoursAhead) {
     EXPECT_FALSE(BoostClock::CheckIsBoosted());
     EXPECT_EQ(Label(), "Boost For 4h");
     const struct {
-        int ahead;     // boost booked before the video
+        int ahead;  // boost booked before the video
         bool accepted;
         int after;
     } cases[] = {{0, true, 14400}, {3600, true, 18000}, {71940, true, 86340}, {72000, false, 72000}};

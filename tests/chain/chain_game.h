@@ -27,15 +27,15 @@
 #include "platform/ad_network_fake.h"
 #include "platform/fake_analytics.h"
 #include "platform/settings.h"
-#include "services/ad_viewer.h"
-#include "services/firebase_manager.h"
-#include "services/video_ads_manager.h"
 #include "scene/playfield.h"
 #include "screens/home_screen_hooks.h"
 #include "screens/panel_template_registry.h"
 #include "screens/scroll_view_manager.h"
 #include "screens/sound_manager.h"
 #include "screens/ui_manager.h"
+#include "services/ad_viewer.h"
+#include "services/firebase_manager.h"
+#include "services/video_ads_manager.h"
 #include "store/database_manager.h"
 #include "store/idle_my_item.h"
 
@@ -104,7 +104,7 @@ inline std::string QueryText(const std::filesystem::path& file, const std::strin
 
 // Rewarded videos from the scriptable ad network, through the mediation and the viewer.
 class VideoAds {
-public:
+  public:
     VideoAds() {
         platform::Settings settings;
         settings.sdkKey = "test-sdk-key";
@@ -137,7 +137,7 @@ public:
 };
 
 class ChainGame : public modeltest::GameFixture {
-protected:
+  protected:
     // The small catalogue above, or with `shipped` the game's own packaged files.
     explicit ChainGame(bool shipped = false) {
         if (shipped)
@@ -198,7 +198,9 @@ protected:
         wallet.subResource(1001, wallet.amountOfIdleResource(1001));
         wallet.addResource(1001, ClickerCalculation::getNewVector(amount));
     }
-    static std::string Digits(const std::vector<std::string>& number) { return ClickerCalculation::getStringValueForData(number); }
+    static std::string Digits(const std::vector<std::string>& number) {
+        return ClickerCalculation::getStringValueForData(number);
+    }
 
     // Clicks the button at a playfield path, as a player would; false when it could not be.
     bool Click(const std::string& path) {
@@ -245,9 +247,7 @@ protected:
         return QueryText(SaveFile(),
                          "SELECT box_cash FROM idle_my_item WHERE idle_item_id = " + std::to_string(idleItemId));
     }
-    std::string StoredCash() {
-        return QueryText(SaveFile(), "SELECT amount FROM idle_resources WHERE resid = 1001");
-    }
+    std::string StoredCash() { return QueryText(SaveFile(), "SELECT amount FROM idle_resources WHERE resid = 1001"); }
 
     // Rewarded videos for this game's world; they end with it.
     VideoAds& StartVideoAds() {

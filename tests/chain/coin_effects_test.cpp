@@ -1,16 +1,15 @@
 // The coin effects: pools, flying coins and level-up bursts.
-#include "chain_game.h"
-
 #include "chain/claim_animation.h"
 #include "chain/coin_animation.h"
 #include "chain/effect_generator.h"
+#include "chain_game.h"
 #include "engine/log.h"
 
 namespace chaintest {
 namespace {
 
 class CoinEffects : public ChainGame {
-protected:
+  protected:
     void SetUp() override { Launch(); }
     static int ShownCopies(const CoinAnimation::Pool& pool) {
         int shown = 0;

@@ -1,6 +1,5 @@
 // The elevator and the cart: what they carry, when, and automation by level.
 #include "chain_game.h"
-
 #include "engine/prefs.h"
 
 namespace chaintest {
@@ -10,7 +9,7 @@ const char* kCabin = "Playfield/Shaft/Elevator/Cabin";
 const char* kCart = "Playfield/TopCell/Cart";
 
 class ElevatorCart : public ChainGame {
-protected:
+  protected:
     void SetUp() override {
         Launch();
         EndTutorial();

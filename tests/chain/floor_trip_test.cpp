@@ -5,7 +5,7 @@ namespace chaintest {
 namespace {
 
 class FloorTrip : public ChainGame {
-protected:
+  protected:
     void SetUp() override {
         Launch();
         UnlockWithDragon(0);
@@ -63,7 +63,8 @@ TEST_F(FloorTrip, FromTheAutomationLevelTripsRepeatByThemselvesAndTapsDoNothing)
     const auto box = Floor(0).CurrentAmount();
     const auto trips = ClickerCalculation::division(box, std::stoll(capacity));
     EXPECT_GE(std::stoi(Digits(trips)), 5);
-    EXPECT_EQ(Digits(ClickerCalculation::multiplication(trips, ClickerCalculation::getNewVector(capacity))), Digits(box));
+    EXPECT_EQ(Digits(ClickerCalculation::multiplication(trips, ClickerCalculation::getNewVector(capacity))),
+              Digits(box));
 }
 
 TEST_F(FloorTrip, ALevelUpToFiveDuringATappedTripLetsTheLoopGoOn) {

@@ -1,7 +1,6 @@
 // Unlocking floors by cash and by rewarded videos, and levelling them up.
-#include "chain_game.h"
-
 #include "chain/floor_parts.h"
+#include "chain_game.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 
@@ -9,7 +8,7 @@ namespace chaintest {
 namespace {
 
 class FloorUnlock : public ChainGame {
-protected:
+  protected:
     void SetUp() override { Launch(); }
     int Gems() { return ResourcesData::sharedManager().AmountOfResources(3); }
     std::string Text(std::size_t floor, const char* part) {
@@ -70,7 +69,8 @@ TEST_F(FloorUnlock, LevelUpSpendsThePriceAndAtFiveShowsTheTopCellButtons) {
     ASSERT_TRUE(Click(FloorPath(0, floor_parts::BtnLevelUp)));
     EXPECT_TRUE(Shown("Playfield/MenuStrip/BtnStorageLevelUp"));
     EXPECT_TRUE(Shown("Playfield/MenuStrip/BtnWareHouseLevelUp"));
-    EXPECT_EQ(world->Find("Playfield/MenuStrip/BtnStorageLevelUp/Level")->GetComponent<engine::Label>()->text, " Lvl : 1 ");
+    EXPECT_EQ(world->Find("Playfield/MenuStrip/BtnStorageLevelUp/Level")->GetComponent<engine::Label>()->text,
+              " Lvl : 1 ");
 }
 
 TEST_F(FloorUnlock, EachLevelUpArrowIsLitWhileCashCoversThatStationsNextLevel) {
@@ -82,7 +82,10 @@ TEST_F(FloorUnlock, EachLevelUpArrowIsLitWhileCashCoversThatStationsNextLevel) {
     const struct {
         const char* cash;
         bool floor, storage, wareHouse;
-    } cases[] = {{"99", false, false, false}, {"100", true, false, false}, {"199", true, true, false}, {"200", true, true, true}};
+    } cases[] = {{"99", false, false, false},
+                 {"100", true, false, false},
+                 {"199", true, true, false},
+                 {"200", true, true, true}};
     engine::Node* floorButton = world->Find(FloorPath(0, floor_parts::BtnLevelUp));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cash);
@@ -98,7 +101,7 @@ TEST_F(FloorUnlock, EachLevelUpArrowIsLitWhileCashCoversThatStationsNextLevel) {
 }
 
 class FloorUnlockByVideo : public FloorUnlock {
-protected:
+  protected:
     void SetUp() override {
         FloorUnlock::SetUp();
         StartVideoAds();
@@ -117,7 +120,8 @@ protected:
 
 TEST_F(FloorUnlockByVideo, EachWatchedVideoTakesAThirdOffTheThirdFloorAndTheThirdUnlocksIt) {
     const std::string cash = Cash();
-    EXPECT_EQ(Text(2, floor_parts::UnlockPrice), ClickerCalculation::getAbbreviationForValue(ClickerCalculation::getNewVector("3000")));
+    EXPECT_EQ(Text(2, floor_parts::UnlockPrice),
+              ClickerCalculation::getAbbreviationForValue(ClickerCalculation::getNewVector("3000")));
     ASSERT_TRUE(WatchVideo());
     EXPECT_EQ(Digits(Floor(2).currentUnlockPrice), "2000");
     EXPECT_EQ(Text(2, floor_parts::AdCounter), "1/3");
@@ -182,8 +186,10 @@ TEST_F(FloorUnlock, OnlyTheFirstFloorShowsTheHillWhoseCloudsDriftBetweenTheEdges
     for (double t = 1; t < 120; t += 0.25) {
         Advance(0.25);
         const float x = leftwards->transform.localPosition.x;
-        if (t < 60) lowest = std::min(lowest, x);
-        else highest = std::max(highest, x);
+        if (t < 60)
+            lowest = std::min(lowest, x);
+        else
+            highest = std::max(highest, x);
     }
     EXPECT_LT(lowest, -590);
     EXPECT_GT(highest, 590);

@@ -1,7 +1,6 @@
 // A game killed at any moment (no quit save) loses no storage, cart load or cash, and a
 // move of money between two rows lands whole or not at all.
 #include "chain_game.h"
-
 #include "engine/log.h"
 
 namespace chaintest {
@@ -10,7 +9,7 @@ namespace {
 const char* kCart = "Playfield/TopCell/Cart";
 
 class KillSave : public ChainGame {
-protected:
+  protected:
     void SetUp() override {
         Launch();
         EndTutorial();

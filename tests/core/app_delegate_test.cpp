@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "../model/game_fixture.h"
-#include "engine/log.h"
 #include "core/clicker_calculation.h"
-#include "core/log.h"
 #include "core/constants.h"
+#include "core/log.h"
+#include "engine/log.h"
 #include "model/idle_game_data.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
@@ -33,9 +33,9 @@ TEST(AppDelegateText, GetStringFromValueShortensByThousands) {
         std::int64_t value;
         const char* text;
     } cases[] = {
-        {0, "0"},           {9999, "9999"},          {10000, "10K"},          {15500, "15K"},
-        {9999999, "9999K"}, {10000000, "10M"},       {12345678, "12M"},       {9999999999, "9999M"},
-        {10000000000, "10B"}, {25000000000, "25B"},  {-5000, "-5000"},        {-50000000, "-50000000"},
+        {0, "0"},          {9999, "9999"},           {10000, "10K"},        {15500, "15K"},       {9999999, "9999K"},
+        {10000000, "10M"}, {12345678, "12M"},        {9999999999, "9999M"}, {10000000000, "10B"}, {25000000000, "25B"},
+        {-5000, "-5000"},  {-50000000, "-50000000"},
     };
     for (const auto& c : cases) EXPECT_EQ(AppDelegate::GetStringFromValue(c.value), c.text) << c.value;
 }
@@ -80,13 +80,10 @@ TEST(AppDelegateTime, DayDifferenceCountsLeapDays) {
         Date from, to;
         int days;
     } cases[] = {
-        {{28, 2, 2024}, {1, 3, 2024}, 2},
-        {{28, 2, 2023}, {1, 3, 2023}, 1},
-        {{31, 12, 2023}, {1, 1, 2024}, 1},
-        {{1, 1, 2000}, {1, 1, 2001}, 366},  // 2000 is a leap year
-        {{1, 1, 1900}, {1, 1, 1901}, 365},  // 1900 is not
-        {{1, 3, 2024}, {28, 2, 2024}, -2},
-        {{5, 6, 2025}, {5, 6, 2025}, 0},
+        {{28, 2, 2024}, {1, 3, 2024}, 2},  {{28, 2, 2023}, {1, 3, 2023}, 1},
+        {{31, 12, 2023}, {1, 1, 2024}, 1}, {{1, 1, 2000}, {1, 1, 2001}, 366},  // 2000 is a leap year
+        {{1, 1, 1900}, {1, 1, 1901}, 365},                                     // 1900 is not
+        {{1, 3, 2024}, {28, 2, 2024}, -2}, {{5, 6, 2025}, {5, 6, 2025}, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AppDelegate::GetNumberOfDaysDifference(c.from, c.to), c.days)
@@ -291,9 +288,8 @@ TEST_F(AppDelegateTest, TheShippedGameStartsWithTheFirstFloorReadyToUnlock) {
 TEST_F(AppDelegateTest, WaitingObjectsRunAfterTheLoadInRequestOrder) {
     PackageSmallGame();
     std::vector<std::string> order;
-    AppDelegate::WhenUserInfoLoaded([&] {
-        order.push_back("first:" + std::to_string(AppDelegate::sharedManager().allIdleItemData.size()));
-    });
+    AppDelegate::WhenUserInfoLoaded(
+        [&] { order.push_back("first:" + std::to_string(AppDelegate::sharedManager().allIdleItemData.size())); });
     AppDelegate::WhenUserInfoLoaded([&] { order.push_back("second"); });
     EXPECT_TRUE(order.empty());
     EXPECT_FALSE(AppDelegate::IsUserInfoLoaded());

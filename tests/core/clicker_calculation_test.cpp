@@ -199,8 +199,8 @@ TEST(ClickerCalculationTest, ComparisonIsNumeric) {
         {{"0", "5"}, {"1"}, true},  // no value, no amount, whatever the exponent
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CC::isSmaller(c.a, c.b), c.smaller) << CC::getStringValueForData(c.a) << " < "
-                                                       << CC::getStringValueForData(c.b);
+        EXPECT_EQ(CC::isSmaller(c.a, c.b), c.smaller)
+            << CC::getStringValueForData(c.a) << " < " << CC::getStringValueForData(c.b);
     }
 }
 
@@ -366,8 +366,8 @@ TEST(ClickerCalculationTest, DisplayText) {
 }
 
 TEST(ClickerCalculationTest, Suffixes) {
-    const std::string expected[] = {"c", "K",  "M",  "B",  "t",  "q",  "Q", "s", "S", "o", "n", "d",
-                                    "U", "D",  "T",  "Qt", "Qd", "Sd", "St", "O", "N", "v", "c", "c"};
+    const std::string expected[] = {"c", "K", "M", "B",  "t",  "q",  "Q",  "s", "S", "o", "n", "d",
+                                    "U", "D", "T", "Qt", "Qd", "Sd", "St", "O", "N", "v", "c", "c"};
     for (int k = 0; k < 24; ++k) EXPECT_EQ(CC::getIterationForAbbreviation(k), expected[k]) << k;
     EXPECT_EQ(CC::getIterationForAbbreviation(-1), "c");
 }

@@ -43,8 +43,7 @@ TEST(ConstantsTest, BuiltKeys) {
 TEST(ConstantsTest, FolderPathsFollowTheirParents) {
     EXPECT_EQ(Constants::folderResourcesAnimalIcon, "Animal/Icon/");
     EXPECT_EQ(Constants::folderResourcesAnimalAnimation, "Animal/Animation/");
-    EXPECT_EQ(Constants::folderResourcesImagesStoreProductUpdateBackground,
-              "Images/Store/ProductUpdate/Background/");
+    EXPECT_EQ(Constants::folderResourcesImagesStoreProductUpdateBackground, "Images/Store/ProductUpdate/Background/");
     EXPECT_EQ(Constants::folderResourcesImagesStoreIslandThumbnails, "Images/Store/Island/Thumbnails/");
     EXPECT_EQ(Constants::folderImagesFightLowResulation, "Images/Fight/LowResulation/");
     EXPECT_EQ(Constants::folderResourcesFarmLand, "Images/Farm/");

@@ -71,11 +71,11 @@ TEST(GameLoader, StartsTheServicesOnItsFirstFrame) {
     env.Build();
     EXPECT_EQ(engine::Prefs::GetInt("gameOpenCounter"), 0);
     env.world->Tick(0.01);
-    EXPECT_EQ(engine::Prefs::GetInt("gameOpenCounter"), 1);       // analytics asked to start
+    EXPECT_EQ(engine::Prefs::GetInt("gameOpenCounter"), 1);  // analytics asked to start
     EXPECT_TRUE(env.analytics.HasPending());
-    EXPECT_NE(Tolvo::VideoAdsManager::Instance, nullptr);        // ad mediation started
+    EXPECT_NE(Tolvo::VideoAdsManager::Instance, nullptr);  // ad mediation started
     EXPECT_EQ(Tolvo::VideoAdsManager::Instance->runningAdType, Tolvo::VideoAdsType::VA_Applovin_Rewarded);
-    EXPECT_TRUE(Tolvo::TenjinManager::initialized);              // attribution connected
+    EXPECT_TRUE(Tolvo::TenjinManager::initialized);  // attribution connected
     EXPECT_EQ(env.attribution.ConnectCount(), 1);
     env.world->Advance(1);
     EXPECT_EQ(engine::Prefs::GetInt("gameOpenCounter"), 1);

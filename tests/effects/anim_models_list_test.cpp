@@ -1,9 +1,10 @@
+#include "effects/anim_models_list.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/app_delegate.h"
-#include "effects/anim_models_list.h"
 #include "effects/animation_eventtest.h"
 #include "effects/material_renderer.h"
 #include "effects/objects.h"
@@ -15,9 +16,10 @@
 namespace {
 
 class AnimModelsListTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("anim_models_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        dir = std::filesystem::temp_directory_path() /
+              ("anim_models_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         std::filesystem::create_directories(dir);
         store = std::make_unique<engine::PreferenceStore>(dir / "prefs.json");
         engine::Prefs::Use(store.get());

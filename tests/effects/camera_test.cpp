@@ -1,6 +1,7 @@
+#include "effects/camera.h"
+
 #include <gtest/gtest.h>
 
-#include "effects/camera.h"
 #include "effects/camera_controller.h"
 #include "effects/camera_management.h"
 #include "effects/pointer_input.h"
@@ -21,8 +22,8 @@ TEST(CameraManagement, DeviceTypeAndFieldOfViewFromScreenSizeAndDensity) {
     };
     const Case cases[] = {
         {1920, 1200, 240, 9.43f, ENUM_Device_Type::Tablet, 55},
-        {1080, 2400, 400, 6.58f, ENUM_Device_Type::Phone, 70},   // large, but twice as long as wide
-        {1600, 1200, 320, 6.25f, ENUM_Device_Type::Phone, 70},   // wide, but small
+        {1080, 2400, 400, 6.58f, ENUM_Device_Type::Phone, 70},  // large, but twice as long as wide
+        {1600, 1200, 320, 6.25f, ENUM_Device_Type::Phone, 70},  // wide, but small
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
@@ -45,7 +46,7 @@ TEST(CameraManagement, DeviceTypeAndFieldOfViewFromScreenSizeAndDensity) {
 }
 
 class CameraControllerTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { PointerInput::Current() = {}; }
     void Frame(bool pressed, bool held, float y, float dt = 0.02f) {
         PointerInput::Current() = {pressed, held, {0, y, 0}};

@@ -24,8 +24,7 @@ TEST(ApplicationTest, DefaultDataPathFollowsXdg) {
 
 TEST(ApplicationTest, ConfigureCreatesDataFolderAndServesPackagedFiles) {
     enginetest::TempFolder folder;
-    engine::ApplicationInfo info{engine::Application::BuildVersion(),
-                                 engine::Application::BuildIdentifier(),
+    engine::ApplicationInfo info{engine::Application::BuildVersion(), engine::Application::BuildIdentifier(),
                                  folder.Path() / "data" / "nested", folder.Path()};
     engine::Application::Configure(info);
     EXPECT_TRUE(std::filesystem::is_directory(engine::Application::DataPath()));

@@ -19,15 +19,14 @@ TEST_P(ToDateTimeTest, KnownInstants) {
     EXPECT_EQ(engine::ToDateTime(c.unix, c.offset), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Instants, ToDateTimeTest,
-    ::testing::Values(DateCase{0, 0, {1970, 1, 1, 0, 0, 0}},
-                      DateCase{951782400, 0, {2000, 2, 29, 0, 0, 0}},         // leap day
-                      DateCase{1709251199, 0, {2024, 2, 29, 23, 59, 59}},     // last second
-                      DateCase{1700000000.75, 0, {2023, 11, 14, 22, 13, 20}}, // fraction dropped
-                      DateCase{1700000000, 7200, {2023, 11, 15, 0, 13, 20}},  // next local day
-                      DateCase{0, -3600, {1969, 12, 31, 23, 0, 0}},           // before 1970
-                      DateCase{4102444800, 0, {2100, 1, 1, 0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Instants, ToDateTimeTest,
+                         ::testing::Values(DateCase{0, 0, {1970, 1, 1, 0, 0, 0}},
+                                           DateCase{951782400, 0, {2000, 2, 29, 0, 0, 0}},          // leap day
+                                           DateCase{1709251199, 0, {2024, 2, 29, 23, 59, 59}},      // last second
+                                           DateCase{1700000000.75, 0, {2023, 11, 14, 22, 13, 20}},  // fraction dropped
+                                           DateCase{1700000000, 7200, {2023, 11, 15, 0, 13, 20}},   // next local day
+                                           DateCase{0, -3600, {1969, 12, 31, 23, 0, 0}},            // before 1970
+                                           DateCase{4102444800, 0, {2100, 1, 1, 0, 0, 0}}));
 
 TEST(VirtualDeviceClockTest, AdvancesJumpsAndInstalls) {
     engine::VirtualDeviceClock clock(1700000000, 3600);

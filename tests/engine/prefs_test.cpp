@@ -12,7 +12,7 @@ namespace {
 using engine::PreferenceStore;
 
 class PrefsTest : public ::testing::Test {
-protected:
+  protected:
     enginetest::TempFolder folder;
     std::filesystem::path file = folder.Path() / "prefs.json";
 

@@ -8,7 +8,7 @@
 namespace {
 
 class ScrollAreaTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         area.GetNode().rect.sizeDelta = {1080, 1000};
         area.SetContentHeight(3000);

@@ -33,7 +33,7 @@ struct Source : engine::ScrollList::DataSource {
 };
 
 class ScrollListTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         source.heights.assign(100, 50);
         list.SetViewportHeight(200);

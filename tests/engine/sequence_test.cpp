@@ -58,7 +58,7 @@ Task HoldsGuard(bool& destroyed, bool& continued) {
 }
 
 class SequenceTest : public ::testing::Test {
-protected:
+  protected:
     engine::World world;
     engine::Node& node = world.Root().AddChild("owner");
     Owner& owner = node.AddComponent<Owner>();
@@ -94,8 +94,7 @@ TEST_P(FrameLengthTest, ChainedWaitsAndRepeatsDoNotDrift) {
     EXPECT_EQ(repeats, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, FrameLengthTest,
-                         ::testing::Values(1.0 / 60, 0.07, 0.1, 0.3, 2.5));
+INSTANTIATE_TEST_SUITE_P(Frames, FrameLengthTest, ::testing::Values(1.0 / 60, 0.07, 0.1, 0.3, 2.5));
 
 TEST_F(SequenceTest, StopByNameAndId) {
     int walkA = 0, walkB = 0, talk = 0, byId = 0;

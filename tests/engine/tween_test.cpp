@@ -31,11 +31,11 @@ TEST_P(EaseTest, StartsAtZeroEndsAtOneAndHitsItsMidpoint) {
 INSTANTIATE_TEST_SUITE_P(Eases, EaseTest,
                          ::testing::Values(EaseCase{Ease::Linear, 0.5f}, EaseCase{Ease::InQuad, 0.25f},
                                            EaseCase{Ease::OutQuad, 0.75f}, EaseCase{Ease::InOutQuad, 0.5f},
-                                           EaseCase{Ease::OutBack, 1.0876975f},
-                                           EaseCase{Ease::InOutSine, 0.5f}, EaseCase{Ease::OutCubic, 0.875f}));
+                                           EaseCase{Ease::OutBack, 1.0876975f}, EaseCase{Ease::InOutSine, 0.5f},
+                                           EaseCase{Ease::OutCubic, 0.875f}));
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     engine::World world;
     engine::Node& node = world.Root().AddChild("n");
 };

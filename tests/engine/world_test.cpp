@@ -36,7 +36,7 @@ Recorder& AddRecorder(Node& node, Log& log, std::string name) {
 }
 
 class WorldTest : public ::testing::Test {
-protected:
+  protected:
     engine::World world;
     Log log;
 };

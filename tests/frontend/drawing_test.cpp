@@ -1,8 +1,7 @@
 // Small node trees drawn with the software renderer, read back pixel by pixel.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
@@ -27,7 +26,7 @@ using frontend::Point;
 
 // A 108 x 192 output: one output pixel is ten reference pixels.
 class DrawingTest : public ::testing::Test {
-protected:
+  protected:
     DrawingTest()
         : surface(SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_ARGB8888)),
           renderer(SDL_CreateSoftwareRenderer(surface.get())) {
@@ -87,11 +86,23 @@ TEST(Layout, AnchorsPivotScaleAndTurnPlaceTheRectangle) {
     };
     const Case cases[] = {
         {"centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {0.5f, 0.5f}}, {}, {490, 935, 100, 50}},
-        {"top-right corner, pivot at its corner", {{1, 1}, {1, 1}, {-10, -20}, {100, 50}, {1, 1}}, {}, {970, 20, 100, 50}},
+        {"top-right corner, pivot at its corner",
+         {{1, 1}, {1, 1}, {-10, -20}, {100, 50}, {1, 1}},
+         {},
+         {970, 20, 100, 50}},
         {"stretched across the bottom", {{0, 0}, {1, 0}, {0, 0}, {-40, 100}, {0.5f, 0}}, {}, {20, 1820, 1040, 100}},
-        {"scaled about its pivot", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {0.5f, 0.5f}}, {{0, 0, 0}, {}, {2, 0.5f, 1}}, {440, 935, 200, 50}},
-        {"moved by the transform", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {0.5f, 0.5f}}, {{30, 40, 0}, {}, {1, 1, 1}}, {520, 870, 100, 100}},
-        {"turned a quarter", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {0.5f, 0.5f}}, {{}, {0, 0, 90}, {1, 1, 1}}, {490, 860, 100, 200}},
+        {"scaled about its pivot",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {0.5f, 0.5f}},
+         {{0, 0, 0}, {}, {2, 0.5f, 1}},
+         {440, 935, 200, 50}},
+        {"moved by the transform",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {0.5f, 0.5f}},
+         {{30, 40, 0}, {}, {1, 1, 1}},
+         {520, 870, 100, 100}},
+        {"turned a quarter",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {0.5f, 0.5f}},
+         {{}, {0, 0, 90}, {1, 1, 1}},
+         {490, 860, 100, 200}},
     };
     const frontend::Placement root = frontend::RootPlacement(frontend::ScreenMap(1080, 1920));
     for (const Case& c : cases) {
@@ -198,7 +209,7 @@ TEST(CreatureLooks, DifferentIdsLookDifferentAndAnIdAlwaysTheSame) {
 
 // Pointer routing over what was drawn.
 class PointerTest : public DrawingTest {
-protected:
+  protected:
     engine::Node& ButtonAt(engine::Node& parent, const char* name, engine::Vec2 at, int& clicks) {
         engine::Node& node = Box(parent, name, at, {300, 200});
         Paint(node, {1, 1, 1, 1});
@@ -252,7 +263,7 @@ TEST_F(PointerTest, SlidingOffOrDraggingClicksNothingAndATapOnAClickableTaps) {
 }
 
 class Rows final : public engine::ScrollList::DataSource {
-public:
+  public:
     int RowCount() const override { return 20; }
     float RowHeight(int) const override { return 200; }
     engine::Node& ViewForRow(int row, engine::Node* reuse, engine::Node& content) override {

@@ -15,7 +15,8 @@ Surface LoadPng(const std::filesystem::path& file) {
 SDL_Color PixelAt(SDL_Surface* surface, int x, int y) {
     const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
     const Uint32 v = reinterpret_cast<const Uint32*>(row)[x];
-    return {static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), static_cast<Uint8>(v), static_cast<Uint8>(v >> 24)};
+    return {static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), static_cast<Uint8>(v),
+            static_cast<Uint8>(v >> 24)};
 }
 
 int DistinctColours(SDL_Surface* surface, SDL_Rect region) {

@@ -1,3 +1,5 @@
+#include "frontend/sound_synth.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "frontend/sound_player.h"
-#include "frontend/sound_synth.h"
 
 namespace {
 
@@ -33,12 +34,14 @@ TEST(SoundSynth, WavHeaderDescribesSixteenBitMono) {
     ASSERT_EQ(wav.size(), 44u + 8u);
     EXPECT_EQ(std::memcmp(wav.data(), "RIFF", 4), 0);
     EXPECT_EQ(std::memcmp(wav.data() + 8, "WAVEfmt ", 8), 0);
-    auto u32 = [&](std::size_t at) { return wav[at] | wav[at + 1] << 8 | wav[at + 2] << 16 | static_cast<unsigned>(wav[at + 3]) << 24; };
-    EXPECT_EQ(u32(4), 44u);        // file size - 8
-    EXPECT_EQ(u32(24), 22050u);    // sample rate
-    EXPECT_EQ(wav[22], 1);         // channels
-    EXPECT_EQ(wav[34], 16);        // bits
-    EXPECT_EQ(u32(40), 8u);        // data bytes
+    auto u32 = [&](std::size_t at) {
+        return wav[at] | wav[at + 1] << 8 | wav[at + 2] << 16 | static_cast<unsigned>(wav[at + 3]) << 24;
+    };
+    EXPECT_EQ(u32(4), 44u);                    // file size - 8
+    EXPECT_EQ(u32(24), 22050u);                // sample rate
+    EXPECT_EQ(wav[22], 1);                     // channels
+    EXPECT_EQ(wav[34], 16);                    // bits
+    EXPECT_EQ(u32(40), 8u);                    // data bytes
     EXPECT_EQ(wav[46] | wav[47] << 8, 32767);  // 1.0
 }
 

@@ -1,7 +1,6 @@
 // The window's frame loop under SDL's offscreen driver: keys and quitting.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
@@ -20,7 +19,7 @@ namespace fs = std::filesystem;
 
 // Runs a script of frames from inside the loop: what a player would do at frame n.
 class FrameScript final : public engine::Component {
-public:
+  public:
     std::function<void(int frame)> onFrame;
     void Update(float) override { onFrame(++frames); }
     int frames = 0;
@@ -39,7 +38,8 @@ TEST(Window, TheOffscreenDriverIsNoDisplay) {
 }
 
 TEST(Window, KeysMuteAndSaveAFrameAndTheLoopEndsWhenTheGameQuits) {
-    const fs::path dir = fs::temp_directory_path() / ("ds_window_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("ds_window_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     engine::PreferenceStore prefs(dir / "prefs.json");

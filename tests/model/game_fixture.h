@@ -59,12 +59,11 @@ inline long long QueryInt(const std::filesystem::path& file, const std::string& 
 }
 
 class GameFixture : public ::testing::Test {
-protected:
+  protected:
     GameFixture() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("ds_model_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                 std::to_string(::getpid()));
+        root_ = std::filesystem::temp_directory_path() / ("ds_model_" + std::string(info->test_suite_name()) + "_" +
+                                                          info->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(PackagedPath());
         prefs_ = std::make_unique<engine::PreferenceStore>(root_ / "prefs.json");
@@ -102,9 +101,7 @@ protected:
     }
 
     // The small game of small_catalogue.h, domain B with its own creature names.
-    void PackageSmallGame() {
-        Package(kProgressRows, CatalogueRows("A"), CatalogueRows("B"));
-    }
+    void PackageSmallGame() { Package(kProgressRows, CatalogueRows("A"), CatalogueRows("B")); }
 
     // One start of the game on the data folder as it is.
     AppDelegate& Start(bool replaceDBFile = false) {
@@ -122,7 +119,7 @@ protected:
 
     engine::VirtualDeviceClock clock{1750000000.0};
 
-private:
+  private:
     std::filesystem::path root_;
     std::unique_ptr<engine::PreferenceStore> prefs_;
 };

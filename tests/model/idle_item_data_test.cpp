@@ -20,7 +20,7 @@ using modeltest::QueryInt;
 using BigNumber = std::vector<std::string>;
 
 class IdleItemDataTest : public modeltest::GameFixture {
-protected:
+  protected:
     void SetUp() override {
         PackageSmallGame();
         Start(true);
@@ -41,7 +41,8 @@ TEST_F(IdleItemDataTest, FreshGameHasTopCellAtOneAndOnlyTheFirstFloorReady) {
     const auto& items = AppDelegate::sharedManager().allIdleItemData;
     std::vector<std::pair<int, int>> stations;
     for (const auto& item : items) stations.emplace_back(item->itemInfo->idle_item_id, item->myItem->item_my_level);
-    EXPECT_EQ(stations, (std::vector<std::pair<int, int>>{{1001, 1}, {2001, 1}, {3001, 0}, {3002, -1}, {3003, -1}, {3004, -1}}));
+    EXPECT_EQ(stations,
+              (std::vector<std::pair<int, int>>{{1001, 1}, {2001, 1}, {3001, 0}, {3002, -1}, {3003, -1}, {3004, -1}}));
     for (const auto& item : items) {
         EXPECT_EQ(item->myItem->box_cash, "0");
         EXPECT_EQ(item->myItem->box_cash_exp, "0");
@@ -90,8 +91,8 @@ TEST_F(IdleItemDataTest, FiguresGrowByTheStationsFactorAndDivideOnlyTheValue) {
         {3002, 1, &I::GetLevelUpPriceForLevel, {"100", "0"}},
         {3002, 3, &I::GetLevelUpPriceForLevel, {"134", "0"}},
         {3002, 10, &I::GetLevelUpPriceForLevel, {"380", "0"}},
-        {3002, 4, &I::GetTotalExtractionForLevel, {"45", "0"}},  // 30 × 152 / 100
-        {3002, 5, &I::GetMiningSpeedForLevel, {"10", "0"}},      // 7 × 146 / 100
+        {3002, 4, &I::GetTotalExtractionForLevel, {"45", "0"}},   // 30 × 152 / 100
+        {3002, 5, &I::GetMiningSpeedForLevel, {"10", "0"}},       // 7 × 146 / 100
         {3002, 10, &I::GetWorkerCapacityForLevel, {"141", "0"}},  // 60 × 235 / 100
         // the first floor: 1.33 price, 1.15 extraction; its second level-up row is ignored
         {3001, 2, &I::GetLevelUpPriceForLevel, {"133", "0"}},
@@ -129,7 +130,7 @@ TEST_F(IdleItemDataTest, SumsRunFromTheCurrentLevel) {
     EXPECT_EQ(floor->GetTotalExtraction(0), (BigNumber{"0", "0"}));
     EXPECT_EQ(floor->GetLevelUpPrice(1), (BigNumber{"134", "0"}));
     EXPECT_EQ(floor->GetLevelUpPrice(2), (BigNumber{"290", "0"}));  // 134 + 156
-    EXPECT_EQ(floor->GetMiningSpeed(3), (BigNumber{"27", "0"}));     // 8 + 9 + 10
+    EXPECT_EQ(floor->GetMiningSpeed(3), (BigNumber{"27", "0"}));    // 8 + 9 + 10
     EXPECT_EQ(floor->GetWorkerCapacity(1), (BigNumber{"72", "0"}));
     const auto top = Item(1001);
     EXPECT_EQ(top->GetLevelUpPrice(1), (BigNumber{"200", "0"})) << "level 1 costs its base price";
@@ -137,14 +138,14 @@ TEST_F(IdleItemDataTest, SumsRunFromTheCurrentLevel) {
 
 TEST_F(IdleItemDataTest, IdleCashRateCountsUnlockedFloorsWithACreature) {
     EXPECT_EQ(IdleItemData::GetIdleCashRate(), (BigNumber{"0", "0"}));
-    SetFloor(3001, 2, 11);   // 20 × 115 / 100 = 23
-    SetFloor(3002, 0, 12);   // ready to unlock: nothing
-    SetFloor(3003, 3, 0);    // no creature: nothing
-    SetFloor(3004, -1, 13);  // locked: nothing
+    SetFloor(3001, 2, 11);                   // 20 × 115 / 100 = 23
+    SetFloor(3002, 0, 12);                   // ready to unlock: nothing
+    SetFloor(3003, 3, 0);                    // no creature: nothing
+    SetFloor(3004, -1, 13);                  // locked: nothing
     Item(1001)->myItem->my_product_id = 14;  // not a floor
     EXPECT_EQ(IdleItemData::GetIdleCashSum(), (BigNumber{"23", "0"}));
     EXPECT_EQ(IdleItemData::GetIdleCashRate(), (BigNumber{"2", "0"}));
-    SetFloor(3002, 1, 12);   // + 30
+    SetFloor(3002, 1, 12);  // + 30
     EXPECT_EQ(IdleItemData::GetIdleCashSum(), (BigNumber{"53", "0"}));
     EXPECT_EQ(IdleItemData::GetIdleCashRate(), (BigNumber{"5", "0"}));
 }

@@ -20,7 +20,7 @@ using modeltest::ExecuteSql;
 using modeltest::QueryInt;
 
 class ProductDataTest : public modeltest::GameFixture {
-protected:
+  protected:
     void SetUp() override {
         PackageSmallGame();
         Start(true);

@@ -47,11 +47,16 @@ inline std::string CatalogueRows(const std::string& prefix) {
     return R"sql(
 INSERT INTO product_info (productid, catergoryid, product_name, level, elementid, rarity, star, tier,
   pieces, buy_price, sell_price, levelup_price, sound, description) VALUES
-  (2808, 1, ')sql" + prefix + R"sql( Ember', 1, 1, 1, 1, 0, 0, '3,15', '1,5', '0', 0, ''),
-  (2810, 1, ')sql" + prefix + R"sql( Frost', 1, 2, 2, 1, 0, 0, '1,500', '1,5', '0', 0, ''),
-  (2812, 1, ')sql" + prefix + R"sql( Moss', 1, 3, 1, 2, 0, 0, '3,30', '1,5', '0', 0, ''),
-  (2820, 1, ')sql" + prefix + R"sql( Storm', 3, 1, 3, 3, 0, 0, '3,40', '1,5', '0', 0, ''),
-  (2899, 1, ')sql" + prefix + R"sql( Titan', 47, 1, 5, 5, 0, 0, '3,99', '1,5', '0', 0, '');
+  (2808, 1, ')sql" +
+           prefix + R"sql( Ember', 1, 1, 1, 1, 0, 0, '3,15', '1,5', '0', 0, ''),
+  (2810, 1, ')sql" +
+           prefix + R"sql( Frost', 1, 2, 2, 1, 0, 0, '1,500', '1,5', '0', 0, ''),
+  (2812, 1, ')sql" +
+           prefix + R"sql( Moss', 1, 3, 1, 2, 0, 0, '3,30', '1,5', '0', 0, ''),
+  (2820, 1, ')sql" +
+           prefix + R"sql( Storm', 3, 1, 3, 3, 0, 0, '3,40', '1,5', '0', 0, ''),
+  (2899, 1, ')sql" +
+           prefix + R"sql( Titan', 47, 1, 5, 5, 0, 0, '3,99', '1,5', '0', 0, '');
 INSERT INTO fighter_info (productid, fighter_name, power, attack, defence, health, speed, skills) VALUES
   (2808, 'Ember', 10, 11, 12, 13, 14, '101,102,103'),
   (2810, 'Frost', 20, 21, 22, 23, 24, '201,202,203'),

@@ -18,7 +18,7 @@ using modeltest::QueryInt;
 using BigNumber = std::vector<std::string>;
 
 class WalletTest : public modeltest::GameFixture {
-protected:
+  protected:
     void SetUp() override {
         PackageSmallGame();
         Start(true);
@@ -42,11 +42,20 @@ TEST_F(WalletTest, CashIsSpentOnlyWhenItCovers) {
         void (*change)(IdleResources&);
         const char* balance;
     } steps[] = {
-        {"one more than the balance changes nothing", [](IdleResources& w) { w.subResource(1001, {"1001", "0"}); }, "1000"},
+        {"one more than the balance changes nothing",
+         [](IdleResources& w) {
+             w.subResource(1001, {"1001", "0"});
+         },
+         "1000"},
         {"the exact balance leaves zero", [](IdleResources& w) { w.subResource(1001, "1000", "0"); }, "0"},
-        {"a value with an exponent is its full number", [](IdleResources& w) { w.addResource(1001, "5", "3"); }, "5000"},
+        {"a value with an exponent is its full number", [](IdleResources& w) { w.addResource(1001, "5", "3"); },
+         "5000"},
         {"add", [](IdleResources& w) { w.addResource(1001, {"250"}); }, "5250"},
-        {"spend", [](IdleResources& w) { w.subResource(1001, {"250", "0"}); }, "5000"},
+        {"spend",
+         [](IdleResources& w) {
+             w.subResource(1001, {"250", "0"});
+         },
+         "5000"},
         {"percentage added", [](IdleResources& w) { w.addResourcePercentage(1001, "50"); }, "7500"},
         {"percentage that would go below zero", [](IdleResources& w) { w.subResourcePercentage(1001, "200"); }, "7500"},
         {"percentage taken", [](IdleResources& w) { w.subResourcePercentage(1001, "10"); }, "6750"},

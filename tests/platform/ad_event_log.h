@@ -8,7 +8,7 @@
 namespace adtest {
 
 class AdEventLog {
-public:
+  public:
     explicit AdEventLog(platform::AdNetwork& network) {
         network.SdkInitialized().Subscribe([this] { lines.push_back("initialized"); });
         Watch(network.Events(platform::AdKind::Rewarded), "rewarded");
@@ -17,7 +17,7 @@ public:
 
     std::vector<std::string> lines;
 
-private:
+  private:
     void Watch(platform::AdKindEvents& events, const std::string& kind) {
         auto unit = [this, kind](const char* what) {
             return [this, kind, what](const std::string& id) { lines.push_back(kind + " " + what + " " + id); };

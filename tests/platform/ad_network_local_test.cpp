@@ -19,7 +19,7 @@ using Lines = std::vector<std::string>;
 constexpr const char* kUnit = "0123456789abcdef";
 
 class LocalAdNetworkTest : public ::testing::Test {
-protected:
+  protected:
     void Make(double fillRate) {
         platform::Settings settings;
         settings.adLoadLatency = 0.5;
@@ -66,7 +66,7 @@ TEST_F(LocalAdNetworkTest, RewardedAdPaysWhenTheCountdownEndsAndHidesOnClose) {
     Make(1);
     Loaded(AdKind::Rewarded);
     network->ShowAd(AdKind::Rewarded, kUnit);
-    EXPECT_TRUE(log->lines.empty());  // nothing inside the show call
+    EXPECT_TRUE(log->lines.empty());                            // nothing inside the show call
     EXPECT_FALSE(network->IsAdReady(AdKind::Rewarded, kUnit));  // a shown ad is used up
     ASSERT_NE(Countdown(), nullptr);
     EXPECT_EQ(Countdown()->text, "Reward in 5");
@@ -117,8 +117,8 @@ TEST_F(LocalAdNetworkTest, ShowWithoutALoadedAdOrOverAnotherFailsAfterTheCall) {
     network->ShowAd(AdKind::Interstitial, kUnit);
     log->lines.clear();
     world.Advance(0.1);
-    EXPECT_EQ(log->lines, (Lines{"rewarded displayed 0123456789abcdef",
-                                 "interstitial displayFailed 0123456789abcdef -24"}));
+    EXPECT_EQ(log->lines,
+              (Lines{"rewarded displayed 0123456789abcdef", "interstitial displayFailed 0123456789abcdef -24"}));
     EXPECT_TRUE(network->IsAdReady(AdKind::Interstitial, kUnit));  // the refused one stays loaded
 }
 

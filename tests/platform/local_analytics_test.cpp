@@ -39,8 +39,8 @@ TEST(LocalAnalytics, AppendsOneJsonLinePerEvent) {
 
     const auto lines = Lines(analytics.EventFile());
     ASSERT_EQ(lines.size(), 2u);  // appended across runs
-    EXPECT_EQ(lines[0], (nlohmann::json{{"name", "app_open"}, {"parameters", nlohmann::json::object()},
-                                        {"time", 1700000000.5}}));
+    EXPECT_EQ(lines[0],
+              (nlohmann::json{{"name", "app_open"}, {"parameters", nlohmann::json::object()}, {"time", 1700000000.5}}));
     EXPECT_EQ(lines[1]["parameters"], (nlohmann::json{{"Conversion_Value", 3}}));
     EXPECT_DOUBLE_EQ(lines[1]["time"].get<double>(), 1700000002.5);
     ASSERT_EQ(analytics.Events().size(), 1u);  // what this run sent

@@ -73,8 +73,8 @@ TEST(Settings, BadFilesAndValuesKeepEarlierValuesAndNeverLogSecrets) {
     EXPECT_EQ(s.platformLevel, defaults.platformLevel);
     EXPECT_EQ(s.analyticsDependencyStatus, defaults.analyticsDependencyStatus);
     EXPECT_TRUE(s.reviewCompletes);
-    for (const char* key : {"adFillRate", "platformLevel", "analyticsDependencyStatus",
-                            "adLoadLatencySeconds", "reviewHeadlessOutcome", "not a JSON object"})
+    for (const char* key : {"adFillRate", "platformLevel", "analyticsDependencyStatus", "adLoadLatencySeconds",
+                            "reviewHeadlessOutcome", "not a JSON object"})
         EXPECT_TRUE(log.Contains(key)) << key;
     for (const auto& line : log.Lines()) EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
 }

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
-#include "platform/attribution.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "platform/attribution.h"
 
 namespace {
 
@@ -18,10 +18,11 @@ void RequestAndLaunch(platform::StoreReview& review, Flow& flow) {
     review.RequestReviewFlow([&](bool ok, platform::ReviewInfo info) {
         ++flow.requests;
         flow.requestOk = ok;
-        if (ok) review.LaunchReviewFlow(info, [&](bool done) {
-            ++flow.launches;
-            flow.launchOk = done;
-        });
+        if (ok)
+            review.LaunchReviewFlow(info, [&](bool done) {
+                ++flow.launches;
+                flow.launchOk = done;
+            });
     });
 }
 

@@ -1,9 +1,8 @@
 // The playfield's node tree against its documented paths.
-#include "../chain/chain_game.h"
-
-#include "engine/scroll_area.h"
-
 #include <set>
+
+#include "../chain/chain_game.h"
+#include "engine/scroll_area.h"
 
 namespace chaintest {
 namespace {
@@ -27,7 +26,7 @@ std::vector<std::string> DocumentedPaths() {
 }
 
 class PlayfieldNodes : public ChainGame {
-protected:
+  protected:
     void SetUp() override {
         Launch({true});
         EndTutorial();
@@ -48,7 +47,8 @@ protected:
     }
     void CollectTappable(const engine::Node& node, std::vector<std::string>& out) {
         if (&node == scene.templates) return;
-        if (node.GetComponent<engine::Button>() || node.GetComponent<engine::Clickable>()) out.push_back(Documented(node.Path()));
+        if (node.GetComponent<engine::Button>() || node.GetComponent<engine::Clickable>())
+            out.push_back(Documented(node.Path()));
         for (const auto& child : node.Children()) CollectTappable(*child, out);
     }
 };
@@ -83,8 +83,8 @@ TEST_F(PlayfieldNodes, TheElevatorStopsLineUpWithTheFloors) {
     for (std::size_t i = 0; i < scene.floors->myContents.size(); ++i) {
         const engine::Node& floor = Floor(i).GetNode();
         // Floors hang from the column's top; the column's top sits at its anchored y.
-        const float centre = scene.floors->content->rect.anchoredPosition.y + floor.rect.anchoredPosition.y -
-                             floor.rect.sizeDelta.y / 2;
+        const float centre =
+            scene.floors->content->rect.anchoredPosition.y + floor.rect.anchoredPosition.y - floor.rect.sizeDelta.y / 2;
         EXPECT_FLOAT_EQ(elevator.basePos + elevator.baseStep * static_cast<float>(i), centre) << i;
     }
 }
@@ -98,7 +98,8 @@ TEST_F(PlayfieldNodes, TheShaftScrollsFromTheFirstFloorsTopToTheGroundsBottom) {
     const engine::Node& first = Floor(0).GetNode();
     // In the shaft's space; floors and ground hang from the column's top.
     EXPECT_FLOAT_EQ(column.rect.anchoredPosition.y + first.rect.anchoredPosition.y, half);
-    const float groundBottom = column.rect.anchoredPosition.y + ground.rect.anchoredPosition.y - ground.rect.sizeDelta.y;
+    const float groundBottom =
+        column.rect.anchoredPosition.y + ground.rect.anchoredPosition.y - ground.rect.sizeDelta.y;
     area->SetScrollPosition(1e6f);
     EXPECT_FLOAT_EQ(groundBottom + area->ScrollPosition(), -half) << "the ground's bottom ends the scroll";
     EXPECT_GT(area->ScrollPosition(), 0);
@@ -111,7 +112,7 @@ namespace chaintest {
 namespace {
 
 class ShippedPlayfield : public ChainGame {
-protected:
+  protected:
     ShippedPlayfield() : ChainGame(true) {}
 };
 
@@ -121,7 +122,8 @@ TEST_F(ShippedPlayfield, TheShippedCatalogueStartsAGameWhoseFirstCreatureFillsIt
     ASSERT_FALSE(scene.floors->myContents.empty());
     EXPECT_LE(scene.floors->myContents.size(), stations.size());
     EXPECT_EQ(Floor(0).myState, ContentState::readytounlocked);
-    for (std::size_t i = 1; i < scene.floors->myContents.size(); ++i) EXPECT_EQ(Floor(i).myState, ContentState::locked) << i;
+    for (std::size_t i = 1; i < scene.floors->myContents.size(); ++i)
+        EXPECT_EQ(Floor(i).myState, ContentState::locked) << i;
 
     ASSERT_TRUE(Click(FloorPath(0, "UnlockButtons/BtnUnlock")));
     ASSERT_EQ(Floor(0).myState, ContentState::unlocked);

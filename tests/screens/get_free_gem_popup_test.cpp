@@ -1,7 +1,8 @@
 // Free gems for a watched video, and the notice when no video is ready.
+#include "screens/get_free_gem_popup.h"
+
 #include <string>
 
-#include "screens/get_free_gem_popup.h"
 #include "side_activity_game.h"
 
 namespace sidetest {

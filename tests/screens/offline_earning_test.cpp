@@ -1,6 +1,5 @@
 // Offline earnings when the playfield starts, and the time stamp behind them.
 #include "../chain/chain_game.h"
-
 #include "core/constants.h"
 #include "engine/prefs.h"
 #include "screens/panel_off_line_earning.h"
@@ -12,7 +11,7 @@ const char* kPanel = "Playfield/UiCanvas/PanelOffLineEarning";
 
 // One floor with a creature whose extraction sum S is 1000 at level 1.
 class OfflineEarning : public ChainGame {
-protected:
+  protected:
     void SetUp() override {
         Launch();
         UnlockWithDragon(0);
@@ -46,7 +45,8 @@ TEST_F(OfflineEarning, PaysTheRateTimesTheSecondsAwayCappedAtThreeHours) {
         ASSERT_TRUE(Shown(kPanel)) << c.away;
         EXPECT_EQ(CashSince(before), c.paid) << "paid at once, whichever button closes it";
         EXPECT_EQ(PanelText("LblTime"), c.label);
-        EXPECT_EQ(PanelText("LblCoinAmount"), ClickerCalculation::getAbbreviationForValue(ClickerCalculation::getNewVector(c.paid)));
+        EXPECT_EQ(PanelText("LblCoinAmount"),
+                  ClickerCalculation::getAbbreviationForValue(ClickerCalculation::getNewVector(c.paid)));
         EXPECT_EQ(Stamp(), Now()) << "the same absence is not paid twice";
         ASSERT_TRUE(Click(std::string(kPanel) + "/Window/BtnCollect"));
         EXPECT_EQ(sounds.back(), "cashCollect");

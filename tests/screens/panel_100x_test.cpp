@@ -1,8 +1,9 @@
 // The hundredfold reward: 31 seconds of a hundred times the income, hidden rather than
 // closed, and shown again by the screen manager.
+#include "screens/panel_100x.h"
+
 #include <string>
 
-#include "screens/panel_100x.h"
 #include "side_activity_game.h"
 
 namespace sidetest {
@@ -12,7 +13,7 @@ const std::string kPanel = "Playfield/UiCanvas/Panel100X";
 const std::string kWindow = kPanel + "/objHolder/Window";
 
 class Hundredfold : public SideActivityGame {
-protected:
+  protected:
     void SetUp() override {
         OpenWithAds();
         SetIncome(10);

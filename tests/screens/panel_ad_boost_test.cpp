@@ -1,11 +1,12 @@
 // The ad boost panel on the boost clock: the offer, the countdown, the twenty-hour rule,
 // and a device clock set far ahead and back.
+#include "screens/panel_ad_boost.h"
+
 #include <string>
 
 #include "chain/boost_clock.h"
 #include "chain/boost_manager.h"
 #include "engine/prefs.h"
-#include "screens/panel_ad_boost.h"
 #include "side_activity_game.h"
 
 namespace sidetest {
@@ -16,7 +17,7 @@ const std::string kWindow = kPanel + "/Window";
 constexpr int kHour = 3600;
 
 class AdBoost : public SideActivityGame {
-protected:
+  protected:
     void SetUp() override { OpenWithAds(); }
 
     int Now() { return AppDelegate::GetTime(); }

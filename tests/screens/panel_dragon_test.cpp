@@ -37,7 +37,7 @@ TEST_F(DragonShopTest, ListsUnownedCreaturesReachableNewestFirstThenTheOthers) {
     Hub().userInfo->level = 3;
     PanelDragon shop;
     shop.allProduct = {Creature(9001, "A", 1), Creature(2808, "Owned", 1), Creature(9002, "B", 2),
-                       Creature(9003, "C", 2), Creature(9004, "D", 5), Creature(9005, "E", 7)};
+                       Creature(9003, "C", 2), Creature(9004, "D", 5),     Creature(9005, "E", 7)};
     shop.ReorderAllSelectedProduct();
     EXPECT_EQ(Names(shop.allSelectedProduct), (std::vector<std::string>{"C", "B", "A", "D", "E"}));
     EXPECT_EQ(shop.DragonCount, 5);

@@ -13,7 +13,7 @@
 namespace panelstest {
 
 class PanelGame : public chaintest::ChainGame {
-protected:
+  protected:
     static constexpr int kSidePanels[] = {4, 6, 7, 9, 153, 154};
 
     PanelGame() {

@@ -22,11 +22,9 @@ TEST_F(ResourceBarTest, SideButtonsShowByUnlockedFloorsAndIncome) {
     };
     // Each step unlocks further floors, with or without creatures.
     const Step steps[] = {
-        {0, false, false, false, false, false},
-        {2, false, false, false, false, false},
+        {0, false, false, false, false, false}, {2, false, false, false, false, false},
         {3, false, true, false, false, false},  // the third floor shows the board without income
-        {4, true, true, false, true, true},
-        {5, true, true, true, true, true},
+        {4, true, true, false, true, true},     {5, true, true, true, true, true},
     };
     EndTutorial();
     std::size_t unlocked = 0;
@@ -59,8 +57,8 @@ TEST_F(ResourceBarTest, EachSideButtonPlaysItsSoundAndOpensItsPanel) {
         int panel;
     };
     const Row table[] = {
-        {"AdBoost", "boost", 4},        {"BtnPgBoard", "freeReward", 6}, {"BtnWizard", "tapButton", 7},
-        {"Btn100x", "tapButton", 9},    {"BtnInstantCash", "", 153},
+        {"AdBoost", "boost", 4},     {"BtnPgBoard", "freeReward", 6}, {"BtnWizard", "tapButton", 7},
+        {"Btn100x", "tapButton", 9}, {"BtnInstantCash", "", 153},
     };
     for (const Row& row : table) {
         SCOPED_TRACE(row.button);
@@ -68,8 +66,8 @@ TEST_F(ResourceBarTest, EachSideButtonPlaysItsSoundAndOpensItsPanel) {
         ASSERT_EQ(OpenPanel(row.panel), nullptr);
         ASSERT_TRUE(Click(kBar + row.button));
         EXPECT_NE(OpenPanel(row.panel), nullptr);
-        EXPECT_EQ(sounds, std::string(row.sound).empty() ? std::vector<std::string>{}
-                                                         : std::vector<std::string>{row.sound});
+        EXPECT_EQ(sounds,
+                  std::string(row.sound).empty() ? std::vector<std::string>{} : std::vector<std::string>{row.sound});
     }
 }
 
@@ -134,7 +132,8 @@ TEST_P(JackpotCycleTest, AwayNinetySecondsPresentThirty) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, JackpotCycleTest,
     ::testing::Values(
-        WizardCase{"AfterTheTutorial", 9, true, {{89.5, false}, {90.6, true}, {119.5, true}, {120.5, false}, {210.6, true}}},
+        WizardCase{
+            "AfterTheTutorial", 9, true, {{89.5, false}, {90.6, true}, {119.5, true}, {120.5, false}, {210.6, true}}},
         WizardCase{"WithoutIncome", 9, false, {{90.6, false}, {120.5, false}, {210.6, false}}},
         WizardCase{"DuringTheTutorialTheCycleEnds", 8, true, {{90.6, false}, {120.5, false}, {300, false}}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,11 +1,12 @@
 // Instant cash: the offers of the panel's template, their prices, and cooldowns that are
 // kept across restarts under the extended offer name.
+#include "screens/panel_instant_cash.h"
+
 #include <string>
 
 #include "core/clicker_calculation.h"
 #include "engine/prefs.h"
 #include "screens/instant_cash_item.h"
-#include "screens/panel_instant_cash.h"
 #include "side_activity_game.h"
 
 namespace sidetest {
@@ -15,7 +16,7 @@ const std::string kPanel = "Playfield/UiCanvas/PanelInstantCash";
 const std::string kRows = kPanel + "/Window/container";
 
 class InstantCash : public SideActivityGame {
-protected:
+  protected:
     void SetUp() override {
         OpenWithAds();
         SetIncome(10);
@@ -41,8 +42,10 @@ TEST_F(InstantCash, EachOfferShowsItsPriceAndItsMultipleOfTheIncome) {
         const char* cost;
         const char* reward;
         const char* key;
-    } rows[] = {{"FREE", "3000", "Cash Free 0"}, {"10", "72000", "Cash Paid 1"},
-                {"WATCH", "18000", "Cash Ad 2"}, {"50", "432000", "Cash Paid 3"}};
+    } rows[] = {{"FREE", "3000", "Cash Free 0"},
+                {"10", "72000", "Cash Paid 1"},
+                {"WATCH", "18000", "Cash Ad 2"},
+                {"50", "432000", "Cash Paid 3"}};
     for (int i = 0; i < 4; ++i) {
         const auto& row = rows[i];
         EXPECT_EQ(Text(Buy(i) + "/txtCost"), row.cost) << i;

@@ -1,9 +1,10 @@
 // The jackpot: 2500 seconds of the unboosted income for a watched video.
+#include "screens/panel_jackpot.h"
+
 #include <string>
 
 #include "core/clicker_calculation.h"
 #include "engine/prefs.h"
-#include "screens/panel_jackpot.h"
 #include "side_activity_game.h"
 
 namespace sidetest {
@@ -12,7 +13,7 @@ namespace {
 const std::string kWindow = "Playfield/UiCanvas/PanelJackpot/Window";
 
 class Jackpot : public SideActivityGame {
-protected:
+  protected:
     void SetUp() override {
         OpenWithAds();
         SetIncome(12);
@@ -24,7 +25,8 @@ protected:
 TEST_F(Jackpot, AWatchedVideoPaysTwoThousandFiveHundredTimesTheUnboostedRate) {
     engine::Prefs::SetInt("boostLastTime", AppDelegate::GetTime() + 3600);  // the boost does not count
     OpenSide(7);
-    EXPECT_EQ(Text(kWindow + "/LblAmount"), ClickerCalculation::getAbbreviationForValue(ClickerCalculation::getNewVector("30000")));
+    EXPECT_EQ(Text(kWindow + "/LblAmount"),
+              ClickerCalculation::getAbbreviationForValue(ClickerCalculation::getNewVector("30000")));
     ASSERT_TRUE(Click(kWindow + "/BtnAdWatch"));
     Advance(0.2);
     EXPECT_EQ(Cash(), "30000");

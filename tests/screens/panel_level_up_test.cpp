@@ -21,7 +21,7 @@ TEST_F(WorkerHousePanelTest, ShowsFiveFiguresOfTheWorkerHouse) {
     // The worker house at level 1: mining speed 10, capacity 100, reward 1000, one miner
     // walking at 1.
     const std::pair<const char*, const char*> rows[] = {
-        {"Minning Speed", "10"}, {"Work Capacity", "100"}, {"Walking Speed", "1"},
+        {"Minning Speed", "10"},      {"Work Capacity", "100"}, {"Walking Speed", "1"},
         {"Extraction Speed", "1000"}, {"Minor Count", "1"},
     };
     engine::Node* holder = world->Find(kPanel + "/Window/Properties");

@@ -3,8 +3,8 @@
 // interstitials from the scriptable ad network, and analytics that record events.
 #include <string>
 
-#include "panel_game.h"
 #include "model/idle_item_data.h"
+#include "panel_game.h"
 #include "platform/settings.h"
 #include "screens/templates/side_activity_panels.h"
 #include "services/firebase_manager.h"
@@ -16,7 +16,7 @@ namespace sidetest {
 using Answer = platform::FakeAdNetwork::ShowAnswer;
 
 class SideActivityGame : public panelstest::PanelGame {
-protected:
+  protected:
     SideActivityGame() { RegisterSideActivityPanels(panels); }
     ~SideActivityGame() override {
         world.reset();

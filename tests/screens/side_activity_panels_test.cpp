@@ -32,7 +32,7 @@ std::vector<std::string> DocumentedPaths() {
 }
 
 class SideActivities : public SideActivityGame {
-protected:
+  protected:
     // A chest's or an offer's own number replaced by the placeholder of the documentation.
     static std::string Documented(std::string path) {
         for (const std::string marker : {"/PanelPgBoard/", "/Offer"}) {
@@ -85,8 +85,10 @@ TEST_F(SideActivities, TheResourceBarsButtonsOpenTheirPanels) {
         const char* button;
         int panel;
         const char* name;
-    } cases[] = {{"AdBoost", 4, "PanelAdBoost"},          {"BtnPgBoard", 6, "PanelPgBoard"},
-                 {"BtnWizard", 7, "PanelJackpot"},         {"Btn100x", 9, "Panel100X"},
+    } cases[] = {{"AdBoost", 4, "PanelAdBoost"},
+                 {"BtnPgBoard", 6, "PanelPgBoard"},
+                 {"BtnWizard", 7, "PanelJackpot"},
+                 {"Btn100x", 9, "Panel100X"},
                  {"BtnInstantCash", 153, "PanelInstantCash"}};
     for (const auto& c : cases) {
         ASSERT_TRUE(Click(std::string("Playfield/ResourceBar/") + c.button)) << c.button;

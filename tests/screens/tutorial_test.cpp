@@ -6,7 +6,7 @@ namespace panelstest {
 namespace {
 
 class Tutorial : public PanelGame {
-protected:
+  protected:
     int Index() { return Hub().tutorialIndex; }
     // Every pointer arrow of the playfield that is shown, by path.
     std::vector<std::string> ShownArrows() {

@@ -1,13 +1,12 @@
 // Opening panels by number, the start-up order and the quit save.
 #include "../chain/chain_game.h"
-
 #include "screens/home_screen_hooks.h"
 
 namespace chaintest {
 namespace {
 
 class UIManagerPanels : public ChainGame {
-protected:
+  protected:
     void SetUp() override {
         // Two stand-in panels: the hundredfold (9), shown again, and the ad boost (4).
         for (auto [id, name] : {std::pair{9, "Panel100X"}, {4, "PanelAdBoost"}})

@@ -21,7 +21,7 @@ inline const std::string kInterstitialUnit = "2222222222222222";
 inline const std::string kBannerUnit = "3333333333333333";
 
 class AdEnv : public servicetest::ServiceEnv {
-public:
+  public:
     // `searchOrder`: the remote ad search order; nullptr keeps the built-in one.
     explicit AdEnv(const char* searchOrder = nullptr, const char* bannerStatus = nullptr) : network(*world) {
         platform::Settings settings;
@@ -64,7 +64,7 @@ public:
 
     platform::FakeAdNetwork network;
 
-private:
+  private:
     std::size_t mark_ = 0;
 };
 

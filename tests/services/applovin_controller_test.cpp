@@ -17,7 +17,7 @@ using Tolvo::ApplovinController;
 using Records = std::vector<std::string>;
 
 class ApplovinControllerTest : public ::testing::Test {
-protected:
+  protected:
     ApplovinControllerTest() : controller(env.world->Root().AddChild("Ads").AddComponent<ApplovinController>()) {
         controller.Init([this](bool ok) { records.push_back(ok ? "init true" : "init false"); });
     }

@@ -49,13 +49,13 @@ TEST(FirebaseManager, UnavailableServicesLogTheStatusAndDropEventsButStillCount)
 
 TEST(FirebaseManager, RetentionEventCountsCalendarDaysSinceTheFirstStart) {
     struct Case {
-        double later;  // seconds after the first start
+        double later;          // seconds after the first start
         const char* expected;  // nullptr: no retention event
     };
     const Case cases[] = {
-        {3 * 3600, nullptr},               // same calendar day
-        {11 * 3600 + 59 * 60, nullptr},    // 23:59 of the same day
-        {12 * 3600, "retentionDay01"},     // just past midnight
+        {3 * 3600, nullptr},             // same calendar day
+        {11 * 3600 + 59 * 60, nullptr},  // 23:59 of the same day
+        {12 * 3600, "retentionDay01"},   // just past midnight
         {12 * servicetest::kDay, "retentionDay12"},
         {100 * servicetest::kDay, "retentionDay100"},
     };
@@ -125,8 +125,8 @@ TEST(FirebaseManager, LevelLoginAndConversionEventsGoOutUngatedAndUnchanged) {
 }
 
 TEST(FirebaseManager, FetchCompletionCallsTheCallbackWhateverTheOutcome) {
-    for (auto status : {platform::FetchStatus::Completed, platform::FetchStatus::Faulted,
-                        platform::FetchStatus::Cancelled}) {
+    for (auto status :
+         {platform::FetchStatus::Completed, platform::FetchStatus::Faulted, platform::FetchStatus::Cancelled}) {
         servicetest::ServiceEnv env;
         env.analytics.fetchStatus = status;
         int calls = 0;

@@ -22,8 +22,8 @@ TEST(IrnSrcController, StartsAtOnceAndNeverHasAnAd) {
     controller.LoadInterstitialAd("int", record("intLoad"));
     controller.ShowRewardedAd(record("rwClose"));
     controller.ShowIterstitialAd([&] { answers.push_back("intClose"); });
-    EXPECT_EQ(answers, (std::vector<std::string>{"init true", "rwLoad false", "intLoad false", "rwClose false",
-                                                 "intClose"}));
+    EXPECT_EQ(answers,
+              (std::vector<std::string>{"init true", "rwLoad false", "intLoad false", "rwClose false", "intClose"}));
     EXPECT_FALSE(controller.IsRewardedAdAvailable());
     EXPECT_FALSE(controller.IsInterstitialAdAvailable());
 

@@ -99,7 +99,8 @@ TEST(RateGame, AmazonVersionRaisesTheThresholdWithoutAPrompt) {
     EXPECT_TRUE(rater.Rate(4));
     EXPECT_EQ(env.review.requests, 0);
     rater.OpenStoreUrl();
-    EXPECT_EQ(env.review.openedUrls, std::vector<std::string>{"amzn://apps/android?p=" + engine::Application::Identifier()});
+    EXPECT_EQ(env.review.openedUrls,
+              std::vector<std::string>{"amzn://apps/android?p=" + engine::Application::Identifier()});
 }
 
 TEST(RateGame, DecisionByLevelIgnoresTheStoredState) {
@@ -135,7 +136,8 @@ TEST(RateGame, DecisionToRateOpensTheStorePage) {
     EXPECT_EQ(RateEnv::Rated(), 0);
     rater.OnDecisionMade(true);
     EXPECT_EQ(RateEnv::Rated(), 1);
-    EXPECT_EQ(env.review.openedUrls, std::vector<std::string>{"market://details?id=" + engine::Application::Identifier()});
+    EXPECT_EQ(env.review.openedUrls,
+              std::vector<std::string>{"market://details?id=" + engine::Application::Identifier()});
 }
 
 TEST(RateGame, InstanceLivesOnItsOwnNode) {

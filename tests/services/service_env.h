@@ -21,7 +21,7 @@ inline constexpr double kStart = 1710072000;
 inline constexpr double kDay = 86400;
 
 class ServiceEnv {
-public:
+  public:
     ServiceEnv() : store_(temp_.Path() / "prefs.json"), clock_(kStart) {
         engine::Prefs::Use(&store_);
         engine::DeviceClock::Use(&clock_);
@@ -60,7 +60,7 @@ public:
     platform::FakeStoreReview review;
     std::unique_ptr<engine::World> world;
 
-private:
+  private:
     enginetest::TempFolder temp_;
     engine::PreferenceStore store_;
     engine::VirtualDeviceClock clock_;

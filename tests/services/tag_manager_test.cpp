@@ -45,10 +45,16 @@ TEST(TagManager, RegisteredDefaultsReadLikeTheBuiltInOnesUntilAFetchIsActivated)
 TEST(TagManager, FetchedValuesAreConvertedPerKey) {
     servicetest::ServiceEnv env;
     env.analytics.serverValues = {
-        {"adSearchOrder2", "701,501"}, {"BannerStatus", "2"},           {"EnableTenjin", "0"},
-        {"IDFAMsg", "Allow?"},         {"IDFAPromptlevels", "3,9,12"},  {"IDFAPopupType", "1"},
-        {"InitialCVThresholdForImpression", "10"}, {"CVStepForImpression", "2"},
-        {"InitialCVThresholdForPurchase", "30"},   {"CVStepForPurchase", "-4"},
+        {"adSearchOrder2", "701,501"},
+        {"BannerStatus", "2"},
+        {"EnableTenjin", "0"},
+        {"IDFAMsg", "Allow?"},
+        {"IDFAPromptlevels", "3,9,12"},
+        {"IDFAPopupType", "1"},
+        {"InitialCVThresholdForImpression", "10"},
+        {"CVStepForImpression", "2"},
+        {"InitialCVThresholdForPurchase", "30"},
+        {"CVStepForPurchase", "-4"},
         {"ConversionValueLifetimeInHour", " 48 "},
     };
     env.StartAnalytics();
@@ -73,8 +79,8 @@ TEST(TagManager, FetchedValuesAreConvertedPerKey) {
 TEST(TagManager, ValuesThatDoNotParseFallBackToTheKeysDefault) {
     for (const char* text : {"", "   ", "abc", "12x", "1.5", "2147483648", "0x10", "--1"}) {
         servicetest::ServiceEnv env;
-        env.analytics.serverValues = {{"ConversionValueLifetimeInHour", text}, {"BannerStatus", text},
-                                      {"InitialCVThresholdForImpression", text}};
+        env.analytics.serverValues = {
+            {"ConversionValueLifetimeInHour", text}, {"BannerStatus", text}, {"InitialCVThresholdForImpression", text}};
         env.StartAnalytics();
         EXPECT_EQ(TagManager::GetConversionValueLifetime(), 24) << '"' << text << '"';
         EXPECT_FALSE(TagManager::IsBannerActivated()) << '"' << text << '"';

@@ -50,9 +50,19 @@ TEST(TenjinManager, ImpressionLadderHalvesTheStepPerBand) {
     };
     // Defaults A = 20, B = 5.
     const Case cases[] = {
-        {0, 1},      {19.5f, 1},      {20, 0.5f},       {24.5f, 0.5f},       {25, 0.25f},
-        {30, 0.125f}, {35, 0.0625f},  {40, 0.03125f},   {45, 0.015625f},     {50, 0.0078125f},
-        {55, 0.00390625f}, {60, 0.001953125f}, {62.5f, 0.001953125f},
+        {0, 1},
+        {19.5f, 1},
+        {20, 0.5f},
+        {24.5f, 0.5f},
+        {25, 0.25f},
+        {30, 0.125f},
+        {35, 0.0625f},
+        {40, 0.03125f},
+        {45, 0.015625f},
+        {50, 0.0078125f},
+        {55, 0.00390625f},
+        {60, 0.001953125f},
+        {62.5f, 0.001953125f},
     };
     for (const auto& c : cases) {
         TenjinEnv env;
@@ -87,8 +97,8 @@ TEST(TenjinManager, LadderBoundsFollowTheRemoteValues) {
         float from;
         float added;
     };
-    for (const auto& c : {Case{9.5f, 1}, Case{10, 0.5f}, Case{12, 0.25f}, Case{27.5f, 0.001953125f}, Case{28, 0},
-                          Case{40, 0}}) {
+    for (const auto& c :
+         {Case{9.5f, 1}, Case{10, 0.5f}, Case{12, 0.25f}, Case{27.5f, 0.001953125f}, Case{28, 0}, Case{40, 0}}) {
         auto& t = env.Tenjin();
         t.conversionValue = c.from;
         t.IncrementConversionValueForImpression();

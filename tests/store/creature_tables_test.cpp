@@ -16,7 +16,7 @@
 namespace {
 
 class CreatureTablesTest : public StoreTest {
-protected:
+  protected:
     void SetUp() override {
         StoreTest::SetUp();
         Package(
@@ -63,8 +63,9 @@ TEST_F(CreatureTablesTest, CatalogueLoadsUpToLevel46InLevelOrderWithBucksPrices)
 }
 
 TEST_F(CreatureTablesTest, CatalogueWithoutTheStartCreatureAnswersAnEmptyRecord) {
-    Exec(DataFile("scores-A.sqlite"), "DELETE FROM product_info WHERE productid = 2808;"
-                                      "DELETE FROM fighter_info WHERE productid = 2808;");
+    Exec(DataFile("scores-A.sqlite"),
+         "DELETE FROM product_info WHERE productid = 2808;"
+         "DELETE FROM fighter_info WHERE productid = 2808;");
     EXPECT_EQ(DBProductInfo::GetProductInfo(1)->productid, 0);
     EXPECT_EQ(DBFighterInfo::GetFighterInfo(1)->productid, 0);
 }
@@ -94,9 +95,9 @@ TEST_F(CreatureTablesTest, TeamTextEdits) {
         int order;
         const char* after;
     };
-    for (const Case& c : {Case{"0", true, 1, 0, "1,1,0"}, Case{"1,1,0", false, 3, 0, "1,1,0;3,0,-1"},
-                          Case{"1,1,0;2,0,-1", true, 2, 4, "1,1,0;2,1,4"},
-                          Case{"1,1;x,1,2;1,1,0", false, 1, 0, "1,0,-1"}}) {
+    for (const Case& c :
+         {Case{"0", true, 1, 0, "1,1,0"}, Case{"1,1,0", false, 3, 0, "1,1,0;3,0,-1"},
+          Case{"1,1,0;2,0,-1", true, 2, 4, "1,1,0;2,1,4"}, Case{"1,1;x,1,2;1,1,0", false, 1, 0, "1,0,-1"}}) {
         SCOPED_TRACE(c.before);
         auto fighter = DBMyFighter::Create();
         fighter->my_productid = 77;
@@ -135,10 +136,9 @@ TEST_F(CreatureTablesTest, UpgradePriceLadder) {
         int level;
         const char* price;
     };
-    for (const Case& c : {Case{-1, "2,134000;1,186000"}, Case{0, "2,0;1,0"}, Case{1, "2,20;1,5"},
-                          Case{6, "2,45;1,7"}, Case{11, "2,122;1,10"}, Case{30, "2,1632;1,15"},
-                          Case{50, "2,7296;1,20"}, Case{93, "2,104000;1,20"}, Case{99, "2,134000;1,20"},
-                          Case{100, "2,134000;1,186000"}}) {
+    for (const Case& c : {Case{-1, "2,134000;1,186000"}, Case{0, "2,0;1,0"}, Case{1, "2,20;1,5"}, Case{6, "2,45;1,7"},
+                          Case{11, "2,122;1,10"}, Case{30, "2,1632;1,15"}, Case{50, "2,7296;1,20"},
+                          Case{93, "2,104000;1,20"}, Case{99, "2,134000;1,20"}, Case{100, "2,134000;1,186000"}}) {
         auto creature = DBMyProduct::Create();
         creature->my_level = c.level;
         EXPECT_EQ(creature->getUpdatePrice(), c.price) << c.level;

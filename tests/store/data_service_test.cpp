@@ -23,16 +23,14 @@ std::vector<char> Bytes(const fs::path& file) {
 }
 
 class CopyStepTest : public StoreTest {
-protected:
+  protected:
     void SetUp() override {
         StoreTest::SetUp();
         Package("INSERT INTO users (uid, level) VALUES (1, 1);",
                 "INSERT INTO idle_manager (manager_id, manager_name) VALUES (1, 'release 1');");
     }
     // A start of the game at that version: the version check, then the first store use.
-    void StartAt(const std::string& version) {
-        OpenStore(CatalogueVersion::CanReplaceDBFile(version));
-    }
+    void StartAt(const std::string& version) { OpenStore(CatalogueVersion::CanReplaceDBFile(version)); }
     // The player's progress and a marker in the stored catalogue, to see what a start keeps.
     void PlayAndMarkCatalogue() {
         Exec(DataFile("scores.sqlite"), "UPDATE users SET level = 7");
@@ -121,12 +119,11 @@ TEST_F(CopyStepTest, BrokenPackagedCatalogueLeavesTheStoredFileAndNamesTheFault)
         void (*damage)(const fs::path&);
         const char* fault;
     };
-    for (const Case& c : {Case{"missing", +remove, "the file is missing"},
-                          Case{"empty", +empty, "the file is empty"},
-                          Case{"not a database", +garbage, "file is not a database"},
-                          Case{"truncated", +truncate, "malformed"},
-                          Case{"missing table", +dropTable, "table fighter_evolve is missing"},
-                          Case{"missing column", +dropColumn, "table users lacks column last_visited"}}) {
+    for (const Case& c :
+         {Case{"missing", +remove, "the file is missing"}, Case{"empty", +empty, "the file is empty"},
+          Case{"not a database", +garbage, "file is not a database"}, Case{"truncated", +truncate, "malformed"},
+          Case{"missing table", +dropTable, "table fighter_evolve is missing"},
+          Case{"missing column", +dropColumn, "table users lacks column last_visited"}}) {
         SCOPED_TRACE(c.name);
         MakeDatabase(PackagedFile("scores-A.sqlite"),
                      "INSERT INTO idle_manager (manager_id, manager_name) VALUES (1, 'release 1');"

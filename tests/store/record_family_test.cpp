@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "model/screen_hooks.h"
-
 #include "store/database_manager.h"
 #include "store/element_factor.h"
 #include "store/idle_game_info.h"
@@ -19,13 +18,14 @@
 namespace {
 
 class RecordFamilyTest : public StoreTest {
-protected:
+  protected:
     void SetUp() override {
         StoreTest::SetUp();
-        Package("INSERT INTO idle_item (idle_item_id, idle_game_id, item_type, item_name) VALUES (5, 1, 103, 'floor');"
-                "INSERT INTO idle_game_info (idle_game_id, idle_game_name) VALUES (5, 'game');"
-                "INSERT INTO idle_manager (manager_id, manager_name) VALUES (7, 'progress copy');",
-                "INSERT INTO idle_manager (manager_id, manager_name) VALUES (7, 'catalogue copy');");
+        Package(
+            "INSERT INTO idle_item (idle_item_id, idle_game_id, item_type, item_name) VALUES (5, 1, 103, 'floor');"
+            "INSERT INTO idle_game_info (idle_game_id, idle_game_name) VALUES (5, 'game');"
+            "INSERT INTO idle_manager (manager_id, manager_name) VALUES (7, 'progress copy');",
+            "INSERT INTO idle_manager (manager_id, manager_name) VALUES (7, 'catalogue copy');");
         OpenStore();
     }
     std::filesystem::path Progress() const { return DataFile("scores.sqlite"); }
@@ -98,8 +98,9 @@ TEST_F(RecordFamilyTest, ManagerListComesFromTheCatalogueAndOneManagerFromProgre
 }
 
 TEST_F(RecordFamilyTest, LevelUpRowsOfOneStationInKeyOrderShareTheCache) {
-    Exec(Progress(), "INSERT INTO idle_item_level_up (level_up_id, idle_item_id, miner_count) VALUES"
-                     " (30, 1001, 3), (10, 1001, 1), (20, 2001, 2);");
+    Exec(Progress(),
+         "INSERT INTO idle_item_level_up (level_up_id, idle_item_id, miner_count) VALUES"
+         " (30, 1001, 3), (10, 1001, 1), (20, 2001, 2);");
     const auto rows = DBIdleItemLevelUp::GetAllItemLevelUp(1001);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->level_up_id, 10);
@@ -109,8 +110,9 @@ TEST_F(RecordFamilyTest, LevelUpRowsOfOneStationInKeyOrderShareTheCache) {
 }
 
 TEST_F(RecordFamilyTest, WalletRowUpdatesRefreshTheResourceBar) {
-    Exec(Progress(), "INSERT INTO idle_resources (resid, amount) VALUES (1001, '5');"
-                     "INSERT INTO resources (resid, amount) VALUES (3, 24);");
+    Exec(Progress(),
+         "INSERT INTO idle_resources (resid, amount) VALUES (1001, '5');"
+         "INSERT INTO resources (resid, amount) VALUES (3, 24);");
     int refreshes = 0;
     ScreenHooks::refreshResourceBar = [&] { ++refreshes; };
     const auto cash = DBIdleResources::GetAllIdleResources().at(0);
@@ -131,7 +133,8 @@ TEST_F(RecordFamilyTest, WalletRowUpdatesRefreshTheResourceBar) {
 TEST_F(RecordFamilyTest, EmptyTableIsReadAgainAndAFilledCacheIsKept) {
     Exec(Progress(), "DELETE FROM idle_item");
     EXPECT_TRUE(DBIdleItem::GetAllIdleItem().empty());
-    Exec(Progress(), "INSERT INTO idle_item (idle_item_id) VALUES (3001); INSERT INTO idle_item (idle_item_id) VALUES (1001);");
+    Exec(Progress(),
+         "INSERT INTO idle_item (idle_item_id) VALUES (3001); INSERT INTO idle_item (idle_item_id) VALUES (1001);");
     auto& list = DBIdleItem::GetAllIdleItem();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->idle_item_id, 1001);  // ordered by key

@@ -10,7 +10,7 @@
 #include "engine/prefs.h"
 
 class StoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -1,3 +1,5 @@
+#include "store/store_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "store/connection.h"
 #include "store/statement.h"
-#include "store/store_tables.h"
 #include "store_fixture.h"
 
 namespace {

@@ -34,8 +34,9 @@ void BuildDragonShop(engine::Node& panel) {
     engine::Node& bucks = Box(window, "Bucks", {0, 530}, {300, 60});
     Picture(Box(bucks, "ImgGem", {-110, 0}, {50, 50}), "gem");
     Text(window, "LblBucks", "0", {20, 530}, {220, 60}, 36);
-    engine::Node& noFloor = Text(window, "LblNoFloor", "Unlock a floor without a dragon to place a new one",
-                                 {0, 460}, {820, 60}, 30).GetNode();
+    engine::Node& noFloor =
+        Text(window, "LblNoFloor", "Unlock a floor without a dragon to place a new one", {0, 460}, {820, 60}, 30)
+            .GetNode();
     noFloor.SetActive(false);
     Box(window, "Scroller", {0, -80}, {820, 1040});
     BuildCell(panel);

@@ -126,8 +126,8 @@ void Build100X(engine::Node& panel) {
     engine::Node& window = Frame(holder, {860, 820}, "btnCross");
     Text(window, "Title", "100x Income", {0, 330}, {760, 80}, 52);
     engine::Node& offer = Box(window, "objUNWatched", {0, 0}, {800, 500});
-    Text(offer, "Caption", "Watch a video and collect 100 times your income every second for 30 seconds",
-         {0, 120}, {760, 160}, 32);
+    Text(offer, "Caption", "Watch a video and collect 100 times your income every second for 30 seconds", {0, 120},
+         {760, 160}, 32);
     Button(offer, "btnWatch", {0, -120}, {420, 130}, "Watch video");
     engine::Node& counting = Hidden(Box(window, "objWatched", {0, 0}, {800, 500}));
     Text(counting, "txtValue", "+0", {0, 100}, {700, 100}, 64);

@@ -41,9 +41,7 @@ constexpr BigNumberColumns kDomainBigNumbers[] = {
     {"idle_manager", "manager_id", "buy_price"},
 };
 
-std::string Show(const std::optional<std::string>& value) {
-    return value ? "'" + *value + "'" : "NULL";
-}
+std::string Show(const std::optional<std::string>& value) { return value ? "'" + *value + "'" : "NULL"; }
 
 // The digit strings the big-number arithmetic expects: digits only and no leading zero,
 // since a leading zero makes comparison by length go wrong.
@@ -115,9 +113,7 @@ class PackagedDataCheck {
     }
 
   private:
-    void Fault(const std::string& file, const std::string& text) {
-        faults_.push_back(file + ": " + text);
-    }
+    void Fault(const std::string& file, const std::string& text) { faults_.push_back(file + ": " + text); }
 
     ReadOnlyDatabase* Open(const char* file) {
         const std::filesystem::path path = folder_ / file;
@@ -136,9 +132,8 @@ class PackagedDataCheck {
 
     // Rows of a query on a table that passed the table check; a table that did not is
     // already reported, so its checks are skipped.
-    std::vector<Row> Rows(const std::string& file, const ReadOnlyDatabase& db,
-                          const std::string& table, const std::string& sql,
-                          const std::vector<std::string>& params = {}) {
+    std::vector<Row> Rows(const std::string& file, const ReadOnlyDatabase& db, const std::string& table,
+                          const std::string& sql, const std::vector<std::string>& params = {}) {
         if (!usable_[file].count(table)) return {};
         std::string failure;
         std::vector<Row> rows = db.Query(sql, params, failure);
@@ -157,8 +152,7 @@ class PackagedDataCheck {
         for (const ExpectedTable& table : ExpectedTables()) {
             const std::string name(table.name);
             std::string failure;
-            const std::vector<Row> rows =
-                db.Query("SELECT name FROM pragma_table_info(?)", {name}, failure);
+            const std::vector<Row> rows = db.Query("SELECT name FROM pragma_table_info(?)", {name}, failure);
             if (!failure.empty() || rows.empty()) {
                 Fault(file, "table " + name + " is missing");
                 continue;
@@ -169,13 +163,13 @@ class PackagedDataCheck {
                 if (i >= rows.size()) {
                     problem = "lacks column " + expected[i];
                 } else if (rows[i][0] != expected[i]) {
-                    problem = "column " + std::to_string(i + 1) + " is " + Show(rows[i][0]) +
-                              ", expected '" + expected[i] + "'";
+                    problem = "column " + std::to_string(i + 1) + " is " + Show(rows[i][0]) + ", expected '" +
+                              expected[i] + "'";
                 }
             }
             if (!problem && rows.size() > expected.size()) {
-                problem = "has " + std::to_string(rows.size()) + " columns, expected " +
-                          std::to_string(expected.size());
+                problem =
+                    "has " + std::to_string(rows.size()) + " columns, expected " + std::to_string(expected.size());
             }
             if (problem) {
                 Fault(file, "table " + name + " " + *problem);
@@ -189,24 +183,20 @@ class PackagedDataCheck {
         const std::string file = kProgressFile;
         if (usable_[file].count("idle_game_info") &&
             Count(file, db, "idle_game_info", "idle_game_id = ?", {"1"}) == 0) {
-            Fault(file,
-                  "idle_game_info: no row with idle_game_id 1, the idle game every player gets");
+            Fault(file, "idle_game_info: no row with idle_game_id 1, the idle game every player gets");
         }
-        if (usable_[file].count("idle_resources") &&
-            Count(file, db, "idle_resources", "resid = ?", {"1001"}) == 0) {
+        if (usable_[file].count("idle_resources") && Count(file, db, "idle_resources", "resid = ?", {"1001"}) == 0) {
             Fault(file,
                   "idle_resources: no row with resid 1001, the player's cash; the game never "
                   "creates it");
         }
 
-        const std::vector<Row> stations =
-            Rows(file, db, "idle_item",
-                 "SELECT idle_item_id, item_type FROM idle_item WHERE idle_game_id = 1 "
-                 "ORDER BY idle_item_id");
+        const std::vector<Row> stations = Rows(file, db, "idle_item",
+                                               "SELECT idle_item_id, item_type FROM idle_item WHERE idle_game_id = 1 "
+                                               "ORDER BY idle_item_id");
         if (!usable_[file].count("idle_item")) return;
         std::map<std::string, std::vector<long long>> idsByType;
-        for (const Row& row : stations)
-            idsByType[row[1].value_or("")].push_back(std::stoll(row[0].value_or("0")));
+        for (const Row& row : stations) idsByType[row[1].value_or("")].push_back(std::stoll(row[0].value_or("0")));
         const struct {
             const char* type;
             const char* what;
@@ -215,9 +205,8 @@ class PackagedDataCheck {
         for (const auto& station : topCell) {
             const std::size_t n = idsByType[station.type].size();
             if (n != 1) {
-                Fault(file, "idle_item: " + std::to_string(n) + " " + station.what +
-                                " stations (item_type " + station.type +
-                                ") in game 1, expected exactly one");
+                Fault(file, "idle_item: " + std::to_string(n) + " " + station.what + " stations (item_type " +
+                                station.type + ") in game 1, expected exactly one");
             }
             for (long long id : idsByType[station.type]) lastTopCell = std::max(lastTopCell, id);
         }
@@ -232,8 +221,7 @@ class PackagedDataCheck {
                                 "creatures bought for floors would land on the wrong station");
             }
         }
-        for (const Row& station : stations)
-            CheckBaseRow(db, *station[0], station[1].value_or("") == "103");
+        for (const Row& station : stations) CheckBaseRow(db, *station[0], station[1].value_or("") == "103");
         CheckTutorialFloors(db);
     }
 
@@ -242,22 +230,21 @@ class PackagedDataCheck {
     // with item_order 2. The floor list also ends at the first disabled floor.
     void CheckTutorialFloors(const ReadOnlyDatabase& db) {
         const std::string file = kProgressFile;
-        const std::vector<Row> first =
-            Rows(file, db, "idle_item",
-                 "SELECT idle_item_id, item_order, item_disable FROM idle_item "
-                 "WHERE idle_game_id = 1 AND item_type = 103 ORDER BY idle_item_id LIMIT 2");
+        const std::vector<Row> first = Rows(file, db, "idle_item",
+                                            "SELECT idle_item_id, item_order, item_disable FROM idle_item "
+                                            "WHERE idle_game_id = 1 AND item_type = 103 ORDER BY idle_item_id LIMIT 2");
         for (std::size_t i = 0; i < first.size(); ++i) {
             const std::string id = first[i][0].value_or("?"), expected = std::to_string(i + 1);
             const char* which = i == 0 ? "the first floor" : "the second floor";
             if (first[i][1] != expected) {
-                Fault(file, "idle_item row " + id + ": " + which + " has item_order " +
-                                Show(first[i][1]) + ", expected " + expected +
+                Fault(file, "idle_item row " + id + ": " + which + " has item_order " + Show(first[i][1]) +
+                                ", expected " + expected +
                                 (i == 0 ? "; the tutorial would keep every floor locked"
                                         : "; the tutorial would not end there"));
             }
             if (first[i][2] != "0") {
-                Fault(file, "idle_item row " + id + ": " + which + " is disabled (item_disable " +
-                                Show(first[i][2]) + "), so the floor list ends before it");
+                Fault(file, "idle_item row " + id + ": " + which + " is disabled (item_disable " + Show(first[i][2]) +
+                                "), so the floor list ends before it");
             }
         }
     }
@@ -265,96 +252,85 @@ class PackagedDataCheck {
     // The level formulas read a station's first level-up row unconditionally.
     void CheckBaseRow(const ReadOnlyDatabase& db, const std::string& stationId, bool isFloor) {
         const std::string file = kProgressFile;
-        const std::vector<Row> base =
-            Rows(file, db, "idle_item_level_up",
-                 "SELECT level_up_id, mining_speed, worker_capacity FROM idle_item_level_up "
-                 "WHERE idle_item_id = ? ORDER BY level_up_id LIMIT 1",
-                 {stationId});
+        const std::vector<Row> base = Rows(file, db, "idle_item_level_up",
+                                           "SELECT level_up_id, mining_speed, worker_capacity FROM idle_item_level_up "
+                                           "WHERE idle_item_id = ? ORDER BY level_up_id LIMIT 1",
+                                           {stationId});
         if (!usable_[file].count("idle_item_level_up")) return;
         if (base.empty()) {
-            Fault(file, "idle_item row " + stationId +
-                            ": no idle_item_level_up row; the level formulas need its base row");
+            Fault(file,
+                  "idle_item row " + stationId + ": no idle_item_level_up row; the level formulas need its base row");
             return;
         }
         if (!isFloor) return;
         const char* figures[] = {"mining_speed", "worker_capacity"};
         for (int i = 0; i < 2; ++i) {
             if (base[0][1 + i] == "0") {
-                Fault(file, "idle_item_level_up row " + base[0][0].value_or("?") + ": " +
-                                figures[i] + " of floor " + stationId +
-                                " is 0, so its creature never delivers");
+                Fault(file, "idle_item_level_up row " + base[0][0].value_or("?") + ": " + figures[i] + " of floor " +
+                                stationId + " is 0, so its creature never delivers");
             }
         }
     }
 
     template <std::size_t N>
-    void CheckBigNumbers(const std::string& file, const ReadOnlyDatabase& db,
-                         const BigNumberColumns (&columns)[N]) {
+    void CheckBigNumbers(const std::string& file, const ReadOnlyDatabase& db, const BigNumberColumns (&columns)[N]) {
         for (const BigNumberColumns& c : columns) {
             const std::string value = c.value, exp = value + "_exp";
-            const std::vector<Row> rows =
-                Rows(file, db, c.table,
-                     "SELECT " + std::string(c.key) + ", " + value + ", " + exp + " FROM " +
-                         c.table + " ORDER BY " + c.key);
+            const std::vector<Row> rows = Rows(
+                file, db, c.table,
+                "SELECT " + std::string(c.key) + ", " + value + ", " + exp + " FROM " + c.table + " ORDER BY " + c.key);
             for (const Row& row : rows) {
                 for (int i = 1; i <= 2; ++i) {
                     if (!IsDigitString(row[i])) {
                         Fault(file, std::string(c.table) + " row " + row[0].value_or("?") + ": " +
-                                        (i == 1 ? value : exp) + " " + Show(row[i]) +
-                                        " is not a digit string");
+                                        (i == 1 ? value : exp) + " " + Show(row[i]) + " is not a digit string");
                     }
                 }
             }
         }
     }
 
-    void CheckCreatures(const std::string& file, const ReadOnlyDatabase& db,
-                        const ReadOnlyDatabase* progress) {
+    void CheckCreatures(const std::string& file, const ReadOnlyDatabase& db, const ReadOnlyDatabase* progress) {
         const std::vector<Row> start =
-            Rows(file, db, "product_info", "SELECT level FROM product_info WHERE productid = ?",
-                 {kStartCreature});
+            Rows(file, db, "product_info", "SELECT level FROM product_info WHERE productid = ?", {kStartCreature});
         if (usable_[file].count("product_info")) {
             if (start.empty()) {
-                Fault(file,
-                      std::string("product_info: no row for the start creature ") + kStartCreature);
+                Fault(file, std::string("product_info: no row for the start creature ") + kStartCreature);
             } else if (!start[0][0] || std::stoll(*start[0][0]) > kHighestLoadedLevel) {
-                Fault(file, std::string("product_info row ") + kStartCreature +
-                                ": the start creature has level " + Show(start[0][0]) + ", above " +
-                                std::to_string(kHighestLoadedLevel) + ", so it is never loaded");
+                Fault(file, std::string("product_info row ") + kStartCreature + ": the start creature has level " +
+                                Show(start[0][0]) + ", above " + std::to_string(kHighestLoadedLevel) +
+                                ", so it is never loaded");
             }
         }
 
         if (usable_[file].count("fighter_info")) {
-            for (const Row& row :
-                 Rows(file, db, "product_info",
-                      "SELECT p.productid FROM product_info p LEFT JOIN fighter_info f "
-                      "ON f.productid = p.productid WHERE f.productid IS NULL ORDER BY "
-                      "p.productid")) {
+            for (const Row& row : Rows(file, db, "product_info",
+                                       "SELECT p.productid FROM product_info p LEFT JOIN fighter_info f "
+                                       "ON f.productid = p.productid WHERE f.productid IS NULL ORDER BY "
+                                       "p.productid")) {
                 Fault(file, "fighter_info: no row for creature " + row[0].value_or("?"));
             }
         }
         for (const Row& row :
-             Rows(file, db, "fighter_info",
-                  "SELECT productid, skills FROM fighter_info ORDER BY productid")) {
+             Rows(file, db, "fighter_info", "SELECT productid, skills FROM fighter_info ORDER BY productid")) {
             if (!IsSkillList(row[1])) {
-                Fault(file, "fighter_info row " + row[0].value_or("?") + ": skills " +
-                                Show(row[1]) + " is not a list of skill ids separated by ','");
+                Fault(file, "fighter_info row " + row[0].value_or("?") + ": skills " + Show(row[1]) +
+                                " is not a list of skill ids separated by ','");
             }
         }
 
-        const std::vector<Row> loaded =
-            Rows(file, db, "product_info",
-                 "SELECT productid, rarity, buy_price, sell_price FROM product_info "
-                 "WHERE level <= ? ORDER BY productid",
-                 {std::to_string(kHighestLoadedLevel)});
+        const std::vector<Row> loaded = Rows(file, db, "product_info",
+                                             "SELECT productid, rarity, buy_price, sell_price FROM product_info "
+                                             "WHERE level <= ? ORDER BY productid",
+                                             {std::to_string(kHighestLoadedLevel)});
         std::set<std::string> rarities;
         for (const Row& row : loaded) {
             rarities.insert(row[1].value_or("NULL"));
             const char* names[] = {"buy_price", "sell_price"};
             for (int i = 0; i < 2; ++i) {
                 if (!IsCostString(row[2 + i])) {
-                    Fault(file, "product_info row " + row[0].value_or("?") + ": " + names[i] + " " +
-                                    Show(row[2 + i]) + " is not a cost string");
+                    Fault(file, "product_info row " + row[0].value_or("?") + ": " + names[i] + " " + Show(row[2 + i]) +
+                                    " is not a cost string");
                 }
             }
         }
@@ -369,14 +345,12 @@ class PackagedDataCheck {
             }
         }
 
-        if (progress && usable_[kProgressFile].count("idle_item") &&
-            usable_[file].count("product_info")) {
-            const long long floors = Count(kProgressFile, *progress, "idle_item",
-                                           "idle_game_id = 1 AND item_type = ?", {"103"});
+        if (progress && usable_[kProgressFile].count("idle_item") && usable_[file].count("product_info")) {
+            const long long floors =
+                Count(kProgressFile, *progress, "idle_item", "idle_game_id = 1 AND item_type = ?", {"103"});
             if (static_cast<long long>(loaded.size()) < floors) {
-                Fault(file, "product_info: " + std::to_string(loaded.size()) +
-                                " creatures can be bought but " + kProgressFile + " has " +
-                                std::to_string(floors) +
+                Fault(file, "product_info: " + std::to_string(loaded.size()) + " creatures can be bought but " +
+                                kProgressFile + " has " + std::to_string(floors) +
                                 " floors, and each floor takes a different creature");
             }
         }
@@ -389,16 +363,14 @@ class PackagedDataCheck {
         if (!usable_[kProgressFile].count("idle_manager")) return;
         const std::string sql = "SELECT * FROM idle_manager ORDER BY manager_id";
         std::map<std::string, Row> shared;
-        for (Row& row : Rows(kProgressFile, progress, "idle_manager", sql))
-            shared[row[0].value_or("")] = row;
+        for (Row& row : Rows(kProgressFile, progress, "idle_manager", sql)) shared[row[0].value_or("")] = row;
         for (const Row& row : Rows(file, domain, "idle_manager", sql)) {
             const auto it = shared.find(row[0].value_or(""));
             if (it == shared.end()) {
-                Fault(file, "idle_manager row " + row[0].value_or("?") + ": missing from " +
-                                kProgressFile + ", where single managers are read");
+                Fault(file, "idle_manager row " + row[0].value_or("?") + ": missing from " + kProgressFile +
+                                ", where single managers are read");
             } else if (it->second != row) {
-                Fault(file, "idle_manager row " + row[0].value_or("?") +
-                                ": differs from the row in " + kProgressFile);
+                Fault(file, "idle_manager row " + row[0].value_or("?") + ": differs from the row in " + kProgressFile);
             }
         }
     }
@@ -406,8 +378,7 @@ class PackagedDataCheck {
     std::filesystem::path folder_;
     std::vector<std::string> faults_;
     std::map<std::string, std::unique_ptr<ReadOnlyDatabase>> open_;
-    std::map<std::string, std::set<std::string>>
-        usable_;  // per file, the tables with the right columns
+    std::map<std::string, std::set<std::string>> usable_;  // per file, the tables with the right columns
 };
 
 }  // namespace

@@ -15,13 +15,11 @@ const std::vector<ExpectedTable>& ExpectedTables() {
         {"idle_manager",
          "manager_id manager_name idle_item_id level_id manager_order manager_disable buy_price "
          "buy_price_exp c1 c2 c3 c4 c5 c6 c7 c8 c9"},
-        {"idle_my_game",
-         "idle_my_game_id idle_game_id game_enable time_stamp c1 c2 c3 c4 c5 c6 c7 c8 c9"},
+        {"idle_my_game", "idle_my_game_id idle_game_id game_enable time_stamp c1 c2 c3 c4 c5 c6 c7 c8 c9"},
         {"idle_my_item",
          "idle_my_item_id idle_item_id item_my_level time_stamp my_manager_id box_cash "
          "box_cash_exp my_product_id c1 c2 c3 c4 c5 c6 c7 c8 c9"},
-        {"idle_my_manager",
-         "my_manager_id manager_id manager_level disable time_stamp c1 c2 c3 c4 c5 c6 c7 c8 c9"},
+        {"idle_my_manager", "my_manager_id manager_id manager_level disable time_stamp c1 c2 c3 c4 c5 c6 c7 c8 c9"},
         {"idle_resources",
          "resid idle_game_id res_name display_name amount amount_exp capacity bucks_value c1 c2 c3 "
          "c4 c5 c6 c7 c8 c9"},
@@ -48,8 +46,7 @@ const std::vector<ExpectedTable>& ExpectedTables() {
          "my_fighterid my_productid productid battleid fighter_name fighter_level power attack "
          "defence health speed skills energy ownership team_info winloose_count equipment locked "
          "c1 c2 c3 c4 c5 c6 c7 c8 c9"},
-        {"skills",
-         "skillid skill_name type unlock_level prices attacks c1 c2 c3 c4 c5 c6 c7 c8 c9"},
+        {"skills", "skillid skill_name type unlock_level prices attacks c1 c2 c3 c4 c5 c6 c7 c8 c9"},
         {"screens", "screenid name decorid last_fed last_cleaned last_tapped last_loved"},
         {"battle_info",
          "battle_id map_id battle_name battle_location fighter_info colling_time auto_reward_value "
@@ -71,8 +68,7 @@ const std::vector<ExpectedTable>& ExpectedTables() {
         {"my_products_land",
          "my_product_landid product_landid my_productid screenid timestamp tilex tiley land_level "
          "last_time_coin_collection c2 c3 c4 c5 c6"},
-        {"my_quest",
-         "my_quest_id quest_id quest_current_step quest_status c1 c2 c3 c4 c5 c6 c7 c8 c9"},
+        {"my_quest", "my_quest_id quest_id quest_current_step quest_status c1 c2 c3 c4 c5 c6 c7 c8 c9"},
         {"products_land",
          "products_landid elementid land_name build_time level_id buy_coins buy_bucks sell_coins "
          "sell_bucks tilex tiley product_limit experience c1 c2 c3 c4 c5 c6 c7 c8 c9"},

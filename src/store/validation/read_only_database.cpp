@@ -11,9 +11,7 @@ ReadOnlyDatabase::ReadOnlyDatabase(const std::filesystem::path& path) {
     if (!failure.empty()) error_ = failure;
 }
 
-ReadOnlyDatabase::~ReadOnlyDatabase() {
-    sqlite3_close(db_);
-}
+ReadOnlyDatabase::~ReadOnlyDatabase() { sqlite3_close(db_); }
 
 std::vector<ReadOnlyDatabase::Row> ReadOnlyDatabase::Query(const std::string& sql,
                                                            const std::vector<std::string>& params,
@@ -26,8 +24,8 @@ std::vector<ReadOnlyDatabase::Row> ReadOnlyDatabase::Query(const std::string& sq
         return rows;
     }
     for (std::size_t i = 0; i < params.size(); ++i)
-        sqlite3_bind_text(stmt, static_cast<int>(i + 1), params[i].c_str(),
-                          static_cast<int>(params[i].size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, static_cast<int>(i + 1), params[i].c_str(), static_cast<int>(params[i].size()),
+                          SQLITE_TRANSIENT);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         Row row;

@@ -23,8 +23,7 @@ class ReadOnlyDatabase {
 
     // Runs `sql` with `params` bound in order (as text; SQLite compares them with integer
     // columns as numbers) and returns its rows, or sets `failure` to the database's error.
-    std::vector<Row> Query(const std::string& sql, const std::vector<std::string>& params,
-                           std::string& failure) const;
+    std::vector<Row> Query(const std::string& sql, const std::vector<std::string>& params, std::string& failure) const;
 
   private:
     sqlite3* db_ = nullptr;

@@ -54,9 +54,7 @@ class PackagedCopy {
     fs::path folder_;
 };
 
-TEST(DataValidator, PackagedFilesPass) {
-    EXPECT_THAT(ValidatePackagedData(kPackaged), IsEmpty());
-}
+TEST(DataValidator, PackagedFilesPass) { EXPECT_THAT(ValidatePackagedData(kPackaged), IsEmpty()); }
 
 struct BrokenCase {
     const char* name;
@@ -66,9 +64,7 @@ struct BrokenCase {
     const char* reportedFor = nullptr;  // the file the line names, when not the broken one
 };
 
-void PrintTo(const BrokenCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
 
 const BrokenCase kBroken[] = {
     {"NoIdleGame", "scores.sqlite", "DELETE FROM idle_game_info WHERE idle_game_id = 1",
@@ -77,48 +73,35 @@ const BrokenCase kBroken[] = {
      "INSERT INTO idle_item (idle_item_id, idle_game_id, item_type) VALUES (1002, 1, 101);"
      "INSERT INTO idle_item_level_up (idle_item_id) VALUES (1002)",
      "idle_item: 2 warehouse stations"},
-    {"NoStorage", "scores.sqlite", "DELETE FROM idle_item WHERE item_type = 102",
+    {"NoStorage", "scores.sqlite", "DELETE FROM idle_item WHERE item_type = 102", "idle_item: 0 storage stations"},
+    {"StorageOfAnotherGame", "scores.sqlite", "UPDATE idle_item SET idle_game_id = 2 WHERE idle_item_id = 2001",
      "idle_item: 0 storage stations"},
-    {"StorageOfAnotherGame", "scores.sqlite",
-     "UPDATE idle_item SET idle_game_id = 2 WHERE idle_item_id = 2001",
-     "idle_item: 0 storage stations"},
-    {"NoFloors", "scores.sqlite", "DELETE FROM idle_item WHERE item_type = 103",
-     "no habitat floor"},
+    {"NoFloors", "scores.sqlite", "DELETE FROM idle_item WHERE item_type = 103", "no habitat floor"},
     {"FloorBeforeTopCell", "scores.sqlite",
      "UPDATE idle_item SET idle_item_id = 999 WHERE idle_item_id = 3001;"
      "UPDATE idle_item_level_up SET idle_item_id = 999 WHERE idle_item_id = 3001",
      "idle_item row 999: floor comes before the warehouse or the storage"},
-    {"FirstFloorNotFirstInTutorial", "scores.sqlite",
-     "UPDATE idle_item SET item_order = 3 WHERE idle_item_id = 3001",
+    {"FirstFloorNotFirstInTutorial", "scores.sqlite", "UPDATE idle_item SET item_order = 3 WHERE idle_item_id = 3001",
      "idle_item row 3001: the first floor has item_order '3', expected 1"},
-    {"SecondFloorNotSecondInTutorial", "scores.sqlite",
-     "UPDATE idle_item SET item_order = 7 WHERE idle_item_id = 3002",
+    {"SecondFloorNotSecondInTutorial", "scores.sqlite", "UPDATE idle_item SET item_order = 7 WHERE idle_item_id = 3002",
      "idle_item row 3002: the second floor has item_order '7', expected 2"},
-    {"FirstFloorDisabled", "scores.sqlite",
-     "UPDATE idle_item SET item_disable = 1 WHERE idle_item_id = 3001",
+    {"FirstFloorDisabled", "scores.sqlite", "UPDATE idle_item SET item_disable = 1 WHERE idle_item_id = 3001",
      "idle_item row 3001: the first floor is disabled"},
-    {"StationWithoutLevelUpRow", "scores.sqlite",
-     "DELETE FROM idle_item_level_up WHERE idle_item_id = 3005",
+    {"StationWithoutLevelUpRow", "scores.sqlite", "DELETE FROM idle_item_level_up WHERE idle_item_id = 3005",
      "idle_item row 3005: no idle_item_level_up row"},
-    {"WarehouseWithoutLevelUpRow", "scores.sqlite",
-     "DELETE FROM idle_item_level_up WHERE idle_item_id = 1001",
+    {"WarehouseWithoutLevelUpRow", "scores.sqlite", "DELETE FROM idle_item_level_up WHERE idle_item_id = 1001",
      "idle_item row 1001: no idle_item_level_up row"},
     {"FloorThatNeverMines", "scores.sqlite",
-     "UPDATE idle_item_level_up SET mining_speed = '0' WHERE idle_item_id = 3004",
-     "mining_speed of floor 3004 is 0"},
+     "UPDATE idle_item_level_up SET mining_speed = '0' WHERE idle_item_id = 3004", "mining_speed of floor 3004 is 0"},
     {"NoCashRow", "scores.sqlite", "DELETE FROM idle_resources WHERE resid = 1001",
      "idle_resources: no row with resid 1001"},
-    {"LetterInPrice", "scores.sqlite",
-     "UPDATE idle_item_level_up SET level_up_price = '12a' WHERE level_up_id = 5",
+    {"LetterInPrice", "scores.sqlite", "UPDATE idle_item_level_up SET level_up_price = '12a' WHERE level_up_id = 5",
      "idle_item_level_up row 5: level_up_price '12a' is not a digit string"},
-    {"LeadingZeroInCash", "scores.sqlite",
-     "UPDATE idle_resources SET amount = '0150' WHERE resid = 1001",
+    {"LeadingZeroInCash", "scores.sqlite", "UPDATE idle_resources SET amount = '0150' WHERE resid = 1001",
      "idle_resources row 1001: amount '0150' is not a digit string"},
-    {"MissingExponent", "scores.sqlite",
-     "UPDATE idle_item SET starting_price_exp = NULL WHERE idle_item_id = 3003",
+    {"MissingExponent", "scores.sqlite", "UPDATE idle_item SET starting_price_exp = NULL WHERE idle_item_id = 3003",
      "idle_item row 3003: starting_price_exp NULL is not a digit string"},
-    {"EmptyManagerPrice", "scores-B.sqlite",
-     "UPDATE idle_manager SET buy_price = '' WHERE manager_id = 101",
+    {"EmptyManagerPrice", "scores-B.sqlite", "UPDATE idle_manager SET buy_price = '' WHERE manager_id = 101",
      "idle_manager row 101: buy_price '' is not a digit string"},
     {"MissingTable", "scores-B.sqlite", "DROP TABLE my_quest", "table my_quest is missing"},
     {"RenamedColumn", "scores.sqlite", "ALTER TABLE users RENAME COLUMN coins TO coin",
@@ -129,28 +112,21 @@ const BrokenCase kBroken[] = {
      "product_info: no row for the start creature 2808"},
     {"NoStartCreatureB", "scores-B.sqlite", "DELETE FROM product_info WHERE productid = 2808",
      "product_info: no row for the start creature 2808"},
-    {"StartCreatureNeverLoaded", "scores-A.sqlite",
-     "UPDATE product_info SET level = 47 WHERE productid = 2808",
+    {"StartCreatureNeverLoaded", "scores-A.sqlite", "UPDATE product_info SET level = 47 WHERE productid = 2808",
      "product_info row 2808: the start creature has level '47'"},
     {"CreatureWithoutFighter", "scores-A.sqlite", "DELETE FROM fighter_info WHERE productid = 2815",
      "fighter_info: no row for creature 2815"},
-    {"BadSkillList", "scores-B.sqlite",
-     "UPDATE fighter_info SET skills = '8001,,8003' WHERE productid = 2808",
+    {"BadSkillList", "scores-B.sqlite", "UPDATE fighter_info SET skills = '8001,,8003' WHERE productid = 2808",
      "fighter_info row 2808: skills '8001,,8003' is not a list of skill ids"},
-    {"BadCostString", "scores-A.sqlite",
-     "UPDATE product_info SET buy_price = '3,ten' WHERE productid = 2805",
+    {"BadCostString", "scores-A.sqlite", "UPDATE product_info SET buy_price = '3,ten' WHERE productid = 2805",
      "product_info row 2805: buy_price '3,ten' is not a cost string"},
-    {"NoUpgradeRowForRarity", "scores-A.sqlite",
-     "DELETE FROM fighter_update WHERE tier = 0 AND rarity = 3",
+    {"NoUpgradeRowForRarity", "scores-A.sqlite", "DELETE FROM fighter_update WHERE tier = 0 AND rarity = 3",
      "fighter_update: no row for tier 0 and rarity 3"},
-    {"NoEvolveRowForRarity", "scores-B.sqlite",
-     "DELETE FROM fighter_evolve WHERE tier = 0 AND rarity = 1",
+    {"NoEvolveRowForRarity", "scores-B.sqlite", "DELETE FROM fighter_evolve WHERE tier = 0 AND rarity = 1",
      "fighter_evolve: no row for tier 0 and rarity 1"},
-    {"FewerCreaturesThanFloors", "scores-A.sqlite",
-     "UPDATE product_info SET level = 60 WHERE productid > 2810",
+    {"FewerCreaturesThanFloors", "scores-A.sqlite", "UPDATE product_info SET level = 60 WHERE productid > 2810",
      "product_info: 10 creatures can be bought but scores.sqlite has 30 floors"},
-    {"ManagerMissingFromProgress", "scores.sqlite",
-     "DELETE FROM idle_manager WHERE manager_id = 105",
+    {"ManagerMissingFromProgress", "scores.sqlite", "DELETE FROM idle_manager WHERE manager_id = 105",
      "idle_manager row 105: missing from scores.sqlite", "scores-B.sqlite"},
     {"ManagerDiffersFromProgress", "scores-A.sqlite",
      "UPDATE idle_manager SET idle_item_id = 3009 WHERE manager_id = 3",
@@ -165,8 +141,7 @@ TEST_P(BrokenData, NamesTheFault) {
     copy.Execute(c.file, c.sql);
     EXPECT_THAT(
         ValidatePackagedData(copy.folder()),
-        Contains(AllOf(HasSubstr(std::string(c.reportedFor ? c.reportedFor : c.file) + ": "),
-                       HasSubstr(c.fault))));
+        Contains(AllOf(HasSubstr(std::string(c.reportedFor ? c.reportedFor : c.file) + ": "), HasSubstr(c.fault))));
 }
 
 INSTANTIATE_TEST_SUITE_P(OneCheckEach, BrokenData, ::testing::ValuesIn(kBroken),
@@ -175,15 +150,13 @@ INSTANTIATE_TEST_SUITE_P(OneCheckEach, BrokenData, ::testing::ValuesIn(kBroken),
 TEST(DataValidator, MissingAndForeignFilesAreNamed) {
     PackagedCopy copy;
     fs::remove(copy.folder() / "scores-B.sqlite");
-    std::ofstream(copy.folder() / "scores-A.sqlite", std::ios::trunc)
-        << "not a database, just text\n";
+    std::ofstream(copy.folder() / "scores-A.sqlite", std::ios::trunc) << "not a database, just text\n";
     const std::vector<std::string> faults = ValidatePackagedData(copy.folder());
     EXPECT_THAT(faults, Contains(HasSubstr("scores-B.sqlite: missing from")));
     EXPECT_THAT(faults, Contains(HasSubstr("scores-A.sqlite: is not a readable SQLite database")));
     EXPECT_FALSE(fs::exists(copy.folder() / "scores-B.sqlite")) << "checking must not create files";
     // The progress file is still checked on its own and is fine.
-    for (const std::string& fault : faults)
-        EXPECT_THAT(fault, ::testing::Not(HasSubstr("scores.sqlite:")));
+    for (const std::string& fault : faults) EXPECT_THAT(fault, ::testing::Not(HasSubstr("scores.sqlite:")));
 }
 
 }  // namespace

@@ -51,8 +51,7 @@ class PackDataTest : public ::testing::Test {
         sqlite3_open_v2(db.string().c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* stmt = nullptr;
         int count = -1;
-        if (sqlite3_prepare_v2(handle, ("SELECT count(*) FROM " + table).c_str(), -1, &stmt,
-                               nullptr) == SQLITE_OK &&
+        if (sqlite3_prepare_v2(handle, ("SELECT count(*) FROM " + table).c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
             sqlite3_step(stmt) == SQLITE_ROW) {
             count = sqlite3_column_int(stmt, 0);
         }
@@ -65,8 +64,7 @@ class PackDataTest : public ::testing::Test {
 };
 
 TEST_F(PackDataTest, RunsTheFilesInOrder) {
-    const fs::path schema =
-        Write("schema.sql", "CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT);\n");
+    const fs::path schema = Write("schema.sql", "CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT);\n");
     const fs::path rows = Write("rows.sql", "-- rows\nINSERT INTO t VALUES (1, 'x'), (2, 'y');\n");
     std::string errors;
     ASSERT_EQ(Pack(folder_ / "out.sqlite", {schema, rows}, errors), 0) << errors;
@@ -79,9 +77,7 @@ struct BrokenSql {
     const char* error;
 };
 
-void PrintTo(const BrokenSql& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const BrokenSql& c, std::ostream* out) { *out << c.name; }
 
 class PackDataBroken : public PackDataTest, public ::testing::WithParamInterface<BrokenSql> {};
 
@@ -97,15 +93,13 @@ const BrokenSql kBrokenSql[] = {
 };
 
 TEST_P(PackDataBroken, NamesFileAndLineAndKeepsTheOldOutput) {
-    const fs::path schema =
-        Write("schema.sql", "CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT);\n");
+    const fs::path schema = Write("schema.sql", "CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT);\n");
     const fs::path output = Write("out.sqlite", "previous build");
     std::string errors;
     EXPECT_NE(Pack(output, {schema, Write("broken.sql", GetParam().text)}, errors), 0);
     EXPECT_THAT(errors, HasSubstr(GetParam().error));
     std::ifstream in(output);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
-              "previous build");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "previous build");
     EXPECT_FALSE(fs::exists(output.string() + ".tmp"));
 }
 
