@@ -17,8 +17,8 @@
 #include <memory>
 #include <string>
 
+#include "boot/game_loader.h"
 #include "core/app_delegate.h"
-#include "core/game_loader.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/prefs.h"

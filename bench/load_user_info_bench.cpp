@@ -19,7 +19,7 @@
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/prefs.h"
-#include "model/game_state_reset.h"
+#include "engine/singletons.h"
 #include "model/idle_item_data.h"
 #include "model/product_data.h"
 #include "store/idle_item.h"
@@ -43,10 +43,10 @@ class Sandbox {
         engine::Prefs::Use(prefs_.get());
         engine::DeviceClock::Use(&clock_);
         engine::Application::Configure({"1.0", "com.tolvo.dragonshaft", Data(), g_packaged});
-        GameStateReset::ForgetAll();
+        engine::Singletons::ForgetAll();
     }
     ~Sandbox() {
-        GameStateReset::ForgetAll();
+        engine::Singletons::ForgetAll();
         engine::DeviceClock::Use(nullptr);
         engine::Prefs::Use(nullptr);
         fs::remove_all(root_);
@@ -54,7 +54,7 @@ class Sandbox {
     fs::path Data() const { return root_ / "data"; }
     // Back to a device that never ran the game.
     void Uninstall() {
-        GameStateReset::ForgetAll();
+        engine::Singletons::ForgetAll();
         fs::remove_all(Data());
         fs::create_directories(Data());
         prefs_->DeleteAll();
@@ -107,7 +107,7 @@ void BM_LoadUserInfo_EveryFloorUnlocked(benchmark::State& state) {
     UnlockEveryFloor();
     for (auto _ : state) {
         state.PauseTiming();
-        GameStateReset::ForgetAll();
+        engine::Singletons::ForgetAll();
         state.ResumeTiming();
         AppDelegate::sharedManager().LoadUserInfo(false);
         benchmark::DoNotOptimize(AppDelegate::sharedManager().allIdleItemData.data());

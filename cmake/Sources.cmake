@@ -1,19 +1,24 @@
-# ds_library(name dir...) builds every .cpp below the given folders into one static library.
-# New files are picked up without editing CMake, so each subsystem owns only its folder.
-function(ds_library name)
-  set(sources "")
-  foreach(dir IN LISTS ARGN)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-    list(APPEND sources ${found})
+# ds_layer(name [PUBLIC libs...]) builds every .cpp below src/<name>/ into the static library
+# ds_<name>, linked to the given lower layers. New files are picked up without editing CMake.
+function(ds_layer name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+  add_library(ds_${name} STATIC ${sources})
+  target_include_directories(ds_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+  target_link_libraries(ds_${name} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY DS_LAYERS ds_${name})
+endfunction()
+
+# ds_layer_check() links, for every layer, a program holding the whole layer and only what
+# the layer links. A reference from a layer to one above it stays unresolved there, so the
+# build fails, even when the game binary happens to link.
+function(ds_layer_check)
+  get_property(layers GLOBAL PROPERTY DS_LAYERS)
+  set(main ${CMAKE_BINARY_DIR}/generated/layer_check_main.cpp)
+  file(WRITE ${main} "int main() { return 0; }\n")
+  foreach(layer IN LISTS layers)
+    add_executable(${layer}_link_check ${main})
+    target_link_libraries(${layer}_link_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>")
   endforeach()
-  if(NOT sources)
-    # A subsystem with no code yet still links, so the others need not know.
-    set(empty ${CMAKE_BINARY_DIR}/generated/empty_${name}.cpp)
-    file(WRITE ${empty} "")
-    set(sources ${empty})
-  endif()
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
 endfunction()
 
 # ds_test_suite(name dir libs...) makes one GoogleTest binary from the .cpp files in dir.

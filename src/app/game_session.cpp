@@ -4,14 +4,14 @@
 #include <stdexcept>
 
 #include "app/panel_catalogue.h"
-#include "core/game_loader.h"
+#include "boot/game_loader.h"
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
+#include "engine/singletons.h"
 #include "engine/world.h"
 #include "frontend/frontend.h"
-#include "model/game_state_reset.h"
 #include "platform/ad_network_fake.h"
 #include "platform/ad_network_local.h"
 #include "platform/analytics.h"
@@ -101,12 +101,7 @@ void GameSession::Stop() {
     platform::AdNetwork::Use(nullptr);
     fakeAds_ = nullptr;
     ads_.reset();
-    Tolvo::AdViewer::DestroyInstance();
-    Tolvo::MobileAdsManager::DestroyInstance();
-    Tolvo::FirebaseManager::DestroyInstance();
-    Tolvo::GameLoader::loadCompleted = false;
-    Tolvo::TenjinManager::initialized = false;
-    GameStateReset::ForgetAll();
+    engine::Singletons::ForgetAll();
     services_.reset();
     engine::Prefs::Use(nullptr);
     prefs_.reset();

@@ -1,8 +1,8 @@
 #include "app/panel_catalogue.h"
 
 #include "scene/playfield.h"
-#include "screens/templates/panel_templates.h"
-#include "screens/templates/side_activity_panels.h"
+#include "scene/templates/panel_templates.h"
+#include "scene/templates/side_activity_panels.h"
 
 const PanelTemplateRegistry& AllPanelTemplates() {
     static const PanelTemplateRegistry registry = [] {

@@ -2,8 +2,7 @@
 
 #include "chain/boost_clock.h"
 #include "core/app_delegate.h"
-#include "model/screen_hooks.h"
-#include "screens/home_screen_hooks.h"
+#include "core/screen_hooks.h"
 
 bool BoostManager::CheckIsBoosted() { return BoostClock::CheckIsBoosted(); }
 
@@ -21,7 +20,7 @@ void BoostManager::ShowTime() {
     timeLeft = BoostClock::GetBoostedTime() - AppDelegate::GetTime();
     const std::string text = BoostClock::GetTimeInHours(timeLeft);
     if (txtBoost) txtBoost->text = text;
-    HomeScreenHooks::UpdateTimer(text);
+    ScreenHooks::UpdateBoostTimer(text);
 }
 
 void BoostManager::LoadBoostData() {

@@ -4,7 +4,7 @@
 #include "engine/random.h"
 #include "engine/ui.h"
 #include "engine/world.h"
-#include "screens/sound_manager.h"
+#include "kit/sound_manager.h"
 
 void CoinAnimation::Awake() {
     if (!instance) instance = this;

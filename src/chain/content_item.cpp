@@ -4,25 +4,23 @@
 #include "chain/floor_parts.h"
 #include "chain/idle_game_elevator_manager.h"
 #include "chain/level_up_arrow.h"
+#include "chain/scroll_view_manager.h"
 #include "chain/top_cell_manager.h"
 #include "core/app_delegate.h"
 #include "core/clicker_calculation.h"
+#include "core/screen_hooks.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "kit/progress_bar.h"
+#include "kit/sound_manager.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
 #include "model/product_data.h"
 #include "model/resources_data.h"
-#include "screens/home_screen_hooks.h"
-#include "screens/panel_start.h"
-#include "screens/progress_bar.h"
-#include "screens/scroll_view_manager.h"
-#include "screens/sound_manager.h"
-#include "screens/ui_manager.h"
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"
 #include "store/idle_item.h"
@@ -40,7 +38,8 @@ std::vector<std::string> Stored(const DbText& value, const DbText& exponent) {
     return ClickerCalculation::getNewVector(value.value_or("0"), exponent.value_or("0"));
 }
 
-ScrollViewManager& Floors() { return *ScrollViewManager::SharedManager(); }
+// The floor list; a floor outside one (a test's lone floor) has no neighbours to tell.
+ScrollViewManager* Floors() { return ScrollViewManager::SharedManager(); }
 
 int TutorialIndex() { return AppDelegate::sharedManager().tutorialIndex; }
 
@@ -230,16 +229,16 @@ void ContentItem::UnlockSteps() {
     myState = ContentState::unlocked;
     WriteRow();
 
-    auto& active = Floors().myActiveContents;
-    active.push_back(this);
+    ScrollViewManager* floors = Floors();
+    if (floors) floors->myActiveContents.push_back(this);
     checkState();
     ResourcesData::sharedManager().AddResource(kBucksIndex, 10, true);
-    if (auto* ui = UIManager::SharedManager()) ui->UpdateResourceText();
-    if (active.size() >= 2) active[active.size() - 2]->CheckLiftWay();
-
-    auto& all = Floors().myContents;
-    const auto next = static_cast<std::size_t>(itemNoIndex) + 1;
-    if (next < all.size()) all[next]->MakeReadyToUnlock();
+    ScreenHooks::RefreshResourceBar();
+    if (floors) {
+        const auto& active = floors->myActiveContents;
+        if (active.size() >= 2) active[active.size() - 2]->CheckLiftWay();
+        if (ContentItem* next = floors->FloorAfter(*this)) next->MakeReadyToUnlock();
+    }
 
     if (TutorialIndex() == 1 && ItemOrder() == 1) {
         AppDelegate::sharedManager().SetTutorialIndex(2);
@@ -259,7 +258,7 @@ void ContentItem::OnclickLevelUp() {
     if (!IdleResources::getInstance().checkResourceAvailable(kCashIndex, price, true)) return;
     PlayEffect(floor_parts::LevelUpEffect);
     IdleResources::getInstance().subResource(kCashIndex, price);
-    if (auto* ui = UIManager::SharedManager()) ui->UpdateResourceText();
+    ScreenHooks::RefreshResourceBar();
     myIdleItemData->myItem->item_my_level += 1;
     SoundManager::Play(&SoundManager::landLevelUp);
     WriteRow();
@@ -268,26 +267,21 @@ void ContentItem::OnclickLevelUp() {
     if (automationOn) showManager();
 
     if (itemNoIndex == 0 && Level() == 5)
-        if (auto* menu = PanelStart::SharedManager()) {
-            menu->UpdateLevelUpStorageButton();
-            menu->UpdateLevelUpWarehouseButton();
-        }
+        for (type station : {type::typeStorage, type::typeWarehouse}) ScreenHooks::RefreshUpgradeButton(station);
 
     if (TutorialIndex() == 6 && ItemOrder() == 1 && Level() == 5) {
         AppDelegate::sharedManager().SetTutorialIndex(7);
         ShowTutorial();
-        HomeScreenHooks::CHeckAllButtonActivation();
-        auto& all = Floors().myContents;
-        const auto next = static_cast<std::size_t>(itemNoIndex) + 1;
-        if (next < all.size()) {
-            all[next]->MakeReadyToUnlock();
-            all[next]->ShowTutorial();
+        ScreenHooks::CheckAllButtonActivation();
+        if (ContentItem* next = Floors() ? Floors()->FloorAfter(*this) : nullptr) {
+            next->MakeReadyToUnlock();
+            next->ShowTutorial();
         }
     }
 }
 
 void ContentItem::BuyCallBack() {
-    if (auto* ui = UIManager::SharedManager()) ui->LoadStorePanel(static_cast<int>(Panel::PanelDragon));
+    ScreenHooks::LoadStorePanel(static_cast<int>(Panel::PanelDragon));
     AppDelegate::sharedManager().selectedIdleItemDataIndex = itemNoIndex + 2;
     engine::Debug::Log("Item No --> " + std::to_string(itemNoIndex + 2));
     SoundManager::Play(&SoundManager::crossButton);
@@ -402,8 +396,8 @@ void ContentItem::CheckLevelUpArrow() {
 void ContentItem::CheckLiftWay() {
     engine::Node* liftWay = Part(floor_parts::LiftWay);
     if (!liftWay) return;
-    const auto& active = Floors().myActiveContents;
-    const bool last = !active.empty() && active.back() == this;
+    const ScrollViewManager* floors = Floors();
+    const bool last = floors && !floors->myActiveContents.empty() && floors->myActiveContents.back() == this;
     Show(floor_parts::LiftWayEnd, last);
     Show(floor_parts::LiftWayRegular, !last);
     liftWay->SetActive(myState == ContentState::unlocked);

@@ -3,14 +3,14 @@
 #include "chain/box_cash.h"
 #include "chain/coin_animation.h"
 #include "chain/content_item.h"
+#include "chain/scroll_view_manager.h"
 #include "chain/top_cell_manager.h"
 #include "core/app_delegate.h"
 #include "core/clicker_calculation.h"
 #include "engine/node.h"
 #include "engine/tween.h"
+#include "kit/progress_bar.h"
 #include "model/idle_item_data.h"
-#include "screens/progress_bar.h"
-#include "screens/scroll_view_manager.h"
 #include "store/idle_item_level_up.h"
 #include "store/idle_my_item.h"
 
@@ -80,8 +80,9 @@ engine::Task IdleGameElevatorManager::Trip() {
         }
         rotateElevator = true;
         OpenCloseBasketCover(rotateBasketCoverFrom.x, rotateBasketCoverFrom.y, rotateBasketCoverFrom.z);
-        const auto& active = ScrollViewManager::SharedManager()->myActiveContents;
-        if (active.empty()) co_return;
+        const ScrollViewManager* floors = ScrollViewManager::SharedManager();
+        if (!floors || floors->myActiveContents.empty()) co_return;
+        const auto& active = floors->myActiveContents;
 
         for (;;) {
             myElevatorState = ElevatorStates::MoveToTarget;

@@ -10,19 +10,17 @@
 #include "chain/level_up_arrow.h"
 #include "chain/on_clickables.h"
 #include "chain/save_point.h"
+#include "chain/scroll_view_manager.h"
 #include "core/app_delegate.h"
 #include "core/clicker_calculation.h"
+#include "core/screen_hooks.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/tween.h"
+#include "kit/progress_bar.h"
+#include "kit/sound_manager.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
-#include "model/screen_hooks.h"
-#include "screens/panel_start.h"
-#include "screens/progress_bar.h"
-#include "screens/scroll_view_manager.h"
-#include "screens/sound_manager.h"
-#include "screens/ui_manager.h"
 #include "store/idle_item_level_up.h"
 #include "store/idle_my_item.h"
 
@@ -86,11 +84,8 @@ void TopCellManager::InitData() {
     if (!CC::isNumberZero(cartAmount)) doWareHouseCommand = true;
     ReadCartData();
     storageCapacity = storageData->GetWorkerCapacity(1);
-    if (auto* menu = PanelStart::SharedManager()) {
-        menu->InitUpgradeButtons();
-        menu->UpdateLevelUpStorageButton();
-        menu->UpdateLevelUpWarehouseButton();
-    }
+    ScreenHooks::InitUpgradeButtons();
+    for (type station : {type::typeStorage, type::typeWarehouse}) ScreenHooks::RefreshUpgradeButton(station);
     checkUpdateAvailability();
     StorageCoinAnimation();
 }
@@ -152,10 +147,9 @@ void TopCellManager::AddToWareHouse() {
         SetCartAmount(CC::getNewVector("0", "0"));
         delivery.Commit();
     }
-    auto* ui = UIManager::SharedManager();
-    if (ui) ui->UpdateResourceText();
-    if (auto* claim = ClaimAnimation::Instance(); claim && coinFlyPoint && ui)
-        claim->FlyCoin(10, coinFlyPoint->rect.anchoredPosition, ui->coinCashEndPos, nullptr);
+    ScreenHooks::RefreshResourceBar();
+    if (auto* claim = ClaimAnimation::Instance(); claim && coinFlyPoint)
+        claim->FlyCoin(10, coinFlyPoint->rect.anchoredPosition, cashFigurePos, nullptr);
     checkUpdateAvailability();
     CartCoinAnimation();
     if (TutorialIndex() == 5) {
@@ -290,7 +284,7 @@ void TopCellManager::OnClickStorageLevelUp() {
     WriteStation(*storageData, storageAmount);
     auto* elevator = IdleGameElevatorManager::SharedManager();
     if (elevator) elevator->UpdateElevator();
-    if (auto* menu = PanelStart::SharedManager()) menu->UpdateLevelUpStorageButton();
+    ScreenHooks::RefreshUpgradeButton(type::typeStorage);
     if (storageData->myItem->item_my_level == automationStartLevel && elevator && elevatortActivated)
         elevator->DoMoveTarget();
 }
@@ -299,7 +293,7 @@ void TopCellManager::OnCLickWareHouseLevelUp() {
     if (!PayLevelUp(*wareHouseData)) return;
     ReadCartData();
     WriteStation(*wareHouseData, cartAmount);
-    if (auto* menu = PanelStart::SharedManager()) menu->UpdateLevelUpWarehouseButton();
+    ScreenHooks::RefreshUpgradeButton(type::typeWarehouse);
     SoundManager::Play(&SoundManager::castleLevelUp);
     if (auto* effects = EffectGenerator::Instance()) effects->EvolveEffect({1.65f, 0.68f, 83.27f}, {0.9f, 0.9f, 0.2f});
 }

@@ -59,6 +59,7 @@ class TopCellManager final : public engine::Behaviour {
     ProgressBar* cartProgressBar = nullptr;
     engine::Node* cartManager = nullptr;
     engine::Node* coinFlyPoint = nullptr;
+    engine::Vec2 cashFigurePos{};  // where delivered coins fly: the cash figure
     OnClickables* cartClickable = nullptr;
     OnClickables* elevatorClickable = nullptr;
     engine::Vec2 cartAtStorage{-300, 0};

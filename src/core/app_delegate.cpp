@@ -8,7 +8,7 @@
 #include "core/constants.h"
 #include "engine/application.h"
 #include "engine/prefs.h"
-#include "store/database_manager.h"
+#include "engine/singletons.h"
 
 namespace {
 
@@ -21,7 +21,10 @@ std::unique_ptr<AppDelegate>& SharedInstance() {
 
 AppDelegate& AppDelegate::sharedManager() {
     auto& instance = SharedInstance();
-    if (!instance) instance = Create();
+    if (!instance) {
+        instance = Create();
+        engine::Singletons::Register("AppDelegate", DestroySharedManager);
+    }
     return *instance;
 }
 
@@ -49,12 +52,6 @@ void AppDelegate::WhenUserInfoLoaded(std::function<void()> action) {
         return;
     }
     AppDelegateLoading::State().waiting.push_back(std::move(action));
-}
-
-void AppDelegate::RequireStoreOpened(std::string_view reader) {
-    if (!DatabaseManager::Instance) {
-        throw std::logic_error(std::string(reader) + " reached the store before the player record was loaded");
-    }
 }
 
 void AppDelegate::GetTutorialIndex() { tutorialIndex = engine::Prefs::GetInt("tutorialIndex", 1); }

@@ -45,10 +45,6 @@ class AppDelegate {
     // Runs `action` at once when the player record is loaded, otherwise right after
     // LoadUserInfo has finished, in the order of the requests.
     static void WhenUserInfoLoaded(std::function<void()> action);
-    // Throws std::logic_error naming `reader` when the store is reached before it was
-    // opened (in the game, by LoadUserInfo): an earlier opening would skip a catalogue
-    // replacement.
-    static void RequireStoreOpened(std::string_view reader);
 
     // Tutorial step, kept in the preference "tutorialIndex".
     void GetTutorialIndex();

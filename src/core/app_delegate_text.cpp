@@ -2,8 +2,8 @@
 #include <cctype>
 
 #include "core/app_delegate.h"
+#include "core/cost_string.h"
 #include "core/enums.h"
-#include "model/cost_string.h"
 
 std::vector<std::string> AppDelegate::ComponentsSeparatedByString(const std::string& text,
                                                                   const std::string& separator) {

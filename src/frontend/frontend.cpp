@@ -21,8 +21,8 @@
 #include "frontend/sdl_handles.h"
 #include "frontend/sound_player.h"
 #include "frontend/text_cache.h"
+#include "kit/sound_manager.h"
 #include "platform/screen.h"
-#include "screens/sound_manager.h"
 
 namespace frontend {
 

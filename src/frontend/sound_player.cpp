@@ -6,7 +6,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "frontend/sound_synth.h"
-#include "screens/sound_manager.h"
+#include "kit/sound_manager.h"
 
 namespace frontend {
 

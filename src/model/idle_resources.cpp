@@ -3,8 +3,10 @@
 #include "core/app_delegate.h"
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
+#include "core/screen_hooks.h"
 #include "engine/log.h"
-#include "model/screen_hooks.h"
+#include "engine/singletons.h"
+#include "store/database_manager.h"
 #include "store/idle_resources.h"
 
 namespace {
@@ -24,14 +26,17 @@ BigNumber Amount(const DBIdleResources& record) {
 
 IdleResources& IdleResources::getInstance() {
     auto& instance = SharedInstance();
-    if (!instance) instance = create();
+    if (!instance) {
+        instance = create();
+        engine::Singletons::Register("IdleResources", destroyInstance);
+    }
     return *instance;
 }
 
 void IdleResources::destroyInstance() { SharedInstance().reset(); }
 
 std::unique_ptr<IdleResources> IdleResources::create() {
-    AppDelegate::RequireStoreOpened("the cash wallet");
+    DatabaseManager::RequireOpened("the cash wallet");
     std::unique_ptr<IdleResources> wallet(new IdleResources());
     wallet->init();
     return wallet;

@@ -5,9 +5,10 @@
 
 #include "core/app_delegate.h"
 #include "core/constants.h"
+#include "core/cost_string.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
-#include "model/cost_string.h"
+#include "engine/singletons.h"
 #include "model/idle_item_data.h"
 #include "model/spare_columns.h"
 #include "store/database_manager.h"
@@ -117,6 +118,7 @@ std::vector<std::shared_ptr<DBProductInfo>>& ProductData::GetAllNotBuyProduct() 
     if (allNotBuyProduct.empty()) {
         for (const auto& info : DBProductInfo::GetAllProductInfo())
             if (TotalActiveProductCount(info->productid) == 0) allNotBuyProduct.push_back(info);
+        engine::Singletons::Register("ProductData::allNotBuyProduct", [] { allNotBuyProduct.clear(); });
     }
     return allNotBuyProduct;
 }

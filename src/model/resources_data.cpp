@@ -5,9 +5,10 @@
 #include <limits>
 
 #include "core/app_delegate.h"
+#include "core/cost_string.h"
 #include "core/enums.h"
 #include "engine/log.h"
-#include "model/cost_string.h"
+#include "engine/singletons.h"
 #include "store/database_manager.h"
 #include "store/resources.h"
 #include "store/users.h"
@@ -32,14 +33,17 @@ std::int32_t SaturatedSum(std::int64_t a, std::int64_t b) {
 
 ResourcesData& ResourcesData::sharedManager() {
     auto& instance = SharedInstance();
-    if (!instance) instance = Create();
+    if (!instance) {
+        instance = Create();
+        engine::Singletons::Register("ResourcesData", DestroySharedManager);
+    }
     return *instance;
 }
 
 void ResourcesData::DestroySharedManager() { SharedInstance().reset(); }
 
 std::unique_ptr<ResourcesData> ResourcesData::Create() {
-    AppDelegate::RequireStoreOpened("the gem wallet");
+    DatabaseManager::RequireOpened("the gem wallet");
     std::unique_ptr<ResourcesData> wallet(new ResourcesData());
     wallet->Init();
     return wallet;

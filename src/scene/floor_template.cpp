@@ -4,7 +4,7 @@
 #include "chain/dragon_clicker.h"
 #include "chain/floor_parts.h"
 #include "engine/node.h"
-#include "scene/node_kit.h"
+#include "kit/node_kit.h"
 
 namespace playfield {
 

@@ -2,23 +2,24 @@
 
 #include <memory>
 
+#include "boot/game_loader.h"
 #include "chain/boost_manager.h"
 #include "chain/claim_animation.h"
 #include "chain/coin_animation.h"
 #include "chain/effect_generator.h"
 #include "chain/idle_game_elevator_manager.h"
 #include "chain/on_clickables.h"
+#include "chain/scroll_view_manager.h"
 #include "chain/top_cell_manager.h"
-#include "core/game_loader.h"
 #include "engine/scroll_area.h"
+#include "kit/node_kit.h"
+#include "kit/progress_bar.h"
+#include "kit/sound_manager.h"
 #include "scene/floor_template.h"
-#include "scene/node_kit.h"
+#include "scene/screen_hooks_install.h"
 #include "screens/panel_home_resources.h"
 #include "screens/panel_start.h"
 #include "screens/panel_template_registry.h"
-#include "screens/progress_bar.h"
-#include "screens/scroll_view_manager.h"
-#include "screens/sound_manager.h"
 #include "screens/tutorial_manager.h"
 #include "screens/ui_manager.h"
 
@@ -188,6 +189,7 @@ void BuildLoadingPanel(engine::Node& parent) {
 
 Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Options options) {
     Playfield out;
+    InstallScreenHooks();
     // Built apart and joined at the end, so every object wakes with its parts in place.
     auto root = std::make_unique<engine::Node>("Playfield");
     root->rect.anchorMin = {0, 0};
@@ -253,6 +255,7 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     Picture(*claim.coinTemplate, "coin");
     ui.coinCashEndPos = out.resourceBar->Child("Cash")->rect.anchoredPosition;
     ui.coinCashEndPos.y += out.resourceBar->rect.anchoredPosition.y;
+    top.cashFigurePos = ui.coinCashEndPos;
 
     engine::Node& canvas = Fill(*root, "UiCanvas");
     ui.UiCanvas = &canvas;

@@ -1,10 +1,10 @@
 #include "engine/node.h"
-#include "scene/node_kit.h"
+#include "kit/node_kit.h"
 #include "scene/playfield.h"
+#include "scene/templates/panel_templates.h"
 #include "screens/panel_alert.h"
 #include "screens/panel_off_line_earning.h"
 #include "screens/panel_template_registry.h"
-#include "screens/templates/panel_templates.h"
 
 namespace playfield {
 

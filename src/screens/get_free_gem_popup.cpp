@@ -4,15 +4,15 @@
 
 #include "chain/claim_animation.h"
 #include "core/enums.h"
+#include "core/screen_hooks.h"
 #include "engine/node.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
+#include "kit/canvas_point.h"
+#include "kit/panel_parts.h"
+#include "kit/sound_manager.h"
 #include "model/resources_data.h"
-#include "screens/canvas_point.h"
-#include "screens/home_screen_hooks.h"
 #include "screens/panel_home_resources.h"
-#include "screens/panel_parts.h"
-#include "screens/sound_manager.h"
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"
 
@@ -37,7 +37,7 @@ void GetFreeGemPopup::Start() {
     if (txtFreeGemAmount) txtFreeGemAmount->text = std::to_string(gemAmount);
 }
 
-void GetFreeGemPopup::UpdateGemBar() { HomeScreenHooks::UpdateResourceBar(); }
+void GetFreeGemPopup::UpdateGemBar() { ScreenHooks::RefreshResourceBar(); }
 
 void GetFreeGemPopup::BtnGetFreeGemCallback() {
     auto* ads = Tolvo::VideoAdsManager::Instance;

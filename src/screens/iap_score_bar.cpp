@@ -4,8 +4,8 @@
 #include "core/enums.h"
 #include "engine/node.h"
 #include "engine/ui.h"
+#include "kit/panel_parts.h"
 #include "model/resources_data.h"
-#include "screens/panel_parts.h"
 
 void IapScoreBar::Awake() {
     textCoins = panel_parts::Find<engine::Label>(GetNode(), "textCoins");

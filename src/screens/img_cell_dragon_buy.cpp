@@ -6,10 +6,10 @@
 
 #include "core/app_delegate.h"
 #include "core/constants.h"
+#include "core/cost_string.h"
 #include "engine/node.h"
-#include "model/cost_string.h"
-#include "screens/panel_parts.h"
-#include "screens/sound_manager.h"
+#include "kit/panel_parts.h"
+#include "kit/sound_manager.h"
 #include "store/product_info.h"
 
 void ImgCellDragonBuy::AssignValues(std::shared_ptr<DBProductInfo> info, std::function<void(bool)> callback,

@@ -1,6 +1,6 @@
 #include "screens/img_worker_properties.h"
 
-#include "screens/panel_parts.h"
+#include "kit/panel_parts.h"
 
 void ImgWorkerProperties::SetValues(const std::string& title, const std::string& value, const std::string& increment) {
     // A copy of the row template must use its own parts, never the template's.

@@ -7,13 +7,13 @@
 #include "chain/claim_animation.h"
 #include "core/clicker_calculation.h"
 #include "core/log.h"
+#include "core/screen_hooks.h"
 #include "engine/node.h"
 #include "engine/ui.h"
+#include "kit/canvas_point.h"
+#include "kit/panel_parts.h"
 #include "model/idle_resources.h"
 #include "model/resources_data.h"
-#include "screens/canvas_point.h"
-#include "screens/home_screen_hooks.h"
-#include "screens/panel_parts.h"
 #include "screens/ui_manager.h"
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"
@@ -144,7 +144,7 @@ void InstantCashItem::buyPaidCallback() {
     }
     wallet.AddResource(kGems, -myCashItemData.cost, true);
     GiveReward();
-    HomeScreenHooks::UpdateResourceBar();
+    ScreenHooks::RefreshResourceBar();
 }
 
 void InstantCashItem::OnGemShortage() {

@@ -7,12 +7,12 @@
 #include "core/clicker_calculation.h"
 #include "core/constants.h"
 #include "core/enums.h"
+#include "core/screen_hooks.h"
 #include "engine/node.h"
 #include "engine/ui.h"
+#include "kit/panel_parts.h"
 #include "model/idle_resources.h"
-#include "screens/home_screen_hooks.h"
 #include "screens/panel_home_resources.h"
-#include "screens/panel_parts.h"
 #include "services/ad_viewer.h"
 #include "services/mobile_ads_manager.h"
 #include "services/video_ads_manager.h"
@@ -101,7 +101,7 @@ engine::Task Panel100X::GenerateMoney() {
 void Panel100X::OnclickCollect() {
     if (!IsCollectReady()) return;
     IdleResources::getInstance().addResource(static_cast<int>(ResourceIndex::cashIndex), value);
-    HomeScreenHooks::UpdateResourceBar();
+    ScreenHooks::RefreshResourceBar();
     SetIsCollectReady(false);
     SetIsWatched(false);
     auto& interstitials = Tolvo::MobileAdsManager::GetInstance();

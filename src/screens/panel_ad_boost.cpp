@@ -3,11 +3,11 @@
 #include "chain/boost_manager.h"
 #include "core/app_delegate.h"
 #include "core/constants.h"
+#include "core/screen_hooks.h"
 #include "engine/node.h"
 #include "engine/ui.h"
-#include "screens/home_screen_hooks.h"
-#include "screens/panel_parts.h"
-#include "screens/sound_manager.h"
+#include "kit/panel_parts.h"
+#include "kit/sound_manager.h"
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"
 
@@ -110,7 +110,7 @@ void PanelAdBoost::ApplyVideo(bool isFinished, PanelAdBoost* panel) {
         if (panel) panel->CheckAndLoadBoostedFunctionalities();
         if (auto* boost = BoostManager::SharedManager()) boost->LoadBoostData();
     }
-    HomeScreenHooks::UpdateResourceBar();
+    ScreenHooks::RefreshResourceBar();
 }
 
 void PanelAdBoost::BtnCrossCallBack() {

@@ -1,7 +1,7 @@
 #include "screens/panel_alert.h"
 
-#include "screens/panel_parts.h"
-#include "screens/sound_manager.h"
+#include "kit/panel_parts.h"
+#include "kit/sound_manager.h"
 
 void PanelAlert::Start() {
     for (const char* name : {"BtnCross", "BtnOk", "BtnCrossBack"})

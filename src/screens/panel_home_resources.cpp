@@ -1,18 +1,17 @@
 #include "screens/panel_home_resources.h"
 
 #include "chain/boost_manager.h"
+#include "chain/scroll_view_manager.h"
 #include "core/app_delegate.h"
 #include "core/clicker_calculation.h"
 #include "core/constants.h"
 #include "core/enums.h"
 #include "engine/node.h"
 #include "engine/tween.h"
+#include "kit/sound_manager.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
 #include "model/resources_data.h"
-#include "screens/home_screen_hooks.h"
-#include "screens/scroll_view_manager.h"
-#include "screens/sound_manager.h"
 #include "screens/ui_manager.h"
 
 namespace {
@@ -52,17 +51,11 @@ void Show(engine::Component* part, bool on) {
 
 void PanelHomeResources::Awake() {
     FindParts();
-    if (instance) return;
-    instance = this;
-    HomeScreenHooks::updateResourceBar = [this] { UpdateResourceBar(); };
-    HomeScreenHooks::updateBoostTimer = [this](const std::string& time) { UpdateTimer(time); };
-    HomeScreenHooks::checkAllButtonActivation = [this] { CHeckAllButtonActivation(); };
+    if (!instance) instance = this;
 }
 
 void PanelHomeResources::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
-    HomeScreenHooks::Clear();
+    if (instance == this) instance = nullptr;
 }
 
 void PanelHomeResources::FindParts() {

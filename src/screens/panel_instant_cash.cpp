@@ -5,8 +5,8 @@
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "kit/panel_parts.h"
 #include "screens/instant_cash_item.h"
-#include "screens/panel_parts.h"
 
 void PanelInstantCash::Awake() {
     const engine::Node& root = GetNode();

@@ -2,13 +2,13 @@
 
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
+#include "core/screen_hooks.h"
 #include "engine/node.h"
 #include "engine/ui.h"
+#include "kit/panel_parts.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
-#include "screens/home_screen_hooks.h"
 #include "screens/panel_home_resources.h"
-#include "screens/panel_parts.h"
 #include "services/ad_viewer.h"
 #include "services/mobile_ads_manager.h"
 #include "services/video_ads_manager.h"
@@ -64,7 +64,7 @@ void PanelJackpot::provideContentForViewAdd(bool isFinished) { ApplyVideo(isFini
 
 void PanelJackpot::ApplyVideo(bool isFinished, const BigNumber& amount, PanelJackpot* panel) {
     if (isFinished) IdleResources::getInstance().addResource(static_cast<int>(ResourceIndex::cashIndex), amount);
-    HomeScreenHooks::UpdateResourceBar();
+    ScreenHooks::RefreshResourceBar();
     HideJackpotButton();
     if (panel) panel_parts::Close(*panel);
 }

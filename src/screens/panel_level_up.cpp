@@ -7,9 +7,9 @@
 #include "core/enums.h"
 #include "engine/node.h"
 #include "engine/world.h"
+#include "kit/panel_parts.h"
 #include "model/idle_item_data.h"
 #include "screens/img_worker_properties.h"
-#include "screens/panel_parts.h"
 #include "store/idle_item_level_up.h"
 #include "store/idle_my_item.h"
 

@@ -1,12 +1,12 @@
 #include "screens/panel_start.h"
 
 #include "chain/content_item.h"
+#include "chain/scroll_view_manager.h"
 #include "chain/top_cell_manager.h"
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
 #include "engine/node.h"
 #include "model/idle_item_data.h"
-#include "screens/scroll_view_manager.h"
 #include "screens/ui_manager.h"
 #include "store/idle_my_item.h"
 

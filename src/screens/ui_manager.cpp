@@ -1,5 +1,6 @@
 #include "screens/ui_manager.h"
 
+#include "chain/scroll_view_manager.h"
 #include "chain/top_cell_manager.h"
 #include "core/app_delegate.h"
 #include "core/clicker_calculation.h"
@@ -9,10 +10,8 @@
 #include "engine/node.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
-#include "model/screen_hooks.h"
-#include "screens/home_screen_hooks.h"
+#include "screens/panel_home_resources.h"
 #include "screens/panel_off_line_earning.h"
-#include "screens/scroll_view_manager.h"
 #include "store/catalogue_version.h"
 #include "store/database_manager.h"
 
@@ -25,15 +24,11 @@ void UIManager::Awake() {
 }
 
 void UIManager::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
-    ScreenHooks::Clear();
+    if (instance == this) instance = nullptr;
 }
 
 void UIManager::Start() {
     AppDelegate::sharedManager().LoadUserInfo(CanReplaceDBFile());
-    ScreenHooks::refreshResourceBar = [] { HomeScreenHooks::UpdateResourceBar(); };
-    ScreenHooks::loadStorePanel = [this](int panel) { LoadStorePanel(panel); };
     if (auto* floors = ScrollViewManager::SharedManager()) floors->Init();
     if (auto* top = TopCellManager::SharedManager()) top->Init();
     UpdateResourceText();
@@ -50,7 +45,9 @@ engine::Task UIManager::UpdateSpentTime() {
 
 bool UIManager::CanReplaceDBFile() { return CatalogueVersion::CanReplaceDBFile(engine::Application::Version()); }
 
-void UIManager::UpdateResourceText() { HomeScreenHooks::UpdateResourceBar(); }
+void UIManager::UpdateResourceText() {
+    if (auto* bar = PanelHomeResources::SharedManager()) bar->UpdateResourceBar();
+}
 
 engine::Node* UIManager::Slot(int PanelId) const {
     auto it = slots.find(PanelId);

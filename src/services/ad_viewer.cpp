@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/log.h"
+#include "engine/singletons.h"
 #include "services/firebase_manager.h"
 #include "services/networking.h"
 #include "services/video_ads_manager.h"
@@ -16,7 +17,10 @@ const char* Flag(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
 AdViewer& AdViewer::Instance() {
-    if (!instance) instance.reset(new AdViewer());
+    if (!instance) {
+        instance.reset(new AdViewer());
+        engine::Singletons::Register("AdViewer", DestroyInstance);
+    }
     return *instance;
 }
 

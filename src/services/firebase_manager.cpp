@@ -6,6 +6,7 @@
 #include "core/constants.h"
 #include "core/log.h"
 #include "engine/prefs.h"
+#include "engine/singletons.h"
 #include "services/tag_manager.h"
 
 namespace Tolvo {
@@ -32,7 +33,10 @@ Date UtcDateOf(std::int32_t seconds) { return DateOf(AppDelegate::ConvertFromUni
 std::unique_ptr<FirebaseManager> FirebaseManager::instance_;
 
 FirebaseManager& FirebaseManager::GetInstance() {
-    if (!instance_) instance_.reset(new FirebaseManager());
+    if (!instance_) {
+        instance_.reset(new FirebaseManager());
+        engine::Singletons::Register("FirebaseManager", DestroyInstance);
+    }
     return *instance_;
 }
 

@@ -1,5 +1,6 @@
 #include "services/mobile_ads_manager.h"
 
+#include "engine/singletons.h"
 #include "platform/settings.h"
 #include "services/applovin_controller.h"
 #include "services/facebook_manager.h"
@@ -22,6 +23,7 @@ MobileAdsManager& MobileAdsManager::GetInstance() {
     if (!Instance) {
         Owned().reset(new MobileAdsManager());
         Instance = Owned().get();
+        engine::Singletons::Register("MobileAdsManager", DestroyInstance);
     }
     return *Instance;
 }
@@ -52,6 +54,7 @@ bool MobileAdsManager::IsInterstitialAdAvialable() {
 }
 
 void MobileAdsManager::ShowInterstitial() {
+    // Availability implies the controller is there.
     if (!IsInterstitialAdAvialable()) return;
     ApplovinController::Instance->ShowIterstitialAd([this, alive = std::weak_ptr<char>(alive_)] {
         if (!alive.expired()) InterstitialAdClosed();

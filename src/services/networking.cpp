@@ -1,5 +1,6 @@
 #include "services/networking.h"
 
+#include "engine/singletons.h"
 #include "platform/settings.h"
 
 namespace Tolvo {
@@ -11,6 +12,7 @@ Networking* Networking::create() {
     serverFolderName = settings.serverFolderName;
     serverLink = settings.serverBaseAddress + serverFolderName + "/";
     sharedInstance.reset(new Networking());
+    engine::Singletons::Register("Networking", [] { sharedInstance.reset(); });
     return sharedInstance.get();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/clock.h"
 #include "engine/prefs.h"
 #include "engine/scene_instance.h"
+#include "engine/singletons.h"
 #include "platform/settings.h"
 #include "services/firebase_manager.h"
 #include "services/tag_manager.h"
@@ -42,6 +43,7 @@ TenjinManager::~TenjinManager() { OnDestroy(); }
 
 void TenjinManager::Init() {
     initialized = true;
+    engine::Singletons::Register("TenjinManager::initialized", [] { initialized = false; });
     TenjinInstance().Connect(tenjinApiKey);
 }
 

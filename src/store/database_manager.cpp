@@ -1,16 +1,21 @@
 #include "store/database_manager.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "core/app_delegate.h"
 #include "core/constants.h"
 #include "core/log.h"
 #include "engine/prefs.h"
+#include "engine/singletons.h"
 #include "engine/ui.h"
 #include "store/record_list.h"
 
 DatabaseManager& DatabaseManager::sharedManager(bool replaceDBFile) {
-    if (!Instance) Instance = Create(replaceDBFile);
+    if (!Instance) {
+        Instance = Create(replaceDBFile);
+        engine::Singletons::Register("DatabaseManager", DestroySharedManager);
+    }
     return *Instance;
 }
 
@@ -43,8 +48,13 @@ void DatabaseManager::ToConsole(const std::string& msg) {
     Log::L(msg);
 }
 
+void DatabaseManager::RequireOpened(std::string_view reader) {
+    if (!Instance)
+        throw std::logic_error(std::string(reader) + " reached the store before the player record was loaded");
+}
+
 DatabaseManager& DatabaseManager::Opened(std::string_view reader) {
-    AppDelegate::RequireStoreOpened(reader);
+    RequireOpened(reader);
     return *Instance;
 }
 

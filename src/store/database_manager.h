@@ -39,9 +39,13 @@ class DatabaseManager {
     engine::Label* DebugText = nullptr;
 
     // The connections of the opened manager. They never open the store themselves: a
-    // reader before LoadUserInfo gets std::logic_error (AppDelegate::RequireStoreOpened).
+    // reader before LoadUserInfo gets std::logic_error (RequireOpened).
     static Connection& Document();
     static Connection& Binary();
+    // Throws std::logic_error naming `reader` when the store is reached before it was
+    // opened (in the game, by LoadUserInfo): an earlier opening would skip a catalogue
+    // replacement.
+    static void RequireOpened(std::string_view reader);
 
   private:
     DatabaseManager() = default;

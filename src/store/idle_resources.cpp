@@ -1,6 +1,6 @@
 #include "store/idle_resources.h"
 
-#include "model/screen_hooks.h"
+#include "core/screen_hooks.h"
 
 DS_ROW_DEFINE(idle_resources, DBIdleResources, IDLE_RESOURCES_COLUMNS, GetIdleResources)
 

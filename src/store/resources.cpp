@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "model/screen_hooks.h"
+#include "core/screen_hooks.h"
 
 DS_ROW_DEFINE(resources, DBResourceInfo, RESOURCES_COLUMNS, GetDBResourceInfo)
 

@@ -34,7 +34,8 @@ class DBUserInfo : public Record<DBUserInfo, users> {
     static void DeleteAllDatabase();
 
     // Sets the level, grants the top level row's bonus when the experience reaches it, and
-    // 110 foods on reaching level 3; then writes the record.
+    // 110 foods on reaching level 3; then writes the record. Defined with the wallets, as
+    // it pays into them.
     void UpdateLevel(std::int32_t resultLevel, bool isScoreBarUpdate);
     void UpdateLevel(bool /*isScoreBarUpdate*/) {}
     void ShowDBUserInfo() const {}

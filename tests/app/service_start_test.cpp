@@ -9,8 +9,8 @@
 
 #include "app/automation_runner.h"
 #include "app/game_session.h"
+#include "boot/game_loader.h"
 #include "core/constants.h"
-#include "core/game_loader.h"
 #include "engine/prefs.h"
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"

@@ -43,9 +43,9 @@ TEST_F(Boost, AnEndBookedUnderAClockSetFarAheadIsADayFromNowForEveryReader) {
 
 TEST_F(Boost, TheLabelCountsDownAndReturnsToTheOfferWhenTheBoostEnds) {
     int refreshed = 0;
-    HomeScreenHooks::updateResourceBar = [&] { ++refreshed; };
     std::string barTimer;
-    HomeScreenHooks::updateBoostTimer = [&](const std::string& time) { barTimer = time; };
+    ScreenHooks::Installed().refreshResourceBar = [&] { ++refreshed; };
+    ScreenHooks::Installed().updateBoostTimer = [&](const std::string& time) { barTimer = time; };
     clock.Jump(0.5);  // away from the second's edge, where rounding would decide
     engine::Prefs::SetInt("boostLastTime", AppDelegate::GetTime() + 3);
     scene.boost->LoadBoostData();

@@ -13,25 +13,25 @@
 #include "../model/game_fixture.h"
 #include "chain/content_item.h"
 #include "chain/idle_game_elevator_manager.h"
+#include "chain/scroll_view_manager.h"
 #include "chain/top_cell_manager.h"
 #include "core/app_delegate.h"
 #include "core/clicker_calculation.h"
+#include "core/screen_hooks.h"
 #include "engine/node.h"
+#include "engine/singletons.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "kit/sound_manager.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
 #include "model/product_data.h"
 #include "model/resources_data.h"
-#include "model/screen_hooks.h"
 #include "platform/ad_network_fake.h"
 #include "platform/fake_analytics.h"
 #include "platform/settings.h"
 #include "scene/playfield.h"
-#include "screens/home_screen_hooks.h"
 #include "screens/panel_template_registry.h"
-#include "screens/scroll_view_manager.h"
-#include "screens/sound_manager.h"
 #include "screens/ui_manager.h"
 #include "services/ad_viewer.h"
 #include "services/firebase_manager.h"
@@ -111,13 +111,14 @@ class VideoAds {
         settings.rewardedAdUnitId = "1111111111111111";
         platform::Settings::Use(settings);
         platform::AnalyticsService::Use(&analytics);
+        // Services made by the game so far are made again on these fakes.
         Tolvo::FirebaseManager::DestroyInstance();
         Tolvo::AdViewer::DestroyInstance();
     }
     ~VideoAds() {
         platform::AdNetwork::Use(nullptr);
-        Tolvo::AdViewer::DestroyInstance();
-        Tolvo::FirebaseManager::DestroyInstance();
+        // The services hold the fakes of this object.
+        engine::Singletons::ForgetAll();
         platform::AnalyticsService::Use(nullptr);
         platform::Settings::Reset();
     }
@@ -157,10 +158,7 @@ class ChainGame : public modeltest::GameFixture {
     }
 
     // Forgets every process-wide object, as a new process would start.
-    static void ResetProcess() {
-        ResetGame();
-        HomeScreenHooks::Clear();
-    }
+    static void ResetProcess() { ResetGame(); }
 
     // A start of the game on the data folder as it is: the scene, and its first frame.
     void Launch(playfield::Options options = {false}) {

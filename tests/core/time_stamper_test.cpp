@@ -4,11 +4,28 @@
 
 #include <stdexcept>
 
-#include "../model/game_fixture.h"
+#include "../engine/temp_folder.h"
+#include "engine/clock.h"
+#include "engine/prefs.h"
 
 namespace {
 
-class TimeStamperTest : public modeltest::GameFixture {};
+// Stamps live in the preference store and read the device clock; nothing else of the game.
+class TimeStamperTest : public ::testing::Test {
+  protected:
+    TimeStamperTest() {
+        engine::Prefs::Use(&prefs);
+        engine::DeviceClock::Use(&clock);
+    }
+    ~TimeStamperTest() override {
+        engine::DeviceClock::Use(nullptr);
+        engine::Prefs::Use(nullptr);
+    }
+
+    enginetest::TempFolder folder;
+    engine::PreferenceStore prefs{folder.Path() / "prefs.json"};
+    engine::VirtualDeviceClock clock{1750000000.0};
+};
 
 TEST_F(TimeStamperTest, AbsentStampIsTheStartOf1970) {
     TimeStamper stamper("InstantCashFree");

@@ -10,6 +10,7 @@
 #include "effects/objects.h"
 #include "engine/node.h"
 #include "engine/prefs.h"
+#include "engine/singletons.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
@@ -29,7 +30,7 @@ class AnimModelsListTest : public ::testing::Test {
         world.Tick(0.02);
     }
     void TearDown() override {
-        AppDelegate::DestroySharedManager();
+        engine::Singletons::ForgetAll();
         engine::Prefs::Use(nullptr);
         std::filesystem::remove_all(dir);
     }

@@ -16,8 +16,7 @@
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/prefs.h"
-#include "model/game_state_reset.h"
-#include "model/screen_hooks.h"
+#include "engine/singletons.h"
 #include "small_catalogue.h"
 
 namespace modeltest {
@@ -95,10 +94,7 @@ class GameFixture : public ::testing::Test {
     }
 
     // Forgets every process-wide object of the game, as a new process would start.
-    static void ResetGame() {
-        GameStateReset::ForgetAll();
-        ScreenHooks::Clear();
-    }
+    static void ResetGame() { engine::Singletons::ForgetAll(); }
 
     // The small game of small_catalogue.h, domain B with its own creature names.
     void PackageSmallGame() { Package(kProgressRows, CatalogueRows("A"), CatalogueRows("B")); }

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/screen_hooks.h"
 #include "engine/log.h"
 #include "game_fixture.h"
 #include "model/idle_resources.h"
 #include "model/resources_data.h"
-#include "model/screen_hooks.h"
 #include "store/idle_resources.h"
 #include "store/resources.h"
 
@@ -22,8 +22,8 @@ class WalletTest : public modeltest::GameFixture {
     void SetUp() override {
         PackageSmallGame();
         Start(true);
-        ScreenHooks::refreshResourceBar = [this] { ++refreshes; };
-        ScreenHooks::loadStorePanel = [this](int panel) { panels.push_back(panel); };
+        ScreenHooks::Install({.refreshResourceBar = [this] { ++refreshes; },
+                              .loadStorePanel = [this](int panel) { panels.push_back(panel); }});
     }
     long long StoredCash() const {
         return QueryInt(SaveFile(), "SELECT CAST(amount AS INTEGER) FROM idle_resources WHERE resid = 1001");

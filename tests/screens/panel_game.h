@@ -7,8 +7,8 @@
 #include "../chain/chain_game.h"
 #include "engine/node.h"
 #include "model/resources_data.h"
+#include "scene/templates/panel_templates.h"
 #include "screens/panel_home_resources.h"
-#include "screens/templates/panel_templates.h"
 
 namespace panelstest {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "chain/boost_clock.h"
+#include "chain/scroll_view_manager.h"
 #include "panel_game.h"
-#include "screens/scroll_view_manager.h"
 
 namespace panelstest {
 namespace {
@@ -142,12 +142,13 @@ TEST_F(ResourceBarTest, TheBarAnswersTheHooksUntilItIsDestroyed) {
     Open();
     UnlockFloors(1, true);
     SetGems(77);
-    HomeScreenHooks::UpdateResourceBar();
+    ScreenHooks::RefreshResourceBar();
     EXPECT_EQ(Text(kBar + "Gems"), "77");
     world->Destroy(*scene.resourceBar);
     EXPECT_EQ(PanelHomeResources::SharedManager(), nullptr);
-    EXPECT_FALSE(HomeScreenHooks::updateResourceBar);
-    EXPECT_FALSE(HomeScreenHooks::checkAllButtonActivation);
+    ScreenHooks::RefreshResourceBar();  // reaches no bar now, and does not crash
+    ScreenHooks::CheckAllButtonActivation();
+    ScreenHooks::UpdateBoostTimer("00:00:01");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "model/idle_item_data.h"
 #include "panel_game.h"
 #include "platform/settings.h"
-#include "screens/templates/side_activity_panels.h"
+#include "scene/templates/side_activity_panels.h"
 #include "services/firebase_manager.h"
 #include "services/mobile_ads_manager.h"
 #include "store/idle_item_level_up.h"
@@ -18,10 +18,6 @@ using Answer = platform::FakeAdNetwork::ShowAnswer;
 class SideActivityGame : public panelstest::PanelGame {
   protected:
     SideActivityGame() { RegisterSideActivityPanels(panels); }
-    ~SideActivityGame() override {
-        world.reset();
-        Tolvo::MobileAdsManager::DestroyInstance();
-    }
 
     // The game started with its videos, interstitials and analytics.
     void OpenWithAds() {

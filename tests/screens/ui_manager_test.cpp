@@ -1,6 +1,6 @@
 // Opening panels by number, the start-up order and the quit save.
 #include "../chain/chain_game.h"
-#include "screens/home_screen_hooks.h"
+#include "core/screen_hooks.h"
 
 namespace chaintest {
 namespace {
@@ -40,7 +40,7 @@ TEST_F(UIManagerPanels, PanelNineIsShownAgainWhileEveryOtherPanelOpensANewCopy) 
     EXPECT_EQ(scene.uiCanvas->Children().size(), 3u) << "other numbers open nothing";
 }
 
-TEST_F(UIManagerPanels, StartUpBuildsOneFloorPerStationAndInstallsTheScreenHooks) {
+TEST_F(UIManagerPanels, StartUpBuildsOneFloorPerStationAndTheHooksReachTheScreens) {
     ASSERT_EQ(scene.floors->myContents.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(Floor(i).itemNoIndex, static_cast<int>(i));
@@ -48,10 +48,6 @@ TEST_F(UIManagerPanels, StartUpBuildsOneFloorPerStationAndInstallsTheScreenHooks
         EXPECT_EQ(Floor(i).GetNode().Name(), std::to_string(Floor(i).myIdleItemData->myItem->idle_my_item_id));
     }
     EXPECT_TRUE(scene.floors->myActiveContents.empty());
-    int refreshed = 0;
-    HomeScreenHooks::updateResourceBar = [&] { ++refreshed; };
-    ScreenHooks::RefreshResourceBar();
-    EXPECT_EQ(refreshed, 1);
     ScreenHooks::LoadStorePanel(4);
     EXPECT_NE(scene.ui->Slot(4), nullptr);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/singletons.h"
 #include "platform/ad_network_fake.h"
 #include "platform/settings.h"
 #include "service_env.h"
@@ -31,8 +32,6 @@ class AdEnv : public servicetest::ServiceEnv {
         settings.bannerAdUnitId = kBannerUnit;
         platform::Settings::Use(settings);
         platform::AdNetwork::Use(&network);
-        Tolvo::AdViewer::DestroyInstance();
-        Tolvo::MobileAdsManager::DestroyInstance();
         // A finished world frees its nodes without OnDestroy, which would forget it.
         Tolvo::TenjinManager::Instance = nullptr;
         if (searchOrder) analytics.serverValues["adSearchOrder2"] = searchOrder;
@@ -40,8 +39,7 @@ class AdEnv : public servicetest::ServiceEnv {
         StartAnalytics();
     }
     ~AdEnv() {
-        Tolvo::AdViewer::DestroyInstance();
-        Tolvo::MobileAdsManager::DestroyInstance();
+        engine::Singletons::ForgetAll();  // before the network they use goes
         platform::AdNetwork::Use(nullptr);
         platform::Settings::Reset();
     }

@@ -6,6 +6,7 @@
 #include "../engine/temp_folder.h"
 #include "engine/clock.h"
 #include "engine/prefs.h"
+#include "engine/singletons.h"
 #include "engine/world.h"
 #include "platform/analytics.h"
 #include "platform/attribution.h"
@@ -29,12 +30,12 @@ class ServiceEnv {
         platform::AnalyticsService::Use(&analytics);
         platform::AttributionService::Use(&attribution);
         platform::StoreReview::Use(&review);
-        Tolvo::FirebaseManager::DestroyInstance();
+        engine::Singletons::ForgetAll();
         world = std::make_unique<engine::World>();
     }
     ~ServiceEnv() {
         world.reset();
-        Tolvo::FirebaseManager::DestroyInstance();
+        engine::Singletons::ForgetAll();
         platform::StoreReview::Use(nullptr);
         platform::AttributionService::Use(nullptr);
         platform::AnalyticsService::Use(nullptr);

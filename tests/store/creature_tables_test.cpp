@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app_delegate.h"
+#include "engine/singletons.h"
 #include "model/resources_data.h"
 #include "store/database_manager.h"
 #include "store/fighter_evolve.h"
@@ -25,15 +26,18 @@ class CreatureTablesTest : public StoreTest {
             "INSERT INTO levels (levelid, experience, bonous_Coins, bonous_bucks) VALUES (9, 100, 50, 4);",
             // Creatures out of level order, one above the loaded levels; fighter rows with
             // two matches for the same tier and rarity.
-            "INSERT INTO product_info (productid, product_name, level, elementid, rarity, star, buy_price, sell_price)"
+            "INSERT INTO product_info (productid, product_name, level, elementid, rarity, star, buy_price, "
+            "sell_price)"
             " VALUES (2808, 'start', 5, 1, 1, 1, '1,500', '3,0'),"
             "        (2810, 'first', 1, 2, 2, 2, '3,15', NULL),"
             "        (2812, 'late', 46, 1, 2, 2, '1,0;3,15', '1,9'),"
             "        (2814, 'hidden', 47, 1, 1, 1, '3,1', '3,1');"
             "INSERT INTO fighter_info (productid, fighter_name, skills) VALUES (2808, 'Ember', '8001,8002,8003'),"
             "        (2810, 'Moss', '8004');"
-            "INSERT INTO fighter_update (fighter_update_id, tier, rarity, power) VALUES (1, 0, 1, 10), (2, 0, 1, 20);"
-            "INSERT INTO fighter_evolve (fighter_evolve_id, tier, rarity, power) VALUES (1, 0, 1, 10), (2, 0, 1, 20);");
+            "INSERT INTO fighter_update (fighter_update_id, tier, rarity, power) VALUES (1, 0, 1, 10), (2, 0, 1, "
+            "20);"
+            "INSERT INTO fighter_evolve (fighter_evolve_id, tier, rarity, power) VALUES (1, 0, 1, 10), (2, 0, 1, "
+            "20);");
         OpenStore();
     }
 };
@@ -171,8 +175,7 @@ TEST_F(CreatureTablesTest, UpdateLevelGrantsTheTopRowBonusAndFoodsAtLevelThree) 
     for (const Case& c : {Case{99, 2, 1800, 24, "5"}, Case{100, 3, 1850, 28, "115"}}) {
         SCOPED_TRACE(c.experience);
         Exec(DataFile("scores.sqlite"), "DELETE FROM users; UPDATE resources SET amount = 5");
-        ResourcesData::DestroySharedManager();
-        AppDelegate::DestroySharedManager();
+        engine::Singletons::ForgetAll();  // a new process
         OpenStore();
         // The wallet opens only once the player record is loaded; a new record has 1800
         // coins and 24 bucks.

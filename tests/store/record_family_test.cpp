@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/screen_hooks.h"
+#include "core/screen_hooks.h"
 #include "store/database_manager.h"
 #include "store/element_factor.h"
 #include "store/idle_game_info.h"
@@ -114,7 +114,7 @@ TEST_F(RecordFamilyTest, WalletRowUpdatesRefreshTheResourceBar) {
          "INSERT INTO idle_resources (resid, amount) VALUES (1001, '5');"
          "INSERT INTO resources (resid, amount) VALUES (3, 24);");
     int refreshes = 0;
-    ScreenHooks::refreshResourceBar = [&] { ++refreshes; };
+    ScreenHooks::Install({.refreshResourceBar = [&] { ++refreshes; }});
     const auto cash = DBIdleResources::GetAllIdleResources().at(0);
     cash->amount = "700";
     cash->updateDatabase();

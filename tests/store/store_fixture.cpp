@@ -9,8 +9,8 @@
 
 #include "core/app_delegate.h"
 #include "engine/application.h"
+#include "engine/singletons.h"
 #include "model/resources_data.h"
-#include "model/screen_hooks.h"
 #include "store/database_manager.h"
 
 namespace fs = std::filesystem;
@@ -35,10 +35,7 @@ void StoreTest::SetUp() {
 }
 
 void StoreTest::TearDown() {
-    ScreenHooks::Clear();
-    ResourcesData::DestroySharedManager();
-    DatabaseManager::DestroySharedManager();
-    AppDelegate::DestroySharedManager();
+    engine::Singletons::ForgetAll();
     engine::Prefs::Use(nullptr);
     std::error_code ignored;
     fs::remove_all(root, ignored);

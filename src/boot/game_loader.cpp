@@ -1,4 +1,4 @@
-#include "core/game_loader.h"
+#include "boot/game_loader.h"
 
 #include <algorithm>
 
@@ -6,6 +6,7 @@
 #include "engine/node.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
+#include "engine/singletons.h"
 #include "engine/world.h"
 #include "services/firebase_manager.h"
 #include "services/tenjin_manager.h"
@@ -58,6 +59,7 @@ void GameLoader::Update(float dt) {
 void GameLoader::OnLoadingCompleted() {
     if (loadCompleted) return;
     loadCompleted = true;
+    engine::Singletons::Register("GameLoader::loadCompleted", [] { loadCompleted = false; });
     UpdateLoadingUI(1.0f);
     Invoke([this] { CloseLoadingPanel(); }, 0.2, "CloseLoadingPanel");
 }

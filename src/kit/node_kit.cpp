@@ -1,6 +1,6 @@
-#include "scene/node_kit.h"
+#include "kit/node_kit.h"
 
-#include "screens/progress_bar.h"
+#include "kit/progress_bar.h"
 
 namespace node_kit {
 

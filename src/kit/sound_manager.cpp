@@ -1,4 +1,4 @@
-#include "screens/sound_manager.h"
+#include "kit/sound_manager.h"
 
 #include "engine/node.h"
 #include "engine/random.h"

@@ -1,8 +1,8 @@
 #include "engine/node.h"
-#include "scene/node_kit.h"
+#include "kit/node_kit.h"
+#include "scene/templates/panel_templates.h"
 #include "screens/img_cell_dragon_buy.h"
 #include "screens/panel_dragon.h"
-#include "screens/templates/panel_templates.h"
 
 namespace panel_templates {
 

@@ -1,4 +1,4 @@
-#include "screens/progress_bar.h"
+#include "kit/progress_bar.h"
 
 #include <algorithm>
 

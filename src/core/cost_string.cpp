@@ -1,4 +1,4 @@
-#include "model/cost_string.h"
+#include "core/cost_string.h"
 
 #include <charconv>
 #include <stdexcept>

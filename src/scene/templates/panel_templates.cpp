@@ -1,7 +1,7 @@
-#include "screens/templates/panel_templates.h"
+#include "scene/templates/panel_templates.h"
 
 #include "core/enums.h"
-#include "scene/node_kit.h"
+#include "kit/node_kit.h"
 #include "screens/panel_template_registry.h"
 
 namespace panel_templates {

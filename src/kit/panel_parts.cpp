@@ -1,4 +1,4 @@
-#include "screens/panel_parts.h"
+#include "kit/panel_parts.h"
 
 #include "engine/world.h"
 

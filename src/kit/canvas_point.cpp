@@ -1,4 +1,4 @@
-#include "screens/canvas_point.h"
+#include "kit/canvas_point.h"
 
 #include "engine/node.h"
 

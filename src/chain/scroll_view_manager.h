@@ -21,6 +21,8 @@ class ScrollViewManager final : public engine::Component {
     void Init();
     void SetItemNo();
     void SaveAllData();
+    // The floor below `floor` in the column, or none for the lowest.
+    ContentItem* FloorAfter(const ContentItem& floor) const;
 
     // A world that ends frees its objects without OnDestroy.
     ~ScrollViewManager() override { OnDestroy(); }

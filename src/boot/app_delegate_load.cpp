@@ -1,4 +1,4 @@
-// The start-up load of the hub and the shop's creature order, which read the store.
+// The start-up load of the hub: the player record and the loaded data.
 #include "core/app_delegate.h"
 #include "core/app_delegate_loading.h"
 #include "core/constants.h"
@@ -8,7 +8,6 @@
 #include "model/idle_manager_data.h"
 #include "model/product_data.h"
 #include "store/database_manager.h"
-#include "store/product_info.h"
 #include "store/statement.h"
 #include "store/users.h"
 
@@ -87,34 +86,4 @@ void AppDelegate::CreateUserInfo() {
     record->last_visited = GetTime();
     userInfo = DBUserInfo::Create(record->InsertIntoDatabase());
     IdleGameData::CreateIdleGameInDatabase(1);
-}
-
-std::vector<std::shared_ptr<DBProductInfo>> AppDelegate::GetAllProduct() const {
-    RequireStoreOpened("the creature list");
-    const auto& catalogue = DBProductInfo::GetAllProductInfo();
-    const int rank = GetUserXp();
-    std::vector<std::shared_ptr<DBProductInfo>> ordered;
-    ordered.reserve(catalogue.size());
-    for (auto it = catalogue.rbegin(); it != catalogue.rend(); ++it) {
-        if ((*it)->level <= rank && !ProductData::IsMyProductById((*it)->productid)) ordered.push_back(*it);
-    }
-    for (const auto& owned : allProductData) ordered.push_back(owned->productInfo);
-    for (const auto& info : catalogue) {
-        if (info->level > rank && !ProductData::IsMyProductById(info->productid)) ordered.push_back(info);
-    }
-    return ordered;
-}
-
-int AppDelegate::GetProductIndex(int productId) const {
-    const auto all = GetAllProduct();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i]->productid == productId) return static_cast<int>(i);
-    }
-    return 0;
-}
-
-std::shared_ptr<DBProductInfo> AppDelegate::GetProductInfo(int index) const {
-    const auto all = GetAllProduct();
-    if (index < 0 || static_cast<std::size_t>(index) >= all.size()) return nullptr;
-    return all[static_cast<std::size_t>(index)];
 }

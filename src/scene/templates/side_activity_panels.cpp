@@ -1,11 +1,12 @@
-#include "screens/templates/side_activity_panels.h"
+#include "scene/templates/side_activity_panels.h"
 
 #include <string>
 
-#include "board/pg_board_template.h"
 #include "core/enums.h"
 #include "engine/node.h"
-#include "scene/node_kit.h"
+#include "kit/node_kit.h"
+#include "scene/pg_board_template.h"
+#include "scene/templates/panel_templates.h"
 #include "screens/get_free_gem_popup.h"
 #include "screens/iap_score_bar.h"
 #include "screens/instant_cash_item.h"
@@ -15,7 +16,6 @@
 #include "screens/panel_instant_cash.h"
 #include "screens/panel_jackpot.h"
 #include "screens/panel_template_registry.h"
-#include "screens/templates/panel_templates.h"
 
 using namespace node_kit;
 

@@ -1,4 +1,4 @@
-#include "screens/scroll_view_manager.h"
+#include "chain/scroll_view_manager.h"
 
 #include <string>
 
@@ -69,6 +69,11 @@ void ScrollViewManager::SetItemNo() {
         floor->Init();
     }
     if (!myContents.empty()) myContents.front()->ShowCloudHill();
+}
+
+ContentItem* ScrollViewManager::FloorAfter(const ContentItem& floor) const {
+    const auto next = static_cast<std::size_t>(floor.itemNoIndex) + 1;
+    return next < myContents.size() ? myContents[next] : nullptr;
 }
 
 void ScrollViewManager::SaveAllData() {

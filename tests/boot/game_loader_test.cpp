@@ -1,4 +1,4 @@
-#include "core/game_loader.h"
+#include "boot/game_loader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "board/pg_board_template.h"
+#include "scene/pg_board_template.h"
 
 #include <string>
 
 #include "board/button_reward.h"
 #include "board/pg_board.h"
 #include "engine/node.h"
-#include "scene/node_kit.h"
+#include "kit/node_kit.h"
 
 namespace pg_board_template {
 

@@ -1,0 +1,42 @@
+#include "scene/screen_hooks_install.h"
+
+#include "core/screen_hooks.h"
+#include "screens/panel_home_resources.h"
+#include "screens/panel_start.h"
+#include "screens/ui_manager.h"
+
+namespace playfield {
+
+void InstallScreenHooks() {
+    ScreenHooks::Install({
+        .refreshResourceBar =
+            [] {
+                if (auto* ui = UIManager::SharedManager()) ui->UpdateResourceText();
+            },
+        .loadStorePanel =
+            [](int panel) {
+                if (auto* ui = UIManager::SharedManager()) ui->LoadStorePanel(panel);
+            },
+        .updateBoostTimer =
+            [](const std::string& time) {
+                if (auto* bar = PanelHomeResources::SharedManager()) bar->UpdateTimer(time);
+            },
+        .checkAllButtonActivation =
+            [] {
+                if (auto* bar = PanelHomeResources::SharedManager()) bar->CHeckAllButtonActivation();
+            },
+        .initUpgradeButtons =
+            [] {
+                if (auto* menu = PanelStart::SharedManager()) menu->InitUpgradeButtons();
+            },
+        .refreshUpgradeButton =
+            [](type station) {
+                auto* menu = PanelStart::SharedManager();
+                if (!menu) return;
+                if (station == type::typeStorage) menu->UpdateLevelUpStorageButton();
+                if (station == type::typeWarehouse) menu->UpdateLevelUpWarehouseButton();
+            },
+    });
+}
+
+}  // namespace playfield
