@@ -11,7 +11,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     app.require_subcommand(0, 1);
 
     CommandLine result;
-    std::string dataDir, packagedDir, script, validateDir;
+    std::string dataDir, packagedDir, script, validateDir, renderer;
     std::uint64_t seed = 0;
     auto addCommon = [&](CLI::App* sub) {
         sub->add_option("--data-dir", dataDir, "folder of the save and settings (default: XDG data folder)");
@@ -19,6 +19,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         sub->add_option("--seed", seed, "seed of the random source, to replay a session");
     };
     auto* play = app.add_subcommand("play", "play in a window (headless when there is no display)");
+    play->add_option("--renderer", renderer,
+                     "auto, software or accelerated (default: DRAGONSHAFT_RENDERER, else auto: the software "
+                     "renderer where OpenGL would run on the CPU)")
+        ->check(CLI::IsMember({"auto", "software", "accelerated"}));
     auto* headless = app.add_subcommand("headless", "run with no window, driven by automation commands");
     headless->add_option("--script", script, "file of commands (default: standard input)")->check(CLI::ExistingFile);
     auto* validate = app.add_subcommand("validate-data", "check the packaged data files");
@@ -45,5 +49,6 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         if (sub->count("--seed") > 0) result.seed = seed;
     if (!script.empty()) result.script = script;
     if (!validateDir.empty()) result.validateDir = validateDir;
+    if (!renderer.empty()) result.renderer = frontend::ParseRendererKind(renderer);
     return {result, 0};
 }

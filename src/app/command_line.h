@@ -5,6 +5,8 @@
 #include <iosfwd>
 #include <optional>
 
+#include "frontend/renderer_choice.h"
+
 enum class Mode { Play, Headless, ValidateData };
 
 struct CommandLine {
@@ -14,6 +16,7 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> script;       // headless: commands from this file
     std::optional<std::filesystem::path> validateDir;  // validate-data: folder to check
+    std::optional<frontend::RendererKind> renderer;    // play: unset lets the machine choose
 };
 
 struct ParsedCommandLine {

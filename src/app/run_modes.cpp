@@ -74,6 +74,7 @@ int RunCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& 
                 session.Start();
                 frontend::WindowOptions window;
                 window.screenshotDir = options.dataDir;
+                window.renderer = commandLine.renderer;
                 return frontend::RunWindow(session.World(), window);
         }
     } catch (const std::exception& e) {

@@ -1,8 +1,12 @@
 #pragma once
 // The game in a window, and frames drawn offscreen. The only entry points of the front
 // end; everything it draws comes from the world's node tree.
+#include <chrono>
 #include <filesystem>
+#include <optional>
+#include <string>
 
+#include "frontend/renderer_choice.h"
 #include "frontend/text_cache.h"
 
 namespace engine {
@@ -11,18 +15,28 @@ class World;
 
 namespace frontend {
 
+// What a run of the window did, for benchmarks and tests.
+struct WindowStats {
+    std::string renderer;  // SDL's name of the renderer that drew
+    int frames = 0;
+    std::optional<std::chrono::steady_clock::time_point> firstPresent;
+};
+
 struct WindowOptions {
     std::filesystem::path fontFile = TextCache::DefaultFontFile();  // also DRAGONSHAFT_FONT
     std::filesystem::path screenshotDir = ".";                      // F12 writes here
     int width = 0, height = 0;                                      // window size in screen points; 0 fits the display
+    std::optional<RendererKind> renderer;  // unset: DRAGONSHAFT_RENDERER, else chosen by the machine
+    int frameLimit = 0;                    // ends the run after so many frames; 0 runs until closed
+    WindowStats* stats = nullptr;          // filled in when given
 };
 
 // A video driver with a screen to open windows on (not the offscreen or dummy one).
 bool HasDisplay();
 
-// Runs frames until the window closes (World::Quit is called then) or the world asks to
-// quit. Keys: M mutes and unmutes (kept in the preference store), F12 saves a PNG.
-// Returns 0, or 1 when no window could be opened.
+// Runs frames, about 60 a second, until the window closes, the frame limit is reached
+// (World::Quit is called then) or the world asks to quit. Keys: M mutes and unmutes (kept
+// in the preference store), F12 saves a PNG. Returns 0, or 1 when no window could be opened.
 int RunWindow(engine::World& world, const WindowOptions& options = {});
 
 // The current frame drawn with the software renderer into a PNG of width x height

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
+
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "frontend/sound_synth.h"
@@ -27,7 +29,26 @@ void WriteMuted(bool muted) {
         engine::Debug::LogError(std::string("Mute setting not kept: ") + e.what());
     }
 }
+
+Mix_Chunk* MakeChunk(const std::string& clip) {
+    const std::vector<std::uint8_t> wav = ToWav(SynthesizeClip(clip));
+    // The mixer converts the WAV to the device's own format.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (!chunk) engine::Debug::LogError("Sound " + clip + ": " + Mix_GetError());
+    return chunk;
+}
 }  // namespace
+
+// The open device and the clips made for it; closes both when destroyed.
+struct SoundPlayer::Device {
+    std::map<std::string, Mix_Chunk*> chunks;
+    ~Device() {
+        Mix_HaltChannel(-1);
+        for (auto& [name, chunk] : chunks) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+};
 
 std::vector<std::string> SoundPlayer::GameClips() {
     const SoundManager defaults;
@@ -42,46 +63,54 @@ std::vector<std::string> SoundPlayer::GameClips() {
 }
 
 SoundPlayer::SoundPlayer(const std::vector<std::string>& clips) : muted_(ReadMuted()) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::Debug::Log(std::string("No audio: ") + SDL_GetError());
-        return;
-    }
-    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        engine::Debug::Log(std::string("No audio: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    Mix_AllocateChannels(16);
-    open_ = true;
-    for (const std::string& clip : clips) Chunk(clip);
+    opening_ = std::async(std::launch::async, [clips]() -> std::unique_ptr<Device> {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            engine::Debug::Log(std::string("No audio: ") + SDL_GetError());
+            return nullptr;
+        }
+        if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+            engine::Debug::Log(std::string("No audio: ") + Mix_GetError());
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return nullptr;
+        }
+        Mix_AllocateChannels(16);
+        auto device = std::make_unique<Device>();
+        for (const std::string& clip : clips)
+            if (!device->chunks.contains(clip)) device->chunks[clip] = MakeChunk(clip);
+        return device;
+    });
 }
 
-SoundPlayer::~SoundPlayer() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+SoundPlayer::~SoundPlayer() { Open(); }
+
+bool SoundPlayer::Open() {
+    if (!settled_) {
+        device_ = opening_.get();
+        settled_ = true;
+    }
+    return device_ != nullptr;
 }
 
-Mix_Chunk* SoundPlayer::Chunk(const std::string& clip) {
-    if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
-    const std::vector<std::uint8_t> wav = ToWav(SynthesizeClip(clip));
-    // The mixer converts the WAV to the device's own format.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!chunk) engine::Debug::LogError("Sound " + clip + ": " + Mix_GetError());
-    chunks_[clip] = chunk;
-    return chunk;
+SoundPlayer::Device* SoundPlayer::Ready() {
+    if (!settled_ && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    Open();
+    return device_.get();
+}
+
+Mix_Chunk* SoundPlayer::Chunk(Device& device, const std::string& clip) {
+    if (auto it = device.chunks.find(clip); it != device.chunks.end()) return it->second;
+    return device.chunks[clip] = MakeChunk(clip);
 }
 
 void SoundPlayer::Play(const std::string& clip) {
-    if (!open_ || muted_ || clip.empty()) return;
-    if (Mix_Chunk* chunk = Chunk(clip)) Mix_PlayChannel(-1, chunk, 0);
+    if (muted_ || clip.empty()) return;
+    if (Device* device = Ready())
+        if (Mix_Chunk* chunk = Chunk(*device, clip)) Mix_PlayChannel(-1, chunk, 0);
 }
 
 void SoundPlayer::SetMuted(bool muted) {
     muted_ = muted;
-    if (muted && open_) Mix_HaltChannel(-1);
+    if (muted && Ready()) Mix_HaltChannel(-1);
     WriteMuted(muted);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Plays the game's clips through SDL_mixer. Without an audio device it stays silent.
+#include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,8 @@ namespace frontend {
 
 class SoundPlayer {
   public:
-    // Opens the device and makes every named clip now.
+    // Opens the device and makes every named clip on a thread of its own, so a window's
+    // first frame does not wait for either; clips played before that are not heard.
     explicit SoundPlayer(const std::vector<std::string>& clips);
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
@@ -19,17 +22,21 @@ class SoundPlayer {
     void Play(const std::string& clip);  // a clip not made yet is made on first use
     bool Muted() const { return muted_; }
     void SetMuted(bool muted);  // kept in the preference store under MuteKey
-    bool Open() const { return open_; }
+    bool Open();                // waits for the device to be opened or given up
 
     static constexpr const char* MuteKey = "SoundMuted";
     // Every clip name of the game's sound manager that is installed, plus its fixed ones.
     static std::vector<std::string> GameClips();
 
   private:
-    Mix_Chunk* Chunk(const std::string& clip);
-    bool open_ = false;
+    struct Device;
+    Device* Ready();  // the opened device once the opening thread is done, else null
+    Mix_Chunk* Chunk(Device& device, const std::string& clip);
+
     bool muted_ = false;
-    std::map<std::string, Mix_Chunk*> chunks_;
+    std::future<std::unique_ptr<Device>> opening_;
+    std::unique_ptr<Device> device_;
+    bool settled_ = false;
 };
 
 }  // namespace frontend

@@ -30,6 +30,11 @@ TEST(CommandLine, ModesAndCommonOptions) {
     ASSERT_TRUE(plain.commandLine);
     EXPECT_EQ(plain.commandLine->mode, Mode::Play);
     EXPECT_FALSE(plain.commandLine->seed);
+    EXPECT_FALSE(plain.commandLine->renderer) << "unset, so the environment or the machine chooses";
+
+    auto software = Parse({"play", "--renderer", "software"});
+    ASSERT_TRUE(software.commandLine);
+    EXPECT_EQ(software.commandLine->renderer, frontend::RendererKind::Software);
 }
 
 TEST(CommandLine, HelpAndVersionEndTheRunSuccessfully) {
@@ -45,8 +50,11 @@ TEST(CommandLine, HelpAndVersionEndTheRunSuccessfully) {
 }
 
 TEST(CommandLine, MistakesExitWithTwo) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"headless", "--seed", "many"}, {"fly"}, {"headless", "--script", "/no/such/file"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--bogus"},
+                                                                  {"headless", "--seed", "many"},
+                                                                  {"fly"},
+                                                                  {"headless", "--script", "/no/such/file"},
+                                                                  {"play", "--renderer", "fast"}}) {
         auto parsed = Parse(args);
         EXPECT_FALSE(parsed.commandLine) << args.back();
         EXPECT_EQ(parsed.exitCode, 2) << args.back();

@@ -1,0 +1,86 @@
+#include "frontend/window_input.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "effects/pointer_input.h"
+#include "frontend/layout.h"
+#include "frontend/pointer_router.h"
+#include "frontend/scene_renderer.h"
+#include "frontend/sound_player.h"
+#include "frontend/window_setup.h"
+
+namespace frontend {
+
+bool WindowInput::Pump() {
+    PointerInput::Current().pressedThisFrame = false;
+    SDL_Event e;
+    while (!closed_ && SDL_PollEvent(&e)) Handle(e);
+    return !closed_;
+}
+
+bool WindowInput::TakeScreenshotRequest() { return std::exchange(screenshotWanted_, false); }
+
+void WindowInput::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReportScreen(window_, renderer_);
+            break;
+        case SDL_MOUSEBUTTONDOWN: ButtonDown(e.button); break;
+        case SDL_MOUSEBUTTONUP: ButtonUp(e.button); break;
+        case SDL_MOUSEMOTION: Motion(e.motion); break;
+        case SDL_MOUSEWHEEL: Wheel(e.wheel); break;
+        case SDL_KEYDOWN: Key(e.key); break;
+        default: break;
+    }
+}
+
+void WindowInput::ButtonDown(const SDL_MouseButtonEvent& e) {
+    if (e.button != SDL_BUTTON_LEFT) return;
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const Point p = ToPixels(e.x, e.y);
+    pointer_.Down(p, scene_.HitAreas(), ScreenMap(ow, oh).a);
+    PointerInput::Current() = {true, true, {p.x, OutputHeight() - p.y, 0}};
+}
+
+void WindowInput::ButtonUp(const SDL_MouseButtonEvent& e) {
+    if (e.button != SDL_BUTTON_LEFT) return;
+    pointer_.Up(ToPixels(e.x, e.y), scene_.HitAreas(), world_);
+    PointerInput::Current().held = false;
+}
+
+void WindowInput::Motion(const SDL_MouseMotionEvent& e) {
+    const Point p = ToPixels(e.x, e.y);
+    pointer_.Move(p, world_);
+    PointerInput::Current().position = {p.x, OutputHeight() - p.y, 0};
+}
+
+void WindowInput::Wheel(const SDL_MouseWheelEvent& e) {
+    int mx = 0, my = 0;
+    SDL_GetMouseState(&mx, &my);
+    pointer_.Wheel(e.preciseY, ToPixels(mx, my), scene_.HitAreas(), world_);
+}
+
+void WindowInput::Key(const SDL_KeyboardEvent& e) {
+    if (e.repeat) return;
+    if (e.keysym.sym == SDLK_m) sound_.SetMuted(!sound_.Muted());
+    if (e.keysym.sym == SDLK_F12) screenshotWanted_ = true;
+}
+
+Point WindowInput::ToPixels(int x, int y) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    return {static_cast<float>(x) * static_cast<float>(ow) / static_cast<float>(std::max(1, ww)),
+            static_cast<float>(y) * static_cast<float>(oh) / static_cast<float>(std::max(1, wh))};
+}
+
+float WindowInput::OutputHeight() const {
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    return static_cast<float>(oh);
+}
+
+}  // namespace frontend

@@ -1,0 +1,49 @@
+#pragma once
+// The window's events turned into the game's: the pointer through the router, the mute
+// and screenshot keys, a resize reported to the layout, closing.
+#include <SDL.h>
+
+#include "frontend/affine.h"
+
+namespace engine {
+class World;
+}
+
+namespace frontend {
+
+class PointerRouter;
+class SceneRenderer;
+class SoundPlayer;
+
+class WindowInput {
+  public:
+    WindowInput(SDL_Window* window, SDL_Renderer* renderer, const SceneRenderer& scene, PointerRouter& pointer,
+                SoundPlayer& sound, engine::World& world)
+        : window_(window), renderer_(renderer), scene_(scene), pointer_(pointer), sound_(sound), world_(world) {}
+
+    // Handles every waiting event; false once the window has been closed.
+    bool Pump();
+    // Whether F12 was pressed since the last call.
+    bool TakeScreenshotRequest();
+
+  private:
+    void Handle(const SDL_Event& e);
+    void ButtonDown(const SDL_MouseButtonEvent& e);
+    void ButtonUp(const SDL_MouseButtonEvent& e);
+    void Motion(const SDL_MouseMotionEvent& e);
+    void Wheel(const SDL_MouseWheelEvent& e);
+    void Key(const SDL_KeyboardEvent& e);
+    // Window points to output pixels (they differ on high-density displays).
+    Point ToPixels(int x, int y) const;
+    float OutputHeight() const;
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    const SceneRenderer& scene_;
+    PointerRouter& pointer_;
+    SoundPlayer& sound_;
+    engine::World& world_;
+    bool closed_ = false, screenshotWanted_ = false;
+};
+
+}  // namespace frontend

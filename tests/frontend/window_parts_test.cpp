@@ -1,0 +1,73 @@
+// The window's choices that need no window: which renderer, and the frame pacing.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "frontend/frame_pacer.h"
+#include "frontend/renderer_choice.h"
+
+namespace {
+
+using frontend::RendererKind;
+
+TEST(RendererChoice, SoftwareRasterisersAreKnownByTheirOpenGlName) {
+    const struct {
+        const char* glRenderer;
+        bool cpu;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"Mesa OffScreen / softpipe", true},
+        {"Software Rasterizer", true},
+        {"SWR / Mesa swrast", true},
+        {"Google SwiftShader", true},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+        {"NVIDIA GeForce GTX 1080/PCIe/SSE2", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(frontend::IsSoftwareRasterizer(c.glRenderer), c.cpu) << c.glRenderer;
+}
+
+TEST(RendererChoice, AnExplicitChoiceWinsAndAutoTakesSoftwareWithoutAGpu) {
+    const frontend::GraphicsFacts noGpu{false, false}, gpu{true, false}, forced{true, true};
+    EXPECT_EQ(frontend::Resolve(RendererKind::Auto, noGpu), RendererKind::Software);
+    EXPECT_EQ(frontend::Resolve(RendererKind::Auto, forced), RendererKind::Software);
+    EXPECT_EQ(frontend::Resolve(RendererKind::Auto, gpu), RendererKind::Auto) << "the GL renderer string decides";
+    EXPECT_EQ(frontend::Resolve(RendererKind::Accelerated, noGpu), RendererKind::Accelerated);
+    EXPECT_EQ(frontend::Resolve(RendererKind::Software, gpu), RendererKind::Software);
+}
+
+TEST(RendererChoice, TheCommandLineBeatsTheEnvironmentWhichBeatsAuto) {
+    EXPECT_EQ(frontend::ParseRendererKind("Software"), RendererKind::Software);
+    EXPECT_FALSE(frontend::ParseRendererKind("opengl"));
+
+    ::unsetenv("DRAGONSHAFT_RENDERER");
+    EXPECT_EQ(frontend::RequestedRenderer(std::nullopt), RendererKind::Auto);
+    ::setenv("DRAGONSHAFT_RENDERER", "accelerated", 1);
+    EXPECT_EQ(frontend::RequestedRenderer(std::nullopt), RendererKind::Accelerated);
+    EXPECT_EQ(frontend::RequestedRenderer(RendererKind::Software), RendererKind::Software);
+    ::setenv("DRAGONSHAFT_RENDERER", "warp-speed", 1);
+    EXPECT_EQ(frontend::RequestedRenderer(std::nullopt), RendererKind::Auto) << "an unknown word is ignored";
+    ::unsetenv("DRAGONSHAFT_RENDERER");
+}
+
+TEST(FramePacer, FastFramesWaitForTheirTurnAndALateOneDoesNotCauseABurst) {
+    using namespace std::chrono;
+    using Clock = frontend::FramePacer::Clock;
+    const Clock::time_point t0{};
+    const auto period = duration_cast<Clock::duration>(duration<double>(1.0 / 60));
+    frontend::FramePacer pacer(60, t0);
+
+    // Frames that take 2 ms, as with a renderer whose present does not wait: 60 a second.
+    Clock::time_point start = t0;
+    for (int i = 0; i < 60; ++i) start = pacer.NextStart(start + milliseconds(2));
+    EXPECT_NEAR(duration<double>(start - t0).count(), 1.0, 1e-6);
+
+    // A 50 ms stall: the next frame starts at once, the one after a whole period later.
+    const Clock::time_point late = start + milliseconds(50);
+    EXPECT_EQ(pacer.NextStart(late), late);
+    EXPECT_EQ(pacer.NextStart(late + milliseconds(1)), late + period);
+}
+
+}  // namespace
