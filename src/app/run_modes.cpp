@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <string_view>
 
 #include "app/automation_runner.h"
 #include "app/game_session.h"
@@ -60,6 +61,8 @@ int RunValidate(const CommandLine& commandLine, std::ostream& out) {
 
 int RunCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     engine::Debug::EchoToStderr();
+    const char* verbose = std::getenv("DRAGONSHAFT_VERBOSE");
+    engine::Debug::SetVerbose(verbose && *verbose && std::string_view(verbose) != "0");
     try {
         switch (commandLine.mode) {
             case Mode::ValidateData: return RunValidate(commandLine, out);

@@ -1,9 +1,10 @@
 #include "chain/box_cash.h"
 
+#include "core/big_number.h"
 #include "core/clicker_calculation.h"
 #include "store/idle_my_item.h"
 
-box_cash::BigNumber box_cash::Read(const DBIdleMyItem& row) {
+BigNumber box_cash::Read(const DBIdleMyItem& row) {
     return ClickerCalculation::getNewVector(row.box_cash.value_or("0"), row.box_cash_exp.value_or("0"));
 }
 

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/big_number.h"
+
 class DBIdleMyItem;
 
 namespace box_cash {
-using BigNumber = std::vector<std::string>;
 
 BigNumber Read(const DBIdleMyItem& row);                // box_cash, box_cash_exp ("0" when absent)
 void Write(DBIdleMyItem& row, const BigNumber& value);  // into the record only

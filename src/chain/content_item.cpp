@@ -41,7 +41,7 @@ std::vector<std::string> Stored(const DbText& value, const DbText& exponent) {
 // The floor list; a floor outside one (a test's lone floor) has no neighbours to tell.
 ScrollViewManager* Floors() { return ScrollViewManager::SharedManager(); }
 
-int TutorialIndex() { return AppDelegate::sharedManager().tutorialIndex; }
+bool AtStep(TutorialStep step) { return AppDelegate::sharedManager().AtTutorialStep(step); }
 
 }  // namespace
 
@@ -240,8 +240,8 @@ void ContentItem::UnlockSteps() {
         if (ContentItem* next = floors->FloorAfter(*this)) next->MakeReadyToUnlock();
     }
 
-    if (TutorialIndex() == 1 && ItemOrder() == 1) {
-        AppDelegate::sharedManager().SetTutorialIndex(2);
+    if (AtStep(TutorialStep::UnlockFirstFloor) && ItemOrder() == 1) {
+        AppDelegate::sharedManager().SetTutorialStep(TutorialStep::BuyFirstCreature);
         ShowTutorial();
     }
 }
@@ -269,8 +269,8 @@ void ContentItem::OnclickLevelUp() {
     if (itemNoIndex == 0 && Level() == 5)
         for (type station : {type::typeStorage, type::typeWarehouse}) ScreenHooks::RefreshUpgradeButton(station);
 
-    if (TutorialIndex() == 6 && ItemOrder() == 1 && Level() == 5) {
-        AppDelegate::sharedManager().SetTutorialIndex(7);
+    if (AtStep(TutorialStep::LevelUpFirstFloor) && ItemOrder() == 1 && Level() == 5) {
+        AppDelegate::sharedManager().SetTutorialStep(TutorialStep::UnlockSecondFloor);
         ShowTutorial();
         ScreenHooks::CheckAllButtonActivation();
         if (ContentItem* next = Floors() ? Floors()->FloorAfter(*this) : nullptr) {
@@ -281,7 +281,7 @@ void ContentItem::OnclickLevelUp() {
 }
 
 void ContentItem::BuyCallBack() {
-    ScreenHooks::LoadStorePanel(static_cast<int>(Panel::PanelDragon));
+    ScreenHooks::LoadStorePanel(PanelNo(Panel::PanelDragon));
     AppDelegate::sharedManager().selectedIdleItemDataIndex = itemNoIndex + 2;
     engine::Debug::Log("Item No --> " + std::to_string(itemNoIndex + 2));
     SoundManager::Play(&SoundManager::crossButton);
@@ -302,7 +302,7 @@ void ContentItem::SpawnDragon() {
 
 void ContentItem::DragonClicked() {
     if (isWorking || automationOn) return;
-    if (TutorialIndex() == 3 && ItemOrder() == 1) Show(floor_parts::DragonArrow, false);
+    if (AtStep(TutorialStep::TapFirstCreature) && ItemOrder() == 1) Show(floor_parts::DragonArrow, false);
     engine::Debug::Log("Dragon clicked");
     isWorking = true;
     startGenerating = true;
@@ -346,7 +346,7 @@ engine::Task ContentItem::ResourceGeneration() {
         SetCurrentAmount(CC::addition(currentAmount, currentAmountPerDragon));
         currentAmountPerDragon = CC::getNewVector("0");
         trigger("Idle");
-        if (TutorialIndex() == 3 && ItemOrder() == 1) {
+        if (AtStep(TutorialStep::TapFirstCreature) && ItemOrder() == 1) {
             AppDelegate::sharedManager().UpdateTutorialIndex();
             ShowTutorial();
             if (auto* elevator = IdleGameElevatorManager::SharedManager()) elevator->ShowTutorial();
@@ -436,18 +436,17 @@ void ContentItem::ShowTutorial() {
     for (const char* path : {floor_parts::UnlockArrow, floor_parts::BuyArrow, floor_parts::DragonArrow,
                              floor_parts::BtnLevelUp, floor_parts::LevelUpArrow})
         Show(path, false);
-    const int index = TutorialIndex();
     const int order = ItemOrder();
     if (order == 1) {
-        if (index == 1) Show(floor_parts::UnlockArrow, true);
-        if (index == 2) Show(floor_parts::BuyArrow, true);
-        if (index == 3) Show(floor_parts::DragonArrow, true);
-        if (index == 6) {
+        if (AtStep(TutorialStep::UnlockFirstFloor)) Show(floor_parts::UnlockArrow, true);
+        if (AtStep(TutorialStep::BuyFirstCreature)) Show(floor_parts::BuyArrow, true);
+        if (AtStep(TutorialStep::TapFirstCreature)) Show(floor_parts::DragonArrow, true);
+        if (AtStep(TutorialStep::LevelUpFirstFloor)) {
             Show(floor_parts::BtnLevelUp, true);
             Show(floor_parts::LevelUpArrow, true);
         }
     } else if (order == 2) {
-        if (index == 7) {
+        if (AtStep(TutorialStep::UnlockSecondFloor)) {
             if (myState == ContentState::unlocked) {
                 AppDelegate::sharedManager().UpdateTutorialIndex();
                 ShowTutorial();
@@ -455,7 +454,7 @@ void ContentItem::ShowTutorial() {
             }
             Show(floor_parts::UnlockArrow, true);
         }
-        if (index == 8) {
+        if (AtStep(TutorialStep::BuySecondCreature)) {
             if (HasDragon()) {
                 AppDelegate::sharedManager().UpdateTutorialIndex();
                 ShowTutorial();
@@ -464,7 +463,7 @@ void ContentItem::ShowTutorial() {
             Show(floor_parts::BuyArrow, true);
         }
     }
-    if (index > 6) {
+    if (AppDelegate::sharedManager().tutorialIndex > static_cast<int>(TutorialStep::LevelUpFirstFloor)) {
         Show(floor_parts::BtnUnlock, true);
         if (HasDragon() && myState == ContentState::unlocked) Show(floor_parts::BtnLevelUp, true);
     } else if (order != 1) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/big_number.h"
 #include "core/enums.h"
 #include "engine/behaviour.h"
 #include "engine/ui.h"
@@ -14,21 +15,19 @@ class ProgressBar;
 
 class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviour> {
   public:
-    using BigNumber = std::vector<std::string>;
-
     ContentState myState = ContentState::locked;
     std::shared_ptr<IdleItemData> myIdleItemData;
     bool test = false;
 
-    BigNumber startingPrice{"0", "0"};
-    BigNumber currentAmount{"0", "0"};
-    BigNumber capacity{"0", "0"};
-    BigNumber miningSpeed{"0", "0"};
-    BigNumber generateRate{"0", "0"};
-    BigNumber currentAmountPerDragon{"0", "0"};
-    BigNumber TotalunlockPrice{"0", "0"};
-    BigNumber currentUnlockPrice{"0", "0"};
-    BigNumber adPriceRate{"0", "0"};
+    BigNumber startingPrice = ZeroAmount();
+    BigNumber currentAmount = ZeroAmount();
+    BigNumber capacity = ZeroAmount();
+    BigNumber miningSpeed = ZeroAmount();
+    BigNumber generateRate = ZeroAmount();
+    BigNumber currentAmountPerDragon = ZeroAmount();
+    BigNumber TotalunlockPrice = ZeroAmount();
+    BigNumber currentUnlockPrice = ZeroAmount();
+    BigNumber adPriceRate = ZeroAmount();
 
     bool startGenerating = false;
     bool automationOn = false;

@@ -129,7 +129,7 @@ engine::Task IdleGameElevatorManager::Trip() {
         co_await engine::WaitSeconds{unloadingTime};
         const BigNumber accepted = top->TryAddStorage(currentAmount);
         SetCurrentAmount(CC::subtraction(currentAmount, accepted));
-        if (AppDelegate::sharedManager().tutorialIndex == 4) {
+        if (AppDelegate::sharedManager().AtTutorialStep(TutorialStep::TapElevator)) {
             AppDelegate::sharedManager().UpdateTutorialIndex();
             ShowTutorial();
             top->ShowTutorial();
@@ -159,7 +159,7 @@ void IdleGameElevatorManager::HideManager() {
 
 void IdleGameElevatorManager::ShowTutorial() {
     HideArrow();
-    if (AppDelegate::sharedManager().tutorialIndex == 4) ShowArrow();
+    if (AppDelegate::sharedManager().AtTutorialStep(TutorialStep::TapElevator)) ShowArrow();
 }
 
 void IdleGameElevatorManager::ShowArrow() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/big_number.h"
 #include "engine/behaviour.h"
 #include "engine/math.h"
 #include "engine/ui.h"
@@ -17,13 +18,11 @@ enum class ElevatorStates { Idle = 0, MoveToTarget = 1, Returning = 2, Loading =
 
 class IdleGameElevatorManager final : public engine::Behaviour {
   public:
-    using BigNumber = std::vector<std::string>;
-
     static IdleGameElevatorManager* SharedManager() { return instance; }
 
     std::shared_ptr<IdleItemData> myItemData;
-    BigNumber capacity{"0", "0"};
-    BigNumber currentAmount{"0", "0"};
+    BigNumber capacity = ZeroAmount();
+    BigNumber currentAmount = ZeroAmount();
     float elevatorSpeed = 1;
     float loadingTime = 1;
     float unloadingTime = 1;

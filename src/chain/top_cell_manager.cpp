@@ -12,6 +12,7 @@
 #include "chain/save_point.h"
 #include "chain/scroll_view_manager.h"
 #include "core/app_delegate.h"
+#include "core/big_number.h"
 #include "core/clicker_calculation.h"
 #include "core/screen_hooks.h"
 #include "engine/log.h"
@@ -38,7 +39,7 @@ void SetShown(engine::Node* node, bool on) {
     if (node) node->SetActive(on);
 }
 
-int TutorialIndex() { return AppDelegate::sharedManager().tutorialIndex; }
+bool AtStep(TutorialStep step) { return AppDelegate::sharedManager().AtTutorialStep(step); }
 
 }  // namespace
 
@@ -99,7 +100,7 @@ void TopCellManager::TypeDo(type mytype) {
     if (!FirstFloorWorks()) return;
     auto* elevator = IdleGameElevatorManager::SharedManager();
     if (mytype == type::typeStorage) {
-        if (TutorialIndex() == 4 && elevator) elevator->HideArrow();
+        if (AtStep(TutorialStep::TapElevator) && elevator) elevator->HideArrow();
         if (elevatortActivated && elevator && !doElevatorCommand &&
             storageData->myItem->item_my_level < automationStartLevel) {
             doElevatorCommand = true;
@@ -107,21 +108,21 @@ void TopCellManager::TypeDo(type mytype) {
             engine::Debug::Log("Elevator clicked");
         }
     } else if (mytype == type::typeWarehouse) {
-        if (TutorialIndex() == 5) SetShown(tutorialArrow, false);
+        if (AtStep(TutorialStep::TapWarehouse)) SetShown(tutorialArrow, false);
         doWareHouseCommand = true;
     }
 }
 
-TopCellManager::BigNumber TopCellManager::TryAddStorage(const BigNumber& value) {
+BigNumber TopCellManager::TryAddStorage(const BigNumber& value) {
     SetStorageAmount(CC::addition(storageAmount, value));
     return value;
 }
 
-TopCellManager::BigNumber TopCellManager::TryAddCart(const BigNumber& value) {
-    if (CC::isNumberZero(value)) return CC::getNewVector("0", "0");
+BigNumber TopCellManager::TryAddCart(const BigNumber& value) {
+    if (CC::isNumberZero(value)) return ZeroAmount();
     // Room left in the cart: a load it still holds stays and is topped up.
-    const BigNumber room = CC::isSmaller(cartAmount, cartCapacity) ? CC::subtraction(cartCapacity, cartAmount)
-                                                                   : CC::getNewVector("0", "0");
+    const BigNumber room =
+        CC::isSmaller(cartAmount, cartCapacity) ? CC::subtraction(cartCapacity, cartAmount) : ZeroAmount();
     const BigNumber taken = CC::isSmaller(value, room) ? value : room;
     SetCartAmount(CC::addition(cartAmount, taken));
     return taken;
@@ -140,11 +141,11 @@ void TopCellManager::AddToWareHouse() {
         SavePoint delivery;
         if (boosted) {
             IdleResources::getInstance().addResource(kCashIndex, CC::multiplication(cartAmount, CC::getNewVector("2")));
-            engine::Debug::Log("boosted amount added");
+            engine::Debug::LogVerbose("boosted amount added");
         } else {
             IdleResources::getInstance().addResource(kCashIndex, cartAmount);
         }
-        SetCartAmount(CC::getNewVector("0", "0"));
+        SetCartAmount(ZeroAmount());
         delivery.Commit();
     }
     ScreenHooks::RefreshResourceBar();
@@ -152,7 +153,7 @@ void TopCellManager::AddToWareHouse() {
         claim->FlyCoin(10, coinFlyPoint->rect.anchoredPosition, cashFigurePos, nullptr);
     checkUpdateAvailability();
     CartCoinAnimation();
-    if (TutorialIndex() == 5) {
+    if (AtStep(TutorialStep::TapWarehouse)) {
         AppDelegate::sharedManager().UpdateTutorialIndex();
         ShowTutorial();
         if (auto* floors = ScrollViewManager::SharedManager())
@@ -335,5 +336,5 @@ void TopCellManager::TurnOnCartManager() {
 
 void TopCellManager::ShowTutorial() {
     SetShown(tutorialArrow, false);
-    if (TutorialIndex() == 5) SetShown(tutorialArrow, true);
+    if (AtStep(TutorialStep::TapWarehouse)) SetShown(tutorialArrow, true);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/big_number.h"
 #include "core/enums.h"
 #include "engine/behaviour.h"
 #include "engine/ui.h"
@@ -16,8 +17,6 @@ class ProgressBar;
 
 class TopCellManager final : public engine::Behaviour {
   public:
-    using BigNumber = std::vector<std::string>;
-
     static TopCellManager* SharedManager() { return instance; }
     // The first loaded station of that kind (the storage, 102; the warehouse, 101).
     static std::shared_ptr<IdleItemData> StorageStation();
@@ -25,10 +24,10 @@ class TopCellManager final : public engine::Behaviour {
 
     std::shared_ptr<IdleItemData> storageData;
     std::shared_ptr<IdleItemData> wareHouseData;
-    BigNumber storageAmount{"0", "0"};
-    BigNumber storageCapacity{"0", "0"};
-    BigNumber cartAmount{"0", "0"};
-    BigNumber cartCapacity{"0", "0"};
+    BigNumber storageAmount = ZeroAmount();
+    BigNumber storageCapacity = ZeroAmount();
+    BigNumber cartAmount = ZeroAmount();
+    BigNumber cartCapacity = ZeroAmount();
     float cartMoveSpeed = 1;
     float cartLoadTime = 1;
     float cartUnloadTime = 1;

@@ -50,6 +50,8 @@ class AppDelegate {
     void GetTutorialIndex();
     void SetTutorialIndex(int index);
     void UpdateTutorialIndex();
+    bool AtTutorialStep(TutorialStep step) const { return tutorialIndex == static_cast<int>(step); }
+    void SetTutorialStep(TutorialStep step) { SetTutorialIndex(static_cast<int>(step)); }
 
     static DomainType GetDomainType();
 

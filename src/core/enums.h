@@ -51,6 +51,19 @@ enum class ResourceIndex : std::int32_t {
 };
 
 // Panel numbers the screen manager opens panels by.
+// The tutorial step as the preference "tutorialIndex" stores it: what the player is shown.
+enum class TutorialStep : std::int32_t {
+    UnlockFirstFloor = 1,
+    BuyFirstCreature = 2,
+    TapFirstCreature = 3,
+    TapElevator = 4,
+    TapWarehouse = 5,
+    LevelUpFirstFloor = 6,
+    UnlockSecondFloor = 7,
+    BuySecondCreature = 8,
+    Over = 9,  // and every step above
+};
+
 enum class Panel : std::int32_t {
     Home = 1,
     PanelLevelUp = 2,
@@ -81,3 +94,6 @@ enum class Panel : std::int32_t {
     PanelGetFreeGemPopup = 154,
     ProductDetail = 201,
 };
+
+// A panel's number, as UIManager::LoadStorePanel takes it.
+constexpr int PanelNo(Panel panel) { return static_cast<int>(panel); }

@@ -12,11 +12,15 @@ class Debug {
     using Sink = std::function<void(std::string_view line)>;
     static void Log(std::string_view line);
     static void LogError(std::string_view line);  // prefixed "Error: "
-    static void SetSink(Sink sink);               // empty sink: lines are dropped
-    static void EchoToStderr();                   // the default for interactive runs
+    // Lines of the debug level, written many times a minute; dropped unless verbose is on.
+    static void LogVerbose(std::string_view line);
+    static void SetVerbose(bool on);
+    static void SetSink(Sink sink);  // empty sink: lines are dropped
+    static void EchoToStderr();      // the default for interactive runs
 };
 
-// Collects every line written while it lives, and restores the previous sink after.
+// Collects every line written while it lives, verbose ones too, and restores the previous
+// sink and level after.
 class LogCapture {
   public:
     LogCapture();
@@ -29,6 +33,7 @@ class LogCapture {
   private:
     std::vector<std::string> lines_;
     Debug::Sink previous_;
+    bool previousVerbose_;
 };
 
 }  // namespace engine

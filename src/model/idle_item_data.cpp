@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/app_delegate.h"
+#include "core/big_number.h"
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
 #include "model/idle_manager_data.h"
@@ -18,18 +19,18 @@
 namespace {
 
 // The big number of a value column and its exponent column; a missing text is "0".
-IdleItemData::BigNumber Pair(const DbText& value, const DbText& exponent) {
+BigNumber Pair(const DbText& value, const DbText& exponent) {
     return ClickerCalculation::getNewVector(value.value_or("0"), exponent.value_or("0"));
 }
 
-IdleItemData::BigNumber BaseOf(const DBIdleItemLevelUp& row, LevelFigure figure) {
+BigNumber BaseOf(const DBIdleItemLevelUp& row, LevelFigure figure) {
     switch (figure) {
         case LevelFigure::LevelUpPrice: return Pair(row.level_up_price, row.level_up_price_exp);
         case LevelFigure::TotalExtraction: return Pair(row.total_reward, row.total_reward_exp);
         case LevelFigure::MiningSpeed: return Pair(row.mining_speed, row.mining_speed_exp);
         case LevelFigure::WorkerCapacity: return Pair(row.worker_capacity, row.worker_capacity_exp);
     }
-    return {"0", "0"};
+    return ZeroAmount();
 }
 
 bool IsFloor(const IdleItemData& item) { return item.itemInfo->item_type == static_cast<int>(type::typeCell); }
@@ -104,7 +105,7 @@ std::shared_ptr<IdleItemData> IdleItemData::GetIdleItemForItem(int idle_item_id)
     return nullptr;
 }
 
-IdleItemData::BigNumber IdleItemData::ValueForLevel(LevelFigure figure, int levelId) const {
+BigNumber IdleItemData::ValueForLevel(LevelFigure figure, int levelId) const {
     if (allItemLevelUp.empty()) {
         throw std::runtime_error("idle_item_level_up: station " + std::to_string(myItem->idle_item_id) +
                                  " has no level-up row");
@@ -116,36 +117,36 @@ IdleItemData::BigNumber IdleItemData::ValueForLevel(LevelFigure figure, int leve
     return ClickerCalculation::division(scaled, static_cast<std::int64_t>(100));
 }
 
-IdleItemData::BigNumber IdleItemData::SumForLevels(LevelFigure figure, int totalLevel) const {
-    BigNumber sum = ClickerCalculation::getNewVector("0", "0");
+BigNumber IdleItemData::SumForLevels(LevelFigure figure, int totalLevel) const {
+    BigNumber sum = ZeroAmount();
     for (int i = 0; i < totalLevel; ++i)
         sum = ClickerCalculation::addition(sum, ValueForLevel(figure, myItem->item_my_level + i));
     return sum;
 }
 
-IdleItemData::BigNumber IdleItemData::GetLevelUpPriceForLevel(int levelId) const {
+BigNumber IdleItemData::GetLevelUpPriceForLevel(int levelId) const {
     return ValueForLevel(LevelFigure::LevelUpPrice, levelId);
 }
-IdleItemData::BigNumber IdleItemData::GetTotalExtractionForLevel(int levelId) const {
+BigNumber IdleItemData::GetTotalExtractionForLevel(int levelId) const {
     return ValueForLevel(LevelFigure::TotalExtraction, levelId);
 }
-IdleItemData::BigNumber IdleItemData::GetMiningSpeedForLevel(int levelId) const {
+BigNumber IdleItemData::GetMiningSpeedForLevel(int levelId) const {
     return ValueForLevel(LevelFigure::MiningSpeed, levelId);
 }
-IdleItemData::BigNumber IdleItemData::GetWorkerCapacityForLevel(int levelId) const {
+BigNumber IdleItemData::GetWorkerCapacityForLevel(int levelId) const {
     return ValueForLevel(LevelFigure::WorkerCapacity, levelId);
 }
 
-IdleItemData::BigNumber IdleItemData::GetLevelUpPrice(int totalLevel) const {
+BigNumber IdleItemData::GetLevelUpPrice(int totalLevel) const {
     return SumForLevels(LevelFigure::LevelUpPrice, totalLevel);
 }
-IdleItemData::BigNumber IdleItemData::GetTotalExtraction(int totalLevel) const {
+BigNumber IdleItemData::GetTotalExtraction(int totalLevel) const {
     return SumForLevels(LevelFigure::TotalExtraction, totalLevel);
 }
-IdleItemData::BigNumber IdleItemData::GetMiningSpeed(int totalLevel) const {
+BigNumber IdleItemData::GetMiningSpeed(int totalLevel) const {
     return SumForLevels(LevelFigure::MiningSpeed, totalLevel);
 }
-IdleItemData::BigNumber IdleItemData::GetWorkerCapacity(int totalLevel) const {
+BigNumber IdleItemData::GetWorkerCapacity(int totalLevel) const {
     return SumForLevels(LevelFigure::WorkerCapacity, totalLevel);
 }
 
@@ -165,8 +166,8 @@ void IdleItemData::AddProductData(int my_product_id) {
 
 void IdleItemData::RemoveProductData() { AddProductData(0); }
 
-IdleItemData::BigNumber IdleItemData::GetIdleCashSum() {
-    BigNumber sum = ClickerCalculation::getNewVector("0", "0");
+BigNumber IdleItemData::GetIdleCashSum() {
+    BigNumber sum = ZeroAmount();
     for (const auto& item : AppDelegate::sharedManager().allIdleItemData) {
         if (IsFloor(*item) && item->myItem->item_my_level > 0 && item->myItem->my_product_id != 0)
             sum = ClickerCalculation::addition(sum, item->GetTotalExtractionForLevel(item->myItem->item_my_level));
@@ -174,6 +175,6 @@ IdleItemData::BigNumber IdleItemData::GetIdleCashSum() {
     return sum;
 }
 
-IdleItemData::BigNumber IdleItemData::GetIdleCashRate() {
+BigNumber IdleItemData::GetIdleCashRate() {
     return ClickerCalculation::division(GetIdleCashSum(), static_cast<std::int64_t>(10));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/big_number.h"
 #include "model/level_growth.h"
 
 class DBIdleMyItem;
@@ -15,8 +16,6 @@ class ProductData;
 
 class IdleItemData {
   public:
-    using BigNumber = std::vector<std::string>;
-
     std::shared_ptr<DBIdleMyItem> myItem;
     std::shared_ptr<DBIdleItem> itemInfo;  // the catalogue's cached record, shared
     std::vector<std::shared_ptr<DBIdleItemLevelUp>> allItemLevelUp;

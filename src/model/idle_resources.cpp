@@ -1,6 +1,7 @@
 #include "model/idle_resources.h"
 
 #include "core/app_delegate.h"
+#include "core/big_number.h"
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
 #include "core/screen_hooks.h"
@@ -15,8 +16,6 @@ std::unique_ptr<IdleResources>& SharedInstance() {
     static std::unique_ptr<IdleResources> sharedInstance;
     return sharedInstance;
 }
-
-using BigNumber = IdleResources::BigNumber;
 
 BigNumber Amount(const DBIdleResources& record) {
     return ClickerCalculation::getNewVector(record.amount.value_or("0"), record.amount_exp.value_or("0"));
@@ -58,7 +57,7 @@ std::shared_ptr<DBIdleResources> IdleResources::getIdleResourcesInfo(int resid) 
 BigNumber IdleResources::amountOfIdleResource(int resid) {
     for (const auto& record : *allIdleResourcesInfo)
         if (record->resid == resid) return Amount(*record);
-    return ClickerCalculation::getNewVector("0", "0");
+    return ZeroAmount();
 }
 
 void IdleResources::store(const std::shared_ptr<DBIdleResources>& record, const BigNumber& balance) {
@@ -115,7 +114,7 @@ bool IdleResources::checkResourceAvailable(int resid, const BigNumber& amount, b
     if (!ClickerCalculation::isSmaller(amountOfIdleResource(resid), amount)) return true;
     if (isShow) {
         engine::Debug::Log("Show Alert");
-        ScreenHooks::LoadStorePanel(static_cast<int>(Panel::PanelAlert));
+        ScreenHooks::LoadStorePanel(PanelNo(Panel::PanelAlert));
     }
     return false;
 }

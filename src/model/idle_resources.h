@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/big_number.h"
+
 class DBIdleResources;
 
 class IdleResources {
   public:
-    using BigNumber = std::vector<std::string>;
-
     static IdleResources& getInstance();
     // Forgets the wallet so the next getInstance() loads it again (tests, restart).
     static void destroyInstance();

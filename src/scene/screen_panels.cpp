@@ -1,3 +1,4 @@
+#include "core/enums.h"
 #include "engine/node.h"
 #include "kit/node_kit.h"
 #include "scene/playfield.h"
@@ -33,8 +34,8 @@ void BuildAlert(engine::Node& panel) {
 }  // namespace
 
 void RegisterScreenPanels(PanelTemplateRegistry& panels) {
-    panels.Register(3, "PanelOffLineEarning", BuildOfflineEarning);
-    panels.Register(8, "PanelAlert", BuildAlert);
+    panels.Register(PanelNo(Panel::PanelOfflineEarning), "PanelOffLineEarning", BuildOfflineEarning);
+    panels.Register(PanelNo(Panel::PanelAlert), "PanelAlert", BuildAlert);
 }
 
 }  // namespace playfield

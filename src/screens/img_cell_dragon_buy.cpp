@@ -31,7 +31,7 @@ void ImgCellDragonBuy::AssignValues(std::shared_ptr<DBProductInfo> info, std::fu
     if (LblPrice) LblPrice->text = AppDelegate::GetStringFromValue(GetPrice());
     if (BtnBuy) BtnBuy->AddListener([this] { BuyCallBack(); });
     HideBuyArrow();
-    if (index == 0 && AppDelegate::sharedManager().tutorialIndex == 2) ShowBuyArrow();
+    if (index == 0 && AppDelegate::sharedManager().AtTutorialStep(TutorialStep::BuyFirstCreature)) ShowBuyArrow();
 }
 
 std::int64_t ImgCellDragonBuy::GetPrice() const {

@@ -148,7 +148,7 @@ void InstantCashItem::buyPaidCallback() {
 }
 
 void InstantCashItem::OnGemShortage() {
-    if (auto* ui = UIManager::SharedManager()) ui->LoadStorePanel(static_cast<int>(Panel::PanelGetFreeGemPopup));
+    if (auto* ui = UIManager::SharedManager()) ui->LoadStorePanel(PanelNo(Panel::PanelGetFreeGemPopup));
     Log::L("Not enough resource");
     SetUsable(true);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/big_number.h"
 #include "core/time_stamper.h"
 #include "engine/behaviour.h"
 #include "engine/component.h"
@@ -18,8 +19,6 @@ class Label;
 
 class InstantCashItem final : public engine::Cloneable<InstantCashItem, engine::Behaviour> {
   public:
-    using BigNumber = std::vector<std::string>;
-
     InstantCashItemData myCashItemData;
     // Found by name in the row's copy.
     engine::Image* imgCoinimage = nullptr;

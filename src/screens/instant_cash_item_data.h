@@ -4,18 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "core/big_number.h"
 #include "core/enums.h"
 
 class InstantCashItemData {
   public:
-    using BigNumber = std::vector<std::string>;
-
     std::string name;            // with the cost type and position, the cooldown's key
     std::string coinImage;       // picture of the reward
     std::string imgBuyCurrency;  // picture of the price currency; empty for none
     int timeValueMINUTES = 0;    // the reward is the income per second times this
     std::string staticTimeValueMINUTES;
-    BigNumber rewardVal{"0", "0"};
+    BigNumber rewardVal = ZeroAmount();
     int cooldDownTime = 0;  // seconds between two uses of a free or video offer
     costType myCosttype = costType::Free;
     int cost = 0;  // gems, for a paid offer

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "core/big_number.h"
 #include "core/clicker_calculation.h"
 #include "core/constants.h"
 #include "core/enums.h"
@@ -21,7 +22,7 @@ namespace {
 
 using CC = ClickerCalculation;
 
-PanelHomeResources::BigNumber CurrentIncome() {
+BigNumber CurrentIncome() {
     auto* bar = PanelHomeResources::SharedManager();
     return bar ? bar->arrIdleCash : CC::getNewVector("0");
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/big_number.h"
 #include "engine/behaviour.h"
 #include "engine/component.h"
 
@@ -17,8 +18,6 @@ class Node;
 
 class Panel100X final : public engine::Cloneable<Panel100X, engine::Behaviour> {
   public:
-    using BigNumber = std::vector<std::string>;
-
     bool IsWatched() const { return isWatched; }
     void SetIsWatched(bool watched);
     bool IsCollectReady() const { return collectReady; }
@@ -52,5 +51,5 @@ class Panel100X final : public engine::Cloneable<Panel100X, engine::Behaviour> {
 
     bool isWatched = false;
     bool collectReady = false;
-    BigNumber value{"0", "0"};
+    BigNumber value = ZeroAmount();
 };

@@ -151,11 +151,12 @@ void PanelDragon::BuyBtnCallBack(int dataIndex) {
     const auto info = allSelectedProduct[static_cast<std::size_t>(dataIndex)];
     const std::string price = info->buy_price.value_or("");
     if (!ResourcesData::sharedManager().CheckResourceAvailable(price, true)) {
-        if (auto* ui = UIManager::SharedManager()) ui->LoadStorePanel(static_cast<int>(Panel::PanelGetFreeGemPopup));
+        if (auto* ui = UIManager::SharedManager()) ui->LoadStorePanel(PanelNo(Panel::PanelGetFreeGemPopup));
         return;
     }
     AppDelegate& hub = AppDelegate::sharedManager();
-    if (hub.tutorialIndex == 8 || hub.tutorialIndex == 2) hub.UpdateTutorialIndex();
+    if (hub.AtTutorialStep(TutorialStep::BuySecondCreature) || hub.AtTutorialStep(TutorialStep::BuyFirstCreature))
+        hub.UpdateTutorialIndex();
     CreateProduct(info);
     floor->checkState();
     CrossCallBack();

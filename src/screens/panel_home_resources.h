@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/big_number.h"
 #include "engine/behaviour.h"
 #include "engine/math.h"
 #include "engine/ui.h"
 
 class PanelHomeResources final : public engine::Behaviour {
   public:
-    using BigNumber = std::vector<std::string>;
-
     static PanelHomeResources* SharedManager() { return instance; }
 
     // Found by name below the bar's node when the scene has not set them.
@@ -27,7 +26,7 @@ class PanelHomeResources final : public engine::Behaviour {
     engine::Button* btnInstantCash = nullptr;  // may be absent
 
     engine::Vec3 WizardPosition{};
-    BigNumber arrIdleCash{"0", "0"};
+    BigNumber arrIdleCash = ZeroAmount();
 
     void UpdateResourceBar();
     void CHeckAllButtonActivation();

@@ -1,5 +1,6 @@
 #include "screens/panel_jackpot.h"
 
+#include "core/big_number.h"
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
 #include "core/screen_hooks.h"
@@ -37,7 +38,7 @@ void PanelJackpot::Start() {
     LoadData();
 }
 
-PanelJackpot::BigNumber PanelJackpot::GetIDleCashAmount() { return IdleItemData::GetIdleCashRate(); }
+BigNumber PanelJackpot::GetIDleCashAmount() { return IdleItemData::GetIdleCashRate(); }
 
 void PanelJackpot::LoadData() {
     jackpotAmount =

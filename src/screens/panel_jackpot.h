@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/big_number.h"
 #include "engine/component.h"
 
 namespace engine {
@@ -13,15 +14,13 @@ class Label;
 
 class PanelJackpot final : public engine::Cloneable<PanelJackpot> {
   public:
-    using BigNumber = std::vector<std::string>;
-
     // Found by name in the panel's copy.
     engine::Button* BtnMissOut = nullptr;
     engine::Button* BtnAdWatch = nullptr;
     engine::Button* BtnBack = nullptr;
     engine::Label* LblAmount = nullptr;
 
-    BigNumber jackpotAmount{"0", "0"};
+    BigNumber jackpotAmount = ZeroAmount();
 
     void LoadData();
     static BigNumber GetIDleCashAmount();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app_delegate.h"
+#include "core/big_number.h"
 #include "core/clicker_calculation.h"
 #include "core/constants.h"
 #include "core/enums.h"
@@ -29,7 +30,7 @@ int PanelOffLineEarning::SecondsAway() {
     return static_cast<int>(std::clamp<long long>(away, 0, MaxOfflineSeconds));
 }
 
-PanelOffLineEarning::BigNumber PanelOffLineEarning::SetOfflineEarning() {
+BigNumber PanelOffLineEarning::SetOfflineEarning() {
     using CC = ClickerCalculation;
     BigNumber sum = CC::getNewVector("0");
     for (const auto& item : IdleItemData::GetAllIdleItemForType(static_cast<int>(type::typeCell))) {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/big_number.h"
 #include "engine/component.h"
 #include "engine/ui.h"
 
 class PanelOffLineEarning final : public engine::Cloneable<PanelOffLineEarning> {
   public:
-    using BigNumber = std::vector<std::string>;
     static constexpr int MaxOfflineSeconds = 10800;
 
     // Found in the copy by name.
@@ -19,7 +19,7 @@ class PanelOffLineEarning final : public engine::Cloneable<PanelOffLineEarning> 
     engine::Button* BtnCollect = nullptr;
     engine::Button* BtnCross = nullptr;
 
-    BigNumber arrOffineEarning{"0", "0"};
+    BigNumber arrOffineEarning = ZeroAmount();
     int spentTime = 0;
 
     // The amount for the time since the stamp, without side effects; zero when never

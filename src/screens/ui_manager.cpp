@@ -16,7 +16,12 @@
 #include "store/database_manager.h"
 
 namespace {
-bool IsOpenedPanel(int id) { return (id >= 2 && id <= 9) || id == 153 || id == 154; }
+// The panels this game opens: the upgrade panel up to the hundredfold reward, instant cash
+// and free gems.
+bool IsOpenedPanel(int id) {
+    return (id >= PanelNo(Panel::PanelLevelUp) && id <= PanelNo(Panel::Panel100x)) ||
+           id == PanelNo(Panel::PanelInstantCash) || id == PanelNo(Panel::PanelGetFreeGemPopup);
+}
 }  // namespace
 
 void UIManager::Awake() {
@@ -56,7 +61,7 @@ engine::Node* UIManager::Slot(int PanelId) const {
 
 void UIManager::LoadStorePanel(int PanelId) {
     if (!IsOpenedPanel(PanelId) || !UiCanvas) return;
-    if (PanelId == static_cast<int>(Panel::Panel100x)) {
+    if (PanelId == PanelNo(Panel::Panel100x)) {
         if (engine::Node* open = Slot(PanelId)) {
             if (!open->Children().empty()) open->Children().front()->SetActive(true);
             return;
@@ -76,7 +81,7 @@ void UIManager::CallOfflineEarning() {
     auto& hub = AppDelegate::sharedManager();
     if (hub.tutorialIndex > hub.tutorialEndIndex &&
         !ClickerCalculation::isNumberZero(PanelOffLineEarning::SetOfflineEarning()))
-        LoadStorePanel(static_cast<int>(Panel::PanelOfflineEarning));
+        LoadStorePanel(PanelNo(Panel::PanelOfflineEarning));
 }
 
 void UIManager::OnApplicationQuit() { GameSave(); }

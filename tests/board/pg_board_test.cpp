@@ -26,7 +26,7 @@ class Board : public SideActivityGame {
     void SetUp() override { OpenWithAds(); }
 
     void OpenBoard() {
-        OpenSide(6);
+        OpenSide(Panel::PanelPgBoard);
         Advance(1.0);  // the intro, then the slots pop in
     }
     PGBoard& Panel() { return *world->Find(kBoard)->GetComponent<PGBoard>(); }
@@ -170,7 +170,7 @@ TEST_F(Board, ReopeningDealsNineClosedChestsAndKeepsTheKeys) {
     ASSERT_TRUE(Click(kBoard + "/crossBtn"));
     EXPECT_EQ(sounds.back(), "crossButton");
     world->Tick(0.0);
-    EXPECT_EQ(OpenPanel(6), nullptr);
+    EXPECT_EQ(OpenPanel(Panel::PanelPgBoard), nullptr);
     OpenBoard();
     EXPECT_EQ(Keys(), 1);
     EXPECT_EQ(KeysShown(), 1);
@@ -184,7 +184,7 @@ TEST_F(Board, AVideoThatEndsAfterTheBoardClosedGivesItsKeysOnce) {
     ASSERT_TRUE(Click(kVideoButton));
     ASSERT_TRUE(Click(kBoard + "/crossBtn"));  // before the network answers
     Advance(0.5);
-    EXPECT_EQ(OpenPanel(6), nullptr);
+    EXPECT_EQ(OpenPanel(Panel::PanelPgBoard), nullptr);
     EXPECT_EQ(Keys(), 3);
     EXPECT_EQ(Shows(platform::AdKind::Rewarded), 1);
 }

@@ -229,7 +229,7 @@ class ChainGame : public modeltest::GameFixture {
     }
     // The tutorial over: every floor offers its buttons.
     void EndTutorial() {
-        Hub().SetTutorialIndex(9);
+        Hub().SetTutorialStep(TutorialStep::Over);
         for (ContentItem* floor : scene.floors->myContents) floor->ShowTutorial();
     }
     void SetBox(std::size_t floorIndex, const std::string& amount) {

@@ -42,14 +42,14 @@ TEST_F(FloorUnlock, CashUnlocksTheFirstFloorPaysGemsAndReadiesTheNext) {
 TEST_F(FloorUnlock, ShortCashOpensTheAlertAndChangesNothing) {
     SetCash("5");
     ASSERT_TRUE(Click(FloorPath(0, floor_parts::BtnUnlock)));
-    EXPECT_NE(scene.ui->Slot(8), nullptr);
+    EXPECT_NE(scene.ui->Slot(PanelNo(Panel::PanelAlert)), nullptr);
     EXPECT_EQ(Floor(0).myState, ContentState::readytounlocked);
     EXPECT_EQ(Cash(), "5");
     Advance(0.1);
     ASSERT_TRUE(Click("Playfield/UiCanvas/PanelAlert/Window/BtnOk"));
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds.back(), "crossButton");
-    EXPECT_EQ(scene.ui->Slot(8), nullptr);
+    EXPECT_EQ(scene.ui->Slot(PanelNo(Panel::PanelAlert)), nullptr);
 }
 
 TEST_F(FloorUnlock, LevelUpSpendsThePriceAndAtFiveShowsTheTopCellButtons) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/big_number.h"
 #include "game_fixture.h"
 #include "model/idle_manager_data.h"
 #include "store/idle_item.h"
@@ -17,7 +18,6 @@ namespace {
 
 using modeltest::ExecuteSql;
 using modeltest::QueryInt;
-using BigNumber = std::vector<std::string>;
 
 class IdleItemDataTest : public modeltest::GameFixture {
   protected:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/big_number.h"
 #include "core/constants.h"
 #include "game_fixture.h"
 #include "model/idle_item_data.h"
@@ -132,7 +133,7 @@ TEST_F(ProductDataTest, ACreatureWhoseCatalogueRowIsGoneIsNotLoaded) {
     Restart(false);
     EXPECT_TRUE(AppDelegate::sharedManager().allProductData.empty());
     EXPECT_EQ(IdleItemData::GetIdleItemForItem(3001)->myProductData, nullptr);
-    EXPECT_EQ(IdleItemData::GetIdleCashRate(), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(IdleItemData::GetIdleCashRate(), ZeroAmount());
 }
 
 TEST_F(ProductDataTest, TheSelectedCreatureFallsBackToTheFirstOwned) {

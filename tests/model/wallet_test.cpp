@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/big_number.h"
 #include "core/screen_hooks.h"
 #include "engine/log.h"
 #include "game_fixture.h"
@@ -15,15 +16,16 @@
 namespace {
 
 using modeltest::QueryInt;
-using BigNumber = std::vector<std::string>;
 
 class WalletTest : public modeltest::GameFixture {
   protected:
     void SetUp() override {
         PackageSmallGame();
         Start(true);
-        ScreenHooks::Install({.refreshResourceBar = [this] { ++refreshes; },
-                              .loadStorePanel = [this](int panel) { panels.push_back(panel); }});
+        ScreenHooks::Table hooks;
+        hooks.refreshResourceBar = [this] { ++refreshes; };
+        hooks.loadStorePanel = [this](int panel) { panels.push_back(panel); };
+        ScreenHooks::Install(hooks);
     }
     long long StoredCash() const {
         return QueryInt(SaveFile(), "SELECT CAST(amount AS INTEGER) FROM idle_resources WHERE resid = 1001");
@@ -91,7 +93,7 @@ TEST_F(WalletTest, AResourceWithoutARowReadsZeroAndDropsChanges) {
     cash.addResourceMultiply(1003, "2");
     EXPECT_EQ(cash.amountOfIdleResource(1003), (BigNumber{"0", "0"}));
     EXPECT_EQ(QueryInt(SaveFile(), "SELECT COUNT(*) FROM idle_resources"), 2);
-    EXPECT_TRUE(cash.checkResourceAvailable(1003, {"0", "0"}, true));
+    EXPECT_TRUE(cash.checkResourceAvailable(1003, ZeroAmount(), true));
 
     ResourcesData& gems = ResourcesData::sharedManager();
     EXPECT_EQ(gems.GetResourceInfo(9)->resid, 0);

@@ -31,8 +31,8 @@ class PlayfieldNodes : public ChainGame {
         Launch({true});
         EndTutorial();
         UnlockWithDragon(0);
-        scene.ui->LoadStorePanel(3);
-        scene.ui->LoadStorePanel(8);
+        scene.ui->LoadStorePanel(PanelNo(Panel::PanelOfflineEarning));
+        scene.ui->LoadStorePanel(PanelNo(Panel::PanelAlert));
         Advance(0.1);
     }
     // A floor's own name replaced by the placeholder of the documentation.

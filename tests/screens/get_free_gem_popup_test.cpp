@@ -14,27 +14,27 @@ class FreeGems : public SideActivityGame {};
 
 TEST_F(FreeGems, AFinishedVideoGivesEightGemsAndClosesThePanel) {
     OpenWithAds();
-    OpenSide(154);
+    OpenSide(Panel::PanelGetFreeGemPopup);
     EXPECT_EQ(Text(kWindow + "/txtFreeGemAmount"), "8");
     EXPECT_EQ(Text(kWindow + "/IapScoreBar/textBucks"), "50");
     Network().AnswerShows(Answer::Skip);
     ASSERT_TRUE(Click(kWindow + "/btnGetFreeGem"));
     Advance(0.2);
     EXPECT_EQ(Gems(), 50);
-    ASSERT_NE(OpenPanel(154), nullptr) << "an unfinished video changes nothing";
+    ASSERT_NE(OpenPanel(Panel::PanelGetFreeGemPopup), nullptr) << "an unfinished video changes nothing";
 
     Network().AnswerShows(Answer::Finish);
     ASSERT_TRUE(Click(kWindow + "/btnGetFreeGem"));
     Advance(0.2);
     EXPECT_EQ(Gems(), 58);
     EXPECT_EQ(Text("Playfield/ResourceBar/Gems"), "58");
-    EXPECT_EQ(OpenPanel(154), nullptr);
+    EXPECT_EQ(OpenPanel(Panel::PanelGetFreeGemPopup), nullptr);
     EXPECT_NE(world->Find("Playfield/FlyingCoins")->Child("FlyingCoin"), nullptr);
 }
 
 TEST_F(FreeGems, WithoutAVideoTheNoticeFadesForASecondAndAHalf) {
     Open();  // no ad network: no video is ever ready
-    OpenSide(154);
+    OpenSide(Panel::PanelGetFreeGemPopup);
     const std::string notice = kWindow + "/txtVideoNotAv";
     EXPECT_FALSE(Shown(notice));
     ASSERT_TRUE(Click(kWindow + "/btnGetFreeGem"));
@@ -51,11 +51,11 @@ TEST_F(FreeGems, WithoutAVideoTheNoticeFadesForASecondAndAHalf) {
 
 TEST_F(FreeGems, TheCrossClosesWithTheTapSound) {
     Open();
-    OpenSide(154);
+    OpenSide(Panel::PanelGetFreeGemPopup);
     ASSERT_TRUE(Click(kWindow + "/btnCross"));
     EXPECT_EQ(sounds.back(), "tapButton");
     world->Tick(0.0);
-    EXPECT_EQ(OpenPanel(154), nullptr);
+    EXPECT_EQ(OpenPanel(Panel::PanelGetFreeGemPopup), nullptr);
 }
 
 }  // namespace

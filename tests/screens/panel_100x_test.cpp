@@ -17,7 +17,7 @@ class Hundredfold : public SideActivityGame {
     void SetUp() override {
         OpenWithAds();
         SetIncome(10);
-        OpenSide(9);
+        OpenSide(Panel::Panel100x);
     }
     Panel100X& Panel() { return *world->Find(kPanel)->GetComponent<Panel100X>(); }
     void Watch() {
@@ -44,7 +44,7 @@ TEST_F(Hundredfold, ThirtyOneCountsOfAHundredTimesTheRateAreCollected) {
     ASSERT_TRUE(Click(kWindow + "/btnCollect"));
     EXPECT_EQ(Cash(), "31000");
     EXPECT_FALSE(Shown(kPanel + "/objHolder")) << "hidden, not destroyed";
-    EXPECT_NE(OpenPanel(9), nullptr);
+    EXPECT_NE(OpenPanel(Panel::Panel100x), nullptr);
     EXPECT_EQ(Shows(platform::AdKind::Interstitial), interstitials + 1);
     EXPECT_FALSE(Panel().IsWatched());
     EXPECT_FALSE(Panel().IsCollectReady());
@@ -52,13 +52,13 @@ TEST_F(Hundredfold, ThirtyOneCountsOfAHundredTimesTheRateAreCollected) {
 
 TEST_F(Hundredfold, TheCountGoesOnWhileHiddenAndTheSamePanelShowsAgain) {
     Watch();
-    engine::Node* panel = OpenPanel(9);
+    engine::Node* panel = OpenPanel(Panel::Panel100x);
     ASSERT_TRUE(Click(kWindow + "/btnCross"));
     EXPECT_FALSE(Shown(kPanel + "/objHolder"));
     Advance(32);
-    scene.ui->LoadStorePanel(9);
+    scene.ui->LoadStorePanel(PanelNo(Panel::Panel100x));
     world->Tick(0.0);
-    EXPECT_EQ(OpenPanel(9), panel) << "no second copy";
+    EXPECT_EQ(OpenPanel(Panel::Panel100x), panel) << "no second copy";
     EXPECT_TRUE(Shown(kWindow + "/btnCollect"));
     EXPECT_EQ(Digits(Panel().Value()), "31000");
 }

@@ -32,7 +32,7 @@ class AdBoost : public SideActivityGame {
 };
 
 TEST_F(AdBoost, AVideoWithoutABoostBooksFourHoursAndStartsTheCountdown) {
-    OpenSide(4);
+    OpenSide(Panel::PanelAdBoost);
     EXPECT_EQ(Timer(), "Boost for 4h");
     EXPECT_FLOAT_EQ(Fill(), 0);
     WatchVideo();
@@ -60,7 +60,7 @@ TEST_F(AdBoost, AVideoIsAcceptedWhileLessThanTwentyHoursLieAhead) {
 
 TEST_F(AdBoost, TheCountdownReachingZeroReturnsThePanelToTheOffer) {
     BookAhead(5);
-    OpenSide(4);
+    OpenSide(Panel::PanelAdBoost);
     EXPECT_EQ(Timer(), "00:00:05");
     Advance(6);
     EXPECT_EQ(Timer(), "Boost for 4h");
@@ -69,7 +69,7 @@ TEST_F(AdBoost, TheCountdownReachingZeroReturnsThePanelToTheOffer) {
 }
 
 TEST_F(AdBoost, AnUnfinishedVideoBooksNothing) {
-    OpenSide(4);
+    OpenSide(Panel::PanelAdBoost);
     Network().AnswerShows(Answer::Skip);
     WatchVideo();
     EXPECT_FALSE(engine::Prefs::HasKey("boostLastTime"));
@@ -83,7 +83,7 @@ TEST_F(AdBoost, ABoostBookedUnderAClockSetFarAheadEndsADayAfterTheRealTime) {
     EXPECT_EQ(BoostClock::GetBoostedTime() - Now(), 24 * kHour) << "read as a day ahead, and stored so";
     EXPECT_EQ(engine::Prefs::GetInt("boostLastTime") - Now(), 24 * kHour);
 
-    OpenSide(4);
+    OpenSide(Panel::PanelAdBoost);
     EXPECT_EQ(Ahead(), 24 * kHour);
     EXPECT_FLOAT_EQ(Fill(), 1);
     WatchVideo();
@@ -93,12 +93,12 @@ TEST_F(AdBoost, ABoostBookedUnderAClockSetFarAheadEndsADayAfterTheRealTime) {
 }
 
 TEST_F(AdBoost, AVideoThatEndsAfterThePanelClosedBooksItsBoostOnce) {
-    OpenSide(4);
+    OpenSide(Panel::PanelAdBoost);
     ASSERT_TRUE(Click(kWindow + "/BtnBoostNow"));
     ASSERT_TRUE(Click(kWindow + "/BtnCross"));
     EXPECT_EQ(sounds.back(), "crossButton");
     Advance(0.5);
-    EXPECT_EQ(OpenPanel(4), nullptr);
+    EXPECT_EQ(OpenPanel(Panel::PanelAdBoost), nullptr);
     EXPECT_NEAR(Ahead(), 4 * kHour, 1);
     EXPECT_TRUE(BoostManager::SharedManager()->isBoostEnable) << "the boost label runs";
 }

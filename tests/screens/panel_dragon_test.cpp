@@ -66,7 +66,7 @@ TEST_F(DragonShopTest, BuyingPlacesTheCreatureOnTheFloorThatOpenedTheShop) {
     UnlockFloors(2, false);
     ASSERT_TRUE(Click(FloorPath(1, "Container/BtnBuy")));
     Advance(0.1);
-    ASSERT_NE(OpenPanel(5), nullptr);
+    ASSERT_NE(OpenPanel(Panel::PanelDragon), nullptr);
     EXPECT_EQ(Text(kShop + "/Window/LblBucks"), std::to_string(Gems()));
     EXPECT_FALSE(Shown(kShop + "/Window/LblNoFloor"));
 
@@ -81,7 +81,7 @@ TEST_F(DragonShopTest, BuyingPlacesTheCreatureOnTheFloorThatOpenedTheShop) {
     sounds.clear();
     ASSERT_TRUE(Click(row + "/BtnBuy"));
     EXPECT_EQ(Gems(), gems - 20);
-    EXPECT_EQ(OpenPanel(5), nullptr);
+    EXPECT_EQ(OpenPanel(Panel::PanelDragon), nullptr);
     EXPECT_EQ(sounds, std::vector<std::string>{"crossButton"});  // no creature sounds are set
     EXPECT_TRUE(ProductData::IsMyProductById(2810));
     EXPECT_FALSE(Floor(0).HasDragon());
@@ -119,8 +119,8 @@ TEST_F(DragonShopTest, TooFewGemsOpensTheFreeGemPanelAndSellsNothing) {
     Advance(0.1);
     SetGems(19);
     ASSERT_TRUE(Click(kShop + "/Window/Scroller/Content/Cell0/BtnBuy"));
-    EXPECT_NE(OpenPanel(154), nullptr);
-    EXPECT_NE(OpenPanel(5), nullptr);  // the shop stays open
+    EXPECT_NE(OpenPanel(Panel::PanelGetFreeGemPopup), nullptr);
+    EXPECT_NE(OpenPanel(Panel::PanelDragon), nullptr);  // the shop stays open
     EXPECT_EQ(Gems(), 19);
     EXPECT_FALSE(Floor(0).HasDragon());
     EXPECT_FALSE(ProductData::IsMyProductById(2810));
@@ -135,7 +135,7 @@ TEST_F(DragonShopTest, MenuShopPlacesOnTheFirstFreeUnlockedFloor) {
     ASSERT_TRUE(Click(FloorPath(2, "Container/BtnBuy")));
     Advance(0.1);
     ASSERT_TRUE(Click(kShop + "/Window/BtnCross"));
-    ASSERT_EQ(OpenPanel(5), nullptr);
+    ASSERT_EQ(OpenPanel(Panel::PanelDragon), nullptr);
 
     ASSERT_TRUE(Click(kMenuDragon));
     Advance(0.1);
@@ -162,7 +162,7 @@ TEST_F(DragonShopTest, MenuShopWithoutAFreeFloorSaysSoAndSellsNothing) {
     shop->BuyBtnCallBack(0);  // even when called directly
     EXPECT_EQ(Gems(), gems);
     EXPECT_FALSE(ProductData::IsMyProductById(2810));
-    EXPECT_NE(OpenPanel(5), nullptr);
+    EXPECT_NE(OpenPanel(Panel::PanelDragon), nullptr);
 }
 
 }  // namespace

@@ -14,11 +14,13 @@ namespace panelstest {
 
 class PanelGame : public chaintest::ChainGame {
   protected:
-    static constexpr int kSidePanels[] = {4, 6, 7, 9, 153, 154};
+    static constexpr Panel kSidePanels[] = {Panel::PanelAdBoost, Panel::PanelPgBoard,     Panel::PanelJackpot,
+                                            Panel::Panel100x,    Panel::PanelInstantCash, Panel::PanelGetFreeGemPopup};
 
     PanelGame() {
         panel_templates::RegisterPanels(panels);
-        for (int id : kSidePanels) panels.Register(id, "Side" + std::to_string(id), [](engine::Node&) {});
+        for (Panel id : kSidePanels)
+            panels.Register(PanelNo(id), "Side" + std::to_string(PanelNo(id)), [](engine::Node&) {});
     }
 
     // Starts the game with the resource bar on its node, and runs its first frame.
@@ -29,7 +31,7 @@ class PanelGame : public chaintest::ChainGame {
         world->Tick(0.0);
     }
 
-    engine::Node* OpenPanel(int id) { return scene.ui->Slot(id); }
+    engine::Node* OpenPanel(Panel id) { return scene.ui->Slot(PanelNo(id)); }
     int Gems() { return ResourcesData::sharedManager().AmountOfResources(3); }
     void SetGems(int amount) { ResourcesData::sharedManager().AddResource(3, amount - Gems(), true); }
     std::string Text(const std::string& path) {

@@ -46,7 +46,7 @@ TEST_F(ResourceBarTest, SideButtonsShowByUnlockedFloorsAndIncome) {
 }
 
 TEST_F(ResourceBarTest, EachSideButtonPlaysItsSoundAndOpensItsPanel) {
-    Hub().SetTutorialIndex(9);
+    Hub().SetTutorialStep(TutorialStep::Over);
     Open();
     UnlockFloors(5, true);
     bar->UpdateResourceBar();
@@ -54,11 +54,12 @@ TEST_F(ResourceBarTest, EachSideButtonPlaysItsSoundAndOpensItsPanel) {
     struct Row {
         const char* button;
         const char* sound;  // empty: silent
-        int panel;
+        Panel panel;
     };
     const Row table[] = {
-        {"AdBoost", "boost", 4},     {"BtnPgBoard", "freeReward", 6}, {"BtnWizard", "tapButton", 7},
-        {"Btn100x", "tapButton", 9}, {"BtnInstantCash", "", 153},
+        {"AdBoost", "boost", Panel::PanelAdBoost},       {"BtnPgBoard", "freeReward", Panel::PanelPgBoard},
+        {"BtnWizard", "tapButton", Panel::PanelJackpot}, {"Btn100x", "tapButton", Panel::Panel100x},
+        {"BtnInstantCash", "", Panel::PanelInstantCash},
     };
     for (const Row& row : table) {
         SCOPED_TRACE(row.button);

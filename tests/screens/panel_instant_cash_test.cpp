@@ -20,7 +20,7 @@ class InstantCash : public SideActivityGame {
     void SetUp() override {
         OpenWithAds();
         SetIncome(10);
-        OpenSide(153);
+        OpenSide(Panel::PanelInstantCash);
     }
     std::string Row(int i) { return kRows + "/Offer" + std::to_string(i); }
     std::string Buy(int i) { return Row(i) + "/btnBuyBtn"; }
@@ -33,7 +33,7 @@ class InstantCash : public SideActivityGame {
         Open();
         StartAds();
         SetCash("0");
-        OpenSide(153);
+        OpenSide(Panel::PanelInstantCash);
     }
 };
 
@@ -100,7 +100,7 @@ TEST_F(InstantCash, APaidOfferWithTooFewGemsOpensTheFreeGemPanelAndStaysUsable) 
     SetGems(9);
     ASSERT_TRUE(Click(Buy(1)));
     world->Tick(0.0);
-    EXPECT_NE(OpenPanel(154), nullptr);
+    EXPECT_NE(OpenPanel(Panel::PanelGetFreeGemPopup), nullptr);
     EXPECT_EQ(Gems(), 9);
     EXPECT_EQ(Cash(), "0");
     EXPECT_TRUE(Usable(1));
@@ -117,9 +117,9 @@ TEST_F(InstantCash, AVideoThatEndsAfterThePanelClosedPaysAndStampsOnce) {
     ASSERT_TRUE(Click(Buy(2)));
     ASSERT_TRUE(Click(kPanel + "/Window/btnCross"));
     Advance(0.5);
-    EXPECT_EQ(OpenPanel(153), nullptr);
+    EXPECT_EQ(OpenPanel(Panel::PanelInstantCash), nullptr);
     EXPECT_EQ(Cash(), "18000");
-    OpenSide(153);
+    OpenSide(Panel::PanelInstantCash);
     EXPECT_FALSE(Usable(2)) << "the cooldown was stamped";
 }
 

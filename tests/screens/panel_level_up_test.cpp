@@ -15,7 +15,7 @@ TEST_F(WorkerHousePanelTest, ShowsFiveFiguresOfTheWorkerHouse) {
     Open();
     ASSERT_TRUE(Click("Playfield/MenuStrip/BtnLevelUp"));
     Advance(0.1);
-    ASSERT_NE(OpenPanel(2), nullptr);
+    ASSERT_NE(OpenPanel(Panel::PanelLevelUp), nullptr);
     EXPECT_EQ(Text(kPanel + "/Window/LblPanelName"), "Worker House Level 1");
     EXPECT_EQ(Text(kPanel + "/Window/BtnUpdate/LblUpdatePrice"), "200a");
     // The worker house at level 1: mining speed 10, capacity 100, reward 1000, one miner
@@ -40,7 +40,7 @@ TEST_F(WorkerHousePanelTest, SteppingWithOneItemStaysOnItAndKeepsAddingTheSums) 
     Open();
     ASSERT_TRUE(Click("Playfield/MenuStrip/BtnLevelUp"));
     Advance(0.1);
-    auto* panel = OpenPanel(2)->GetComponent<PanelLevelUp>();
+    auto* panel = OpenPanel(Panel::PanelLevelUp)->GetComponent<PanelLevelUp>();
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->itemIdleData.size(), 1u);
     for (const char* button : {"BtnLeft", "BtnRight"}) {
@@ -52,7 +52,7 @@ TEST_F(WorkerHousePanelTest, SteppingWithOneItemStaysOnItAndKeepsAddingTheSums) 
     // The rows are built only when the panel opens.
     EXPECT_EQ(Text(kPanel + "/Window/Properties/Row4/LblCoinPerSec"), "1");
     EXPECT_TRUE(Click(kPanel + "/Window/BtnUpdate"));
-    EXPECT_NE(OpenPanel(2), nullptr);
+    EXPECT_NE(OpenPanel(Panel::PanelLevelUp), nullptr);
 }
 
 TEST_F(WorkerHousePanelTest, BothCloseButtonsCloseIt) {
@@ -60,9 +60,9 @@ TEST_F(WorkerHousePanelTest, BothCloseButtonsCloseIt) {
     for (const char* close : {"Window/BtnCross", "BtnCrossBack"}) {
         ASSERT_TRUE(Click("Playfield/MenuStrip/BtnLevelUp"));
         Advance(0.1);
-        ASSERT_NE(OpenPanel(2), nullptr);
+        ASSERT_NE(OpenPanel(Panel::PanelLevelUp), nullptr);
         ASSERT_TRUE(Click(kPanel + "/" + close)) << close;
-        EXPECT_EQ(OpenPanel(2), nullptr) << close;
+        EXPECT_EQ(OpenPanel(Panel::PanelLevelUp), nullptr) << close;
     }
 }
 

@@ -49,11 +49,11 @@ class SideActivityGame : public panelstest::PanelGame {
     }
 
     // Opens a panel as its resource-bar button would, and runs the frame that starts it.
-    std::string OpenSide(int id) {
-        scene.ui->LoadStorePanel(id);
+    std::string OpenSide(Panel id) {
+        scene.ui->LoadStorePanel(PanelNo(id));
         world->Tick(0.0);
         engine::Node* panel = OpenPanel(id);
-        return panel ? panel->Path() : "<panel " + std::to_string(id) + " not open>";
+        return panel ? panel->Path() : "<panel " + std::to_string(PanelNo(id)) + " not open>";
     }
     template <class T>
     T* Part(const std::string& path) {

@@ -12,7 +12,8 @@
 namespace sidetest {
 namespace {
 
-const int kPanels[] = {4, 6, 7, 9, 153, 154};
+const Panel kPanels[] = {Panel::PanelAdBoost, Panel::PanelPgBoard,     Panel::PanelJackpot,
+                         Panel::Panel100x,    Panel::PanelInstantCash, Panel::PanelGetFreeGemPopup};
 
 // The paths of the "Side activities" section of docs/automation.md that exist whenever
 // their panel is open, with each placeholder as written.
@@ -55,7 +56,7 @@ class SideActivities : public SideActivityGame {
 TEST_F(SideActivities, EveryDocumentedPathExistsAndEveryButtonIsDocumented) {
     OpenWithAds();
     SetIncome(10);
-    for (int id : kPanels) OpenSide(id);
+    for (Panel id : kPanels) OpenSide(id);
     Advance(1.0);  // the board's chests
     const auto paths = DocumentedPaths();
     ASSERT_GT(paths.size(), 80u);
@@ -72,7 +73,7 @@ TEST_F(SideActivities, EveryDocumentedPathExistsAndEveryButtonIsDocumented) {
         EXPECT_NE(world->Find(concrete), nullptr) << path;
     }
     std::set<std::string> buttons;
-    for (int id : kPanels) CollectButtons(*OpenPanel(id), buttons);
+    for (Panel id : kPanels) CollectButtons(*OpenPanel(id), buttons);
     for (const auto& button : buttons) EXPECT_TRUE(documented.count(button)) << button << " is not documented";
 }
 
@@ -83,13 +84,13 @@ TEST_F(SideActivities, TheResourceBarsButtonsOpenTheirPanels) {
     bar->BtnWizard->GetNode().SetActive(true);  // its turn on the bar
     const struct {
         const char* button;
-        int panel;
+        Panel panel;
         const char* name;
-    } cases[] = {{"AdBoost", 4, "PanelAdBoost"},
-                 {"BtnPgBoard", 6, "PanelPgBoard"},
-                 {"BtnWizard", 7, "PanelJackpot"},
-                 {"Btn100x", 9, "Panel100X"},
-                 {"BtnInstantCash", 153, "PanelInstantCash"}};
+    } cases[] = {{"AdBoost", Panel::PanelAdBoost, "PanelAdBoost"},
+                 {"BtnPgBoard", Panel::PanelPgBoard, "PanelPgBoard"},
+                 {"BtnWizard", Panel::PanelJackpot, "PanelJackpot"},
+                 {"Btn100x", Panel::Panel100x, "Panel100X"},
+                 {"BtnInstantCash", Panel::PanelInstantCash, "PanelInstantCash"}};
     for (const auto& c : cases) {
         ASSERT_TRUE(Click(std::string("Playfield/ResourceBar/") + c.button)) << c.button;
         world->Tick(0.0);
@@ -104,16 +105,16 @@ TEST_F(SideActivities, EachVideoRequestNamesItsPlacement) {
     SetIncome(10);
     engine::Prefs::SetInt("puzzleGameUnlockedKeysAmount", 0);
     const struct {
-        int panel;
+        Panel panel;
         const char* button;
         const char* placement;
     } cases[] = {
-        {4, "PanelAdBoost/Window/BtnBoostNow", "AdBoostPanel"},
-        {6, "PanelPgBoard/KeyAdWatchHolder/adWatchBtn", "PGBoard"},
-        {7, "PanelJackpot/Window/BtnAdWatch", "JackpotPanel"},
-        {9, "Panel100X/objHolder/Window/objUNWatched/btnWatch", "Panel100X"},
-        {153, "PanelInstantCash/Window/container/Offer2/btnBuyBtn", "PanelOffLineEarning"},
-        {154, "PanelGetFreeGemPopup/Window/btnGetFreeGem", "PanelGetFreeGem"},
+        {Panel::PanelAdBoost, "PanelAdBoost/Window/BtnBoostNow", "AdBoostPanel"},
+        {Panel::PanelPgBoard, "PanelPgBoard/KeyAdWatchHolder/adWatchBtn", "PGBoard"},
+        {Panel::PanelJackpot, "PanelJackpot/Window/BtnAdWatch", "JackpotPanel"},
+        {Panel::Panel100x, "Panel100X/objHolder/Window/objUNWatched/btnWatch", "Panel100X"},
+        {Panel::PanelInstantCash, "PanelInstantCash/Window/container/Offer2/btnBuyBtn", "PanelOffLineEarning"},
+        {Panel::PanelGetFreeGemPopup, "PanelGetFreeGemPopup/Window/btnGetFreeGem", "PanelGetFreeGem"},
     };
     for (const auto& c : cases) {
         OpenSide(c.panel);

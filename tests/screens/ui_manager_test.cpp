@@ -21,20 +21,20 @@ class UIManagerPanels : public ChainGame {
 };
 
 TEST_F(UIManagerPanels, PanelNineIsShownAgainWhileEveryOtherPanelOpensANewCopy) {
-    scene.ui->LoadStorePanel(9);
-    engine::Node* first = scene.ui->Slot(9);
+    scene.ui->LoadStorePanel(PanelNo(Panel::Panel100x));
+    engine::Node* first = scene.ui->Slot(PanelNo(Panel::Panel100x));
     ASSERT_NE(first, nullptr);
     first->Children().front()->SetActive(false);  // the panel hid its content
-    scene.ui->LoadStorePanel(9);
+    scene.ui->LoadStorePanel(PanelNo(Panel::Panel100x));
     EXPECT_EQ(Copies("Panel100X"), 1);
-    EXPECT_EQ(scene.ui->Slot(9), first);
+    EXPECT_EQ(scene.ui->Slot(PanelNo(Panel::Panel100x)), first);
     EXPECT_TRUE(first->Children().front()->ActiveSelf());
 
-    scene.ui->LoadStorePanel(4);
-    engine::Node* older = scene.ui->Slot(4);
-    scene.ui->LoadStorePanel(4);
+    scene.ui->LoadStorePanel(PanelNo(Panel::PanelAdBoost));
+    engine::Node* older = scene.ui->Slot(PanelNo(Panel::PanelAdBoost));
+    scene.ui->LoadStorePanel(PanelNo(Panel::PanelAdBoost));
     EXPECT_EQ(Copies("PanelAdBoost"), 2);
-    EXPECT_NE(scene.ui->Slot(4), older) << "the slot holds the newest copy";
+    EXPECT_NE(scene.ui->Slot(PanelNo(Panel::PanelAdBoost)), older) << "the slot holds the newest copy";
 
     for (int id : {1, 10, 120, 155}) scene.ui->LoadStorePanel(id);
     EXPECT_EQ(scene.uiCanvas->Children().size(), 3u) << "other numbers open nothing";
@@ -48,8 +48,8 @@ TEST_F(UIManagerPanels, StartUpBuildsOneFloorPerStationAndTheHooksReachTheScreen
         EXPECT_EQ(Floor(i).GetNode().Name(), std::to_string(Floor(i).myIdleItemData->myItem->idle_my_item_id));
     }
     EXPECT_TRUE(scene.floors->myActiveContents.empty());
-    ScreenHooks::LoadStorePanel(4);
-    EXPECT_NE(scene.ui->Slot(4), nullptr);
+    ScreenHooks::LoadStorePanel(PanelNo(Panel::PanelAdBoost));
+    EXPECT_NE(scene.ui->Slot(PanelNo(Panel::PanelAdBoost)), nullptr);
 }
 
 TEST_F(UIManagerPanels, TheFirstFrameAfterAStartShowsWhatTheSavedFloorsAllow) {

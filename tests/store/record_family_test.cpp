@@ -114,7 +114,9 @@ TEST_F(RecordFamilyTest, WalletRowUpdatesRefreshTheResourceBar) {
          "INSERT INTO idle_resources (resid, amount) VALUES (1001, '5');"
          "INSERT INTO resources (resid, amount) VALUES (3, 24);");
     int refreshes = 0;
-    ScreenHooks::Install({.refreshResourceBar = [&] { ++refreshes; }});
+    ScreenHooks::Table hooks;
+    hooks.refreshResourceBar = [&] { ++refreshes; };
+    ScreenHooks::Install(hooks);
     const auto cash = DBIdleResources::GetAllIdleResources().at(0);
     cash->amount = "700";
     cash->updateDatabase();

@@ -9,8 +9,8 @@ namespace panel_templates {
 using namespace node_kit;
 
 void RegisterPanels(PanelTemplateRegistry& panels) {
-    panels.Register(static_cast<int>(Panel::PanelLevelUp), "PanelLevelUp", BuildLevelUp);
-    panels.Register(static_cast<int>(Panel::PanelDragon), "PanelDragon", BuildDragonShop);
+    panels.Register(PanelNo(Panel::PanelLevelUp), "PanelLevelUp", BuildLevelUp);
+    panels.Register(PanelNo(Panel::PanelDragon), "PanelDragon", BuildDragonShop);
 }
 
 engine::Node& Window(engine::Node& panel, engine::Vec2 size, bool backdropButton) {

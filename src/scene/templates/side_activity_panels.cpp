@@ -75,12 +75,12 @@ void BuildOfferRow(engine::Node& parent) {
 
 void RegisterSideActivityPanels(PanelTemplateRegistry& panels) {
     using namespace side_activity_panels;
-    panels.Register(static_cast<int>(Panel::PanelAdBoost), "PanelAdBoost", BuildAdBoost);
-    panels.Register(static_cast<int>(Panel::PanelPgBoard), "PanelPgBoard", pg_board_template::Build);
-    panels.Register(static_cast<int>(Panel::PanelJackpot), "PanelJackpot", BuildJackpot);
-    panels.Register(static_cast<int>(Panel::Panel100x), "Panel100X", Build100X);
-    panels.Register(static_cast<int>(Panel::PanelInstantCash), "PanelInstantCash", BuildInstantCash);
-    panels.Register(static_cast<int>(Panel::PanelGetFreeGemPopup), "PanelGetFreeGemPopup", BuildGetFreeGem);
+    panels.Register(PanelNo(Panel::PanelAdBoost), "PanelAdBoost", BuildAdBoost);
+    panels.Register(PanelNo(Panel::PanelPgBoard), "PanelPgBoard", pg_board_template::Build);
+    panels.Register(PanelNo(Panel::PanelJackpot), "PanelJackpot", BuildJackpot);
+    panels.Register(PanelNo(Panel::Panel100x), "Panel100X", Build100X);
+    panels.Register(PanelNo(Panel::PanelInstantCash), "PanelInstantCash", BuildInstantCash);
+    panels.Register(PanelNo(Panel::PanelGetFreeGemPopup), "PanelGetFreeGemPopup", BuildGetFreeGem);
 }
 
 namespace side_activity_panels {
