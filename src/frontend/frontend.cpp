@@ -11,7 +11,7 @@
 #include "engine/world.h"
 #include "frontend/canvas.h"
 #include "frontend/frame_pacer.h"
-#include "frontend/pointer_router.h"
+#include "frontend/player_pointer.h"
 #include "frontend/scene_renderer.h"
 #include "frontend/screenshot.h"
 #include "frontend/sdl_session.h"
@@ -44,7 +44,7 @@ void RunFrames(engine::World& world, const GameWindow& opened, const WindowOptio
     Canvas canvas(renderer);
     TextCache text(renderer, options.fontFile);
     SceneRenderer scene(canvas, text);
-    PointerRouter pointer;
+    PlayerPointer pointer(world, [&world](std::function<void()> event) { world.Post(std::move(event)); });
     // Opens the audio device and makes the clips in the background: the first frame
     // does not wait for them.
     SoundPlayer sound(SoundPlayer::GameClips());
@@ -53,7 +53,7 @@ void RunFrames(engine::World& world, const GameWindow& opened, const WindowOptio
         scene.SetPressed(pointer.Pressed());
         scene.Draw(w);
     });
-    WindowInput input(opened.window.get(), renderer, scene, pointer, sound, world);
+    WindowInput input(opened.window.get(), renderer, pointer, sound);
     FramePacer pacer(kFramesPerSecond);
     WindowStats stats{opened.renderer.name, 0, std::nullopt};
 

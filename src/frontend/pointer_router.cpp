@@ -6,7 +6,6 @@
 #include "engine/scroll_area.h"
 #include "engine/scroll_list.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 
 namespace frontend {
 
@@ -18,14 +17,15 @@ bool IsAncestor(const engine::Node* maybeAncestor, const engine::Node* node) {
 }
 }  // namespace
 
+const HitArea* PointerRouter::TopAt(Point pixel, const std::vector<HitArea>& areas) {
+    for (auto it = areas.rbegin(); it != areas.rend(); ++it)
+        if (it->kind != HitArea::Kind::Scroll && it->node && it->Contains(pixel)) return &*it;
+    return nullptr;
+}
+
 PointerRouter::Found PointerRouter::Find(Point pixel, const std::vector<HitArea>& areas) {
     Found found;
-    const HitArea* top = nullptr;
-    for (auto it = areas.rbegin(); it != areas.rend(); ++it) {
-        if (it->kind == HitArea::Kind::Scroll || !it->node || !it->Contains(pixel)) continue;
-        top = &*it;
-        break;
-    }
+    const HitArea* top = TopAt(pixel, areas);
     if (top && top->kind != HitArea::Kind::Blocker) found.target = top;
     for (auto it = areas.rbegin(); it != areas.rend(); ++it) {
         if (it->kind != HitArea::Kind::Scroll || !it->node || !it->Contains(pixel)) continue;
@@ -48,18 +48,21 @@ void PointerRouter::Down(Point pixel, const std::vector<HitArea>& areas, float p
     scroll_ = found.scroll ? found.scroll->node : engine::Weak<engine::Node>{};
 }
 
-void PointerRouter::Move(Point pixel, engine::World& world) {
+void PointerRouter::Move(Point pixel) {
     if (!held_) return;
-    if (!dragging_ && std::hypot(pixel.x - down_.x, pixel.y - down_.y) / pixelsPerUnit_ > kDragThreshold)
+    if (!dragging_ && std::hypot(pixel.x - down_.x, pixel.y - down_.y) / pixelsPerUnit_ > kDragThreshold) {
+        // The list follows the finger from where it pressed, not from where it counted as a drag.
         dragging_ = true;
+        last_ = down_;
+    }
     if (dragging_) {
         // The finger going up pulls the column up: later floors come into view.
-        ScrollBy(scroll_, (last_.y - pixel.y) / pixelsPerUnit_, world);
+        ScrollBy(scroll_, (last_.y - pixel.y) / pixelsPerUnit_);
     }
     last_ = pixel;
 }
 
-void PointerRouter::Up(Point pixel, const std::vector<HitArea>& areas, engine::World& world) {
+void PointerRouter::Up(Point pixel, const std::vector<HitArea>& areas) {
     if (!held_) return;
     held_ = false;
     if (dragging_) return;
@@ -67,7 +70,7 @@ void PointerRouter::Up(Point pixel, const std::vector<HitArea>& areas, engine::W
     if (!found.target || found.target->node.Get() != target_.Get()) return;  // slid off
     const engine::Weak<engine::Node> node = target_;
     const HitArea::Kind kind = kind_;
-    world.Post([node, kind] {
+    deliver_([node, kind] {
         engine::Node* n = node.Get();
         if (!n || n->IsDestroyed()) return;
         if (kind == HitArea::Kind::Button) {
@@ -78,14 +81,14 @@ void PointerRouter::Up(Point pixel, const std::vector<HitArea>& areas, engine::W
     });
 }
 
-void PointerRouter::Wheel(float notches, Point pixel, const std::vector<HitArea>& areas, engine::World& world) {
+void PointerRouter::Wheel(float notches, Point pixel, const std::vector<HitArea>& areas) {
     const Found found = Find(pixel, areas);
-    if (found.scroll) ScrollBy(found.scroll->node, -notches * kWheelStep, world);
+    if (found.scroll) ScrollBy(found.scroll->node, -notches * kWheelStep);
 }
 
-void PointerRouter::ScrollBy(const engine::Weak<engine::Node>& list, float delta, engine::World& world) {
+void PointerRouter::ScrollBy(const engine::Weak<engine::Node>& list, float delta) {
     if (!list || delta == 0) return;
-    world.Post([list, delta] {
+    deliver_([list, delta] {
         engine::Node* n = list.Get();
         if (!n || n->IsDestroyed()) return;
         if (auto* scroll = n->GetComponent<engine::ScrollList>())

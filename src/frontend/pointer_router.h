@@ -1,30 +1,35 @@
 #pragma once
 // Mouse and touch to game input: a tap on the topmost button or clickable under the
 // pointer (a panel's backdrop stops it), drags and the wheel scroll the list or area beneath.
+// It knows nothing of windows: the caller hands it output pixels and the scene's hit areas.
+#include <functional>
 #include <vector>
 
 #include "engine/lifetime.h"
-#include "frontend/affine.h"
-#include "frontend/scene_renderer.h"
-
-namespace engine {
-class Node;
-class World;
-}  // namespace engine
+#include "frontend/scene_map.h"
 
 namespace frontend {
 
 class PointerRouter {
   public:
+    // How the game gets what the pointer did: the window posts it to the next frame,
+    // the automation runs it at once.
+    using Deliver = std::function<void(std::function<void()>)>;
+    explicit PointerRouter(Deliver deliver) : deliver_(std::move(deliver)) {}
+
     // pixelsPerUnit: output pixels per reference pixel, for the drag threshold and scrolling.
     void Down(Point pixel, const std::vector<HitArea>& areas, float pixelsPerUnit);
-    void Move(Point pixel, engine::World& world);
-    void Up(Point pixel, const std::vector<HitArea>& areas, engine::World& world);
-    void Wheel(float notches, Point pixel, const std::vector<HitArea>& areas, engine::World& world);
+    void Move(Point pixel);
+    void Up(Point pixel, const std::vector<HitArea>& areas);
+    void Wheel(float notches, Point pixel, const std::vector<HitArea>& areas);
 
     // The button held down, for its pressed look; null while dragging.
     const engine::Node* Pressed() const;
     bool Held() const { return held_; }
+
+    // What a tap at the pixel reaches: the topmost button or clickable, or the backdrop
+    // that stops it; null when nothing is there.
+    static const HitArea* TopAt(Point pixel, const std::vector<HitArea>& areas);
 
     static constexpr float kDragThreshold = 14;  // reference pixels
     static constexpr float kWheelStep = 120;     // reference pixels a notch
@@ -35,8 +40,9 @@ class PointerRouter {
         const HitArea* scroll = nullptr;
     };
     static Found Find(Point pixel, const std::vector<HitArea>& areas);
-    static void ScrollBy(const engine::Weak<engine::Node>& list, float delta, engine::World& world);
+    void ScrollBy(const engine::Weak<engine::Node>& list, float delta);
 
+    Deliver deliver_;
     bool held_ = false, dragging_ = false;
     Point down_{}, last_{};
     float pixelsPerUnit_ = 1;

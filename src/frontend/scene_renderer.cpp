@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "effects/camera.h"
 #include "effects/material_renderer.h"
 #include "effects/projector.h"
 #include "engine/node.h"
-#include "engine/scroll_area.h"
-#include "engine/scroll_list.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "frontend/art.h"
+#include "frontend/draw_order.h"
 #include "frontend/painter.h"
 
 namespace frontend {
@@ -29,38 +27,16 @@ const engine::Animator* NearestAnimator(const engine::Node& node) {
     return nullptr;
 }
 
-// Camera field of view as a zoom: the phone's 70 degrees is 1.
-float ZoomFor(float fieldOfView) {
-    const float half = std::clamp(fieldOfView, 10.0f, 170.0f) * 0.5f * 0.01745329f;
-    return std::tan(35.0f * 0.01745329f) / std::tan(half);
-}
-
 }  // namespace
 
 SDL_Rect PixelBounds(const Placement& placed) {
-    const LocalRect& r = placed.rect;
-    const Point corners[] = {placed.toPixels.Apply({r.x0, r.y0}), placed.toPixels.Apply({r.x1, r.y0}),
-                             placed.toPixels.Apply({r.x0, r.y1}), placed.toPixels.Apply({r.x1, r.y1})};
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const Point& c : corners) {
-        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-    }
-    const int x0 = static_cast<int>(std::floor(minX)), y0 = static_cast<int>(std::floor(minY));
-    return {x0, y0, static_cast<int>(std::ceil(maxX)) - x0, static_cast<int>(std::ceil(maxY)) - y0};
-}
-
-bool HitArea::Contains(Point pixel) const {
-    const SDL_Point p{static_cast<int>(pixel.x), static_cast<int>(pixel.y)};
-    if (!SDL_PointInRect(&p, &clip)) return false;
-    const Point local = toLocal.Apply(pixel);
-    return local.x >= std::min(rect.x0, rect.x1) && local.x <= std::max(rect.x0, rect.x1) &&
-           local.y >= std::min(rect.y0, rect.y1) && local.y <= std::max(rect.y0, rect.y1);
+    const PixelRect box = BoundsOf(placed);
+    const int x0 = static_cast<int>(std::floor(box.x0)), y0 = static_cast<int>(std::floor(box.y0));
+    return {x0, y0, static_cast<int>(std::ceil(box.x1)) - x0, static_cast<int>(std::ceil(box.y1)) - y0};
 }
 
 void SceneRenderer::Draw(engine::World& world) {
     canvas_.BeginFrame(kBackground);
-    hits_.clear();
     clipStack_.assign(1, SDL_Rect{0, 0, canvas_.Width(), canvas_.Height()});
     const Placement root = RootPlacement(ScreenMap(canvas_.Width(), canvas_.Height()));
     const double time = world.Clock().Time();
@@ -73,59 +49,30 @@ void SceneRenderer::Draw(engine::World& world) {
     text_.EndFrame();
 }
 
-void SceneRenderer::Record(HitArea::Kind kind, const engine::Node& node, const Placement& placed) {
-    if (!placed.toPixels.Invertible()) return;
-    hits_.push_back({kind, engine::Weak<engine::Node>(const_cast<engine::Node*>(&node)), placed.toPixels.Inverse(),
-                     placed.rect, clipStack_.back()});
-}
-
 void SceneRenderer::DrawNode(const engine::Node& node, const Placement& parent, double time) {
-    if (!node.ActiveSelf() || node.IsDestroyed()) return;
-    Placement placed = PlaceChild(parent, node);
-    if (auto* camera = node.GetComponent<Camera>(); camera && camera->Enabled()) {
-        const float zoom = ZoomFor(camera->fieldOfView);
-        placed.toPixels = placed.toPixels * Affine::Scale(zoom, zoom);
-    }
+    if (!Drawn(node)) return;
+    Placement placed = PlaceForDraw(parent, node);
     auto* button = node.GetComponent<engine::Button>();
     if (button && button->Enabled() && pressed_ == &node) {
         // Pressed: sunk a little into the screen.
         const float s = placed.toPixels.ScaleY();
         placed.toPixels = Affine::Translate(0, 5 * s) * placed.toPixels * Affine::Scale(0.97f, 0.97f);
     }
+    const ChildSpace space = ChildSpaceOf(node, placed);
 
     DrawExtras(node, placed, time);
     DrawImage(node, placed, time);
     DrawLabel(node, placed);
 
-    if (button && button->Enabled()) Record(HitArea::Kind::Button, node, placed);
-    if (auto* clickable = node.GetComponent<engine::Clickable>(); clickable && clickable->Enabled())
-        Record(HitArea::Kind::Clickable, node, placed);
-    if (auto* image = node.GetComponent<engine::Image>(); image && image->Enabled() && image->raycastTarget)
-        Record(HitArea::Kind::Blocker, node, placed);
-
-    auto* list = node.GetComponent<engine::ScrollList>();
-    auto* area = node.GetComponent<engine::ScrollArea>();
-    if (area && !area->Enabled()) area = nullptr;
-    const bool clips = (list && list->Enabled()) || area;
-    if (clips) {
-        Record(HitArea::Kind::Scroll, node, placed);
+    if (space.clips) {
         SDL_Rect both{};
-        Placement view = placed;
-        if (area) view.rect.y1 += area->ShownAboveTop();
-        const SDL_Rect bounds = PixelBounds(view);
+        const SDL_Rect bounds = PixelBounds(space.viewport);
         if (!SDL_IntersectRect(&clipStack_.back(), &bounds, &both)) both = {0, 0, 0, 0};
         clipStack_.push_back(both);
         canvas_.PushClip(both);
     }
-    // An area's children keep their own places; the offset only moves where they show.
-    Placement inner = placed;
-    if (area) inner.toPixels = placed.toPixels * Affine::Translate(0, area->ScrollPosition());
-    // Shadows cast on the ground go below the model they belong to.
-    for (const auto& child : node.Children())
-        if (child->GetComponent<Projector>()) DrawNode(*child, inner, time);
-    for (const auto& child : node.Children())
-        if (!child->GetComponent<Projector>()) DrawNode(*child, inner, time);
-    if (clips) {
+    ForEachChildInDrawOrder(node, [&](const engine::Node& child) { DrawNode(child, space.inner, time); });
+    if (space.clips) {
         canvas_.PopClip();
         clipStack_.pop_back();
     }
@@ -151,8 +98,8 @@ void SceneRenderer::DrawExtras(const engine::Node& node, const Placement& placed
 }
 
 void SceneRenderer::DrawImage(const engine::Node& node, const Placement& placed, double time) {
+    if (!PaintsImage(node)) return;
     auto* image = node.GetComponent<engine::Image>();
-    if (!image || !image->Enabled() || image->color.a <= 0.002f) return;
     const SDL_Rect bounds = PixelBounds(placed);
     if (!canvas_.Visible(bounds)) return;
 
@@ -202,8 +149,8 @@ void SceneRenderer::DrawImage(const engine::Node& node, const Placement& placed,
 }
 
 void SceneRenderer::DrawLabel(const engine::Node& node, const Placement& placed) {
+    if (!PaintsLabel(node)) return;
     auto* label = node.GetComponent<engine::Label>();
-    if (!label || !label->Enabled() || label->text.empty() || label->color.a <= 0.002f) return;
     const SDL_Rect bounds = PixelBounds(placed);
     if (!canvas_.Visible(bounds)) return;
     const float scale = placed.toPixels.ScaleY();

@@ -1,11 +1,10 @@
 #pragma once
 // Draws the node tree in tree order (a parent, then its children, later siblings on
-// top) and remembers what can be tapped where, in the same order, for the pointer.
+// top). What can be tapped where follows the same rules (frontend/scene_map.h).
 #include <SDL.h>
 
 #include <vector>
 
-#include "engine/lifetime.h"
 #include "frontend/canvas.h"
 #include "frontend/layout.h"
 #include "frontend/text_cache.h"
@@ -17,23 +16,11 @@ class World;
 
 namespace frontend {
 
-struct HitArea {
-    enum class Kind { Button, Clickable, Blocker, Scroll };
-    Kind kind;
-    engine::Weak<engine::Node> node;
-    Affine toLocal;  // output pixels -> the node's space
-    LocalRect rect;
-    SDL_Rect clip;  // the scroll viewport it lies in, or the whole output
-    bool Contains(Point pixel) const;
-};
-
 class SceneRenderer {
   public:
     SceneRenderer(Canvas& canvas, TextCache& text) : canvas_(canvas), text_(text) {}
 
     void Draw(engine::World& world);
-    // Drawn last frame, topmost last.
-    const std::vector<HitArea>& HitAreas() const { return hits_; }
     void SetPressed(const engine::Node* node) { pressed_ = node; }
 
     static constexpr engine::Color kBackground{0.11f, 0.09f, 0.16f, 1};
@@ -43,11 +30,9 @@ class SceneRenderer {
     void DrawImage(const engine::Node& node, const Placement& placed, double time);
     void DrawLabel(const engine::Node& node, const Placement& placed);
     void DrawExtras(const engine::Node& node, const Placement& placed, double time);
-    void Record(HitArea::Kind kind, const engine::Node& node, const Placement& placed);
 
     Canvas& canvas_;
     TextCache& text_;
-    std::vector<HitArea> hits_;
     std::vector<SDL_Rect> clipStack_;
     const engine::Node* pressed_ = nullptr;
 };

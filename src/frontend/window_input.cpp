@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <utility>
 
-#include "effects/pointer_input.h"
-#include "frontend/layout.h"
-#include "frontend/pointer_router.h"
-#include "frontend/scene_renderer.h"
+#include "frontend/player_pointer.h"
 #include "frontend/sound_player.h"
 #include "frontend/window_setup.h"
 
 namespace frontend {
 
 bool WindowInput::Pump() {
-    PointerInput::Current().pressedThisFrame = false;
+    pointer_.FrameSeen();
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    pointer_.SetOutputSize(ow, oh);
     SDL_Event e;
     while (!closed_ && SDL_PollEvent(&e)) Handle(e);
     return !closed_;
@@ -37,30 +37,19 @@ void WindowInput::Handle(const SDL_Event& e) {
 }
 
 void WindowInput::ButtonDown(const SDL_MouseButtonEvent& e) {
-    if (e.button != SDL_BUTTON_LEFT) return;
-    int ow = 1, oh = 1;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    const Point p = ToPixels(e.x, e.y);
-    pointer_.Down(p, scene_.HitAreas(), ScreenMap(ow, oh).a);
-    PointerInput::Current() = {true, true, {p.x, OutputHeight() - p.y, 0}};
+    if (e.button == SDL_BUTTON_LEFT) pointer_.Down(ToPixels(e.x, e.y));
 }
 
 void WindowInput::ButtonUp(const SDL_MouseButtonEvent& e) {
-    if (e.button != SDL_BUTTON_LEFT) return;
-    pointer_.Up(ToPixels(e.x, e.y), scene_.HitAreas(), world_);
-    PointerInput::Current().held = false;
+    if (e.button == SDL_BUTTON_LEFT) pointer_.Up(ToPixels(e.x, e.y));
 }
 
-void WindowInput::Motion(const SDL_MouseMotionEvent& e) {
-    const Point p = ToPixels(e.x, e.y);
-    pointer_.Move(p, world_);
-    PointerInput::Current().position = {p.x, OutputHeight() - p.y, 0};
-}
+void WindowInput::Motion(const SDL_MouseMotionEvent& e) { pointer_.Move(ToPixels(e.x, e.y)); }
 
 void WindowInput::Wheel(const SDL_MouseWheelEvent& e) {
     int mx = 0, my = 0;
     SDL_GetMouseState(&mx, &my);
-    pointer_.Wheel(e.preciseY, ToPixels(mx, my), scene_.HitAreas(), world_);
+    pointer_.Wheel(ToPixels(mx, my), e.preciseY);
 }
 
 void WindowInput::Key(const SDL_KeyboardEvent& e) {
@@ -75,12 +64,6 @@ Point WindowInput::ToPixels(int x, int y) const {
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     return {static_cast<float>(x) * static_cast<float>(ow) / static_cast<float>(std::max(1, ww)),
             static_cast<float>(y) * static_cast<float>(oh) / static_cast<float>(std::max(1, wh))};
-}
-
-float WindowInput::OutputHeight() const {
-    int ow = 1, oh = 1;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    return static_cast<float>(oh);
 }
 
 }  // namespace frontend

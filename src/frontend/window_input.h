@@ -5,21 +5,15 @@
 
 #include "frontend/affine.h"
 
-namespace engine {
-class World;
-}
-
 namespace frontend {
 
-class PointerRouter;
-class SceneRenderer;
+class PlayerPointer;
 class SoundPlayer;
 
 class WindowInput {
   public:
-    WindowInput(SDL_Window* window, SDL_Renderer* renderer, const SceneRenderer& scene, PointerRouter& pointer,
-                SoundPlayer& sound, engine::World& world)
-        : window_(window), renderer_(renderer), scene_(scene), pointer_(pointer), sound_(sound), world_(world) {}
+    WindowInput(SDL_Window* window, SDL_Renderer* renderer, PlayerPointer& pointer, SoundPlayer& sound)
+        : window_(window), renderer_(renderer), pointer_(pointer), sound_(sound) {}
 
     // Handles every waiting event; false once the window has been closed.
     bool Pump();
@@ -35,14 +29,11 @@ class WindowInput {
     void Key(const SDL_KeyboardEvent& e);
     // Window points to output pixels (they differ on high-density displays).
     Point ToPixels(int x, int y) const;
-    float OutputHeight() const;
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
-    const SceneRenderer& scene_;
-    PointerRouter& pointer_;
+    PlayerPointer& pointer_;
     SoundPlayer& sound_;
-    engine::World& world_;
     bool closed_ = false, screenshotWanted_ = false;
 };
 

@@ -17,6 +17,7 @@
 #include "frontend/canvas.h"
 #include "frontend/layout.h"
 #include "frontend/pointer_router.h"
+#include "frontend/scene_map.h"
 #include "frontend/scene_renderer.h"
 #include "frontend/text_cache.h"
 
@@ -207,7 +208,7 @@ TEST(CreatureLooks, DifferentIdsLookDifferentAndAnIdAlwaysTheSame) {
     EXPECT_GE(differentBodies, 36);
 }
 
-// Pointer routing over what was drawn.
+// Pointer routing over what is drawn.
 class PointerTest : public DrawingTest {
   protected:
     engine::Node& ButtonAt(engine::Node& parent, const char* name, engine::Vec2 at, int& clicks) {
@@ -217,11 +218,13 @@ class PointerTest : public DrawingTest {
         return node;
     }
     void Tap(float x, float y) {
-        router.Down(Pixel(x, y), scene->HitAreas(), 0.1f);
-        router.Up(Pixel(x, y), scene->HitAreas(), world);
+        router.Down(Pixel(x, y), Areas(), 0.1f);
+        router.Up(Pixel(x, y), Areas());
         world.Tick(0.01);
     }
-    frontend::PointerRouter router;
+    // What the scene shows now, at this output's size.
+    std::vector<frontend::HitArea> Areas() { return frontend::SceneMap(world, 108, 192).HitAreas(); }
+    frontend::PointerRouter router{[this](std::function<void()> event) { world.Post(std::move(event)); }};
 };
 
 TEST_F(PointerTest, ATapClicksTheTopmostButtonUnlessABackdropCoversIt) {
@@ -249,13 +252,13 @@ TEST_F(PointerTest, SlidingOffOrDraggingClicksNothingAndATapOnAClickableTaps) {
     engine::Node& creature = Box(world.Root(), "Creature", {0, -500}, {200, 200});
     creature.AddComponent<engine::Clickable>().onTap = [&taps] { ++taps; };
     Draw();
-    router.Down(Pixel(0, 0), scene->HitAreas(), 0.1f);
+    router.Down(Pixel(0, 0), Areas(), 0.1f);
     EXPECT_EQ(router.Pressed(), world.Root().Child("Button"));
-    router.Up(Pixel(400, 0), scene->HitAreas(), world);  // released beside it
-    router.Down(Pixel(0, 0), scene->HitAreas(), 0.1f);
-    router.Move(Pixel(0, 60), world);  // a drag of 60 reference pixels
+    router.Up(Pixel(400, 0), Areas());  // released beside it
+    router.Down(Pixel(0, 0), Areas(), 0.1f);
+    router.Move(Pixel(0, 60));  // a drag of 60 reference pixels
     EXPECT_EQ(router.Pressed(), nullptr);
-    router.Up(Pixel(0, 60), scene->HitAreas(), world);
+    router.Up(Pixel(0, 60), Areas());
     world.Tick(0.01);
     EXPECT_EQ(clicks, 0);
     Tap(0, -500);
@@ -279,16 +282,16 @@ TEST_F(PointerTest, DragsAndTheWheelScrollTheListUnderThePointer) {
     Rows rows;
     list.SetSource(&rows);
     Draw();
-    router.Down(Pixel(0, 0), scene->HitAreas(), 0.1f);
-    router.Move(Pixel(0, 150), world);  // the finger goes up 150: later rows come in
-    router.Up(Pixel(0, 150), scene->HitAreas(), world);
+    router.Down(Pixel(0, 0), Areas(), 0.1f);
+    router.Move(Pixel(0, 150));  // the finger goes up 150: later rows come in
+    router.Up(Pixel(0, 150), Areas());
     world.Tick(0.01);
-    EXPECT_NEAR(list.ScrollPosition(), 150, 10.5f);
+    EXPECT_NEAR(list.ScrollPosition(), 150, 0.5f) << "the list follows the finger from the press";
     const float afterDrag = list.ScrollPosition();
-    router.Wheel(1, Pixel(0, 0), scene->HitAreas(), world);  // a notch up: earlier rows
+    router.Wheel(1, Pixel(0, 0), Areas());  // a notch up: earlier rows
     world.Tick(0.01);
     EXPECT_NEAR(list.ScrollPosition(), afterDrag - frontend::PointerRouter::kWheelStep, 0.5f);
-    router.Wheel(-1, Pixel(0, 800), scene->HitAreas(), world);  // outside the list
+    router.Wheel(-1, Pixel(0, 800), Areas());  // outside the list
     world.Tick(0.01);
     EXPECT_NEAR(list.ScrollPosition(), afterDrag - frontend::PointerRouter::kWheelStep, 0.5f);
 }
@@ -309,7 +312,7 @@ TEST_F(PointerTest, AnAreaClipsItsChildrenAndTapsFindThemWhereTheyAreDrawn) {
     Tap(0, 650);
     EXPECT_EQ(parkedClicks, 1);
 
-    router.Wheel(-3, Pixel(0, 0), scene->HitAreas(), world);  // three notches down
+    router.Wheel(-3, Pixel(0, 0), Areas());  // three notches down
     world.Tick(0.01);
     ASSERT_FLOAT_EQ(area.ScrollPosition(), 3 * frontend::PointerRouter::kWheelStep);
     Draw();
@@ -321,11 +324,11 @@ TEST_F(PointerTest, AnAreaClipsItsChildrenAndTapsFindThemWhereTheyAreDrawn) {
     Tap(0, 650);
     EXPECT_EQ(parkedClicks, 1) << "scrolled away with the band closed";
 
-    router.Down(Pixel(0, 0), scene->HitAreas(), 0.1f);
-    router.Move(Pixel(0, -150), world);  // the finger goes down: back towards the top
-    router.Up(Pixel(0, -150), scene->HitAreas(), world);
+    router.Down(Pixel(0, 0), Areas(), 0.1f);
+    router.Move(Pixel(0, -150));  // the finger goes down: back towards the top
+    router.Up(Pixel(0, -150), Areas());
     world.Tick(0.01);
-    EXPECT_NEAR(area.ScrollPosition(), 360 - 150, 10.5f);
+    EXPECT_NEAR(area.ScrollPosition(), 360 - 150, 0.5f);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// What a player sees of one node on the reference screen: whether it shows (on screen,
+// inside its scroll viewport, not fully transparent, nothing drawn over its centre) and
+// where it is drawn, in layout coordinates (1080 x 1920, y up from the lower-left corner).
+#include <string>
+
+#include "engine/math.h"
+#include "frontend/affine.h"
+
+namespace engine {
+class Node;
+class World;
+}  // namespace engine
+
+namespace frontend {
+
+struct LayoutRect {
+    float x = 0, y = 0;  // the lower-left corner
+    float width = 0, height = 0;
+    engine::Vec2 Centre() const { return {x + width / 2, y + height / 2}; }
+};
+
+struct Sight {
+    enum class Fault { None, Hidden, OffScreen, Clipped, Transparent, Covered };
+    Fault fault = Fault::None;
+    bool Visible() const { return fault == Fault::None; }
+    // Whether a tap can be aimed at it: shown, and some of it on the screen and in its viewport.
+    bool Placed() const { return fault == Fault::None || fault == Fault::Transparent || fault == Fault::Covered; }
+    // When not visible: "hidden", "off screen", "clipped by P", "fully transparent" or "covered by P".
+    std::string why;
+    const engine::Node* blocker = nullptr;  // the covering node, or the viewport that clips it
+    // The part of its rectangle that is drawn, or the whole rectangle when none of it is.
+    LayoutRect rect;
+};
+
+Sight Look(engine::World& world, const engine::Node& node);
+
+// The automation looks at an output the size of the reference screen: a layout point's pixel there.
+Point ReferencePixel(engine::Vec2 layout);
+
+}  // namespace frontend

@@ -1,0 +1,47 @@
+#include "frontend/player_pointer.h"
+
+#include "effects/pointer_input.h"
+#include "frontend/layout.h"
+
+namespace frontend {
+
+namespace {
+// The effects count pointer positions with y up from the output's bottom.
+engine::Vec3 YUp(Point pixel, int height) { return {pixel.x, static_cast<float>(height) - pixel.y, 0}; }
+}  // namespace
+
+PlayerPointer::PlayerPointer(engine::World& world, PointerRouter::Deliver deliver)
+    : world_(world),
+      router_(std::move(deliver)),
+      width_(static_cast<int>(kReferenceWidth)),
+      height_(static_cast<int>(kReferenceHeight)) {}
+
+void PlayerPointer::SetOutputSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+SceneMap PlayerPointer::Map() const { return SceneMap(world_, width_, height_); }
+
+float PlayerPointer::PixelsPerUnit() const { return ScreenMap(width_, height_).a; }
+
+void PlayerPointer::Down(Point pixel) {
+    router_.Down(pixel, Map().HitAreas(), PixelsPerUnit());
+    PointerInput::Current() = {true, true, YUp(pixel, height_)};
+}
+
+void PlayerPointer::Move(Point pixel) {
+    router_.Move(pixel);
+    PointerInput::Current().position = YUp(pixel, height_);
+}
+
+void PlayerPointer::Up(Point pixel) {
+    router_.Up(pixel, Map().HitAreas());
+    PointerInput::Current().held = false;
+}
+
+void PlayerPointer::Wheel(Point pixel, float notches) { router_.Wheel(notches, pixel, Map().HitAreas()); }
+
+void PlayerPointer::FrameSeen() { PointerInput::Current().pressedThisFrame = false; }
+
+}  // namespace frontend
