@@ -6,11 +6,14 @@
 #include <istream>
 #include <ostream>
 #include <stdexcept>
+#include <vector>
 
 #include "app/game_host.h"
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "frontend/finger.h"
+#include "frontend/node_sight.h"
 
 namespace {
 
@@ -24,11 +27,52 @@ std::string_view Trim(std::string_view s) {
 }
 
 // A finite number with "." as the decimal point whatever the locale; a leading "+" is allowed.
-bool ParseSeconds(std::string_view text, double& value) {
+bool ParseNumber(std::string_view text, double& value) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     const auto* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc{} && ptr == end && std::isfinite(value);
+}
+
+// Numbers separated by spaces, as many as `count` or `count + optional`.
+bool ParseNumbers(std::string_view text, std::size_t count, std::size_t optional, std::vector<double>& values) {
+    values.clear();
+    while (true) {
+        text = Trim(text);
+        if (text.empty()) break;
+        const auto space = text.find(' ');
+        double value = 0;
+        if (!ParseNumber(text.substr(0, space), value)) return false;
+        values.push_back(value);
+        if (space == std::string_view::npos) break;
+        text.remove_prefix(space);
+    }
+    return values.size() >= count && values.size() <= count + optional;
+}
+
+engine::Vec2 At(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+nlohmann::json RectJson(const frontend::LayoutRect& r) {
+    // Hundredths of a pixel are plenty, and keep float noise out of the answer.
+    auto round = [](float v) { return std::round(static_cast<double>(v) * 100) / 100; };
+    return {{"x", round(r.x)}, {"y", round(r.y)}, {"width", round(r.width)}, {"height", round(r.height)}};
+}
+
+// A drag is a gesture, not a wait: minutes would be a mistake in the script.
+constexpr double kLongestDrag = 60;
+// Far beyond the screen yet safe to turn into floats.
+constexpr double kFarthest = 1e6;
+constexpr double kMostNotches = 1000;
+
+bool OnScreenScale(const std::vector<double>& values, std::size_t points) {
+    for (std::size_t i = 0; i < 2 * points; ++i)
+        if (std::fabs(values[i]) > kFarthest) return false;
+    return true;
+}
+
+nlohmann::json TimeAnswer(const engine::World& world) {
+    // Microseconds are plenty, and spare readers the rounding of many small frames.
+    return {{"ok", true}, {"time", std::round(world.Clock().Time() * 1e6) / 1e6}};
 }
 
 }  // namespace
@@ -52,6 +96,11 @@ nlohmann::json AutomationRunner::Execute(std::string_view line) {
         if (!host_.Running()) return Fail("the game is not running; use restart");
         if (command == "wait") return Wait(argument);
         if (command == "click") return Click(argument);
+        if (command == "invoke") return Invoke(argument);
+        if (command == "visible") return Visible(argument);
+        if (command == "tap") return Tap(argument);
+        if (command == "drag") return Drag(argument);
+        if (command == "wheel") return Wheel(argument);
         if (command == "text" || command == "shown") {
             engine::Node* node = host_.World().Find(argument);
             if (!node) return Fail("no node " + argument);
@@ -90,14 +139,56 @@ nlohmann::json AutomationRunner::Execute(std::string_view line) {
 
 nlohmann::json AutomationRunner::Wait(std::string_view argument) {
     double seconds = 0;
-    if (!ParseSeconds(argument, seconds) || seconds < 0)
+    if (!ParseNumber(argument, seconds) || seconds < 0)
         return Fail("wait needs a number of seconds, not \"" + std::string(argument) + "\"");
     host_.Advance(seconds);
-    // Microseconds are plenty, and spare readers the rounding of many small frames.
-    return {{"ok", true}, {"time", std::round(host_.World().Clock().Time() * 1e6) / 1e6}};
+    return TimeAnswer(host_.World());
 }
 
 nlohmann::json AutomationRunner::Click(const std::string& path) {
+    engine::Node* node = host_.World().Find(path);
+    if (!node) return Fail("no node " + path);
+    const std::string error = frontend::Finger(host_.World()).Click(*node);
+    return error.empty() ? Ok() : Fail(error);
+}
+
+nlohmann::json AutomationRunner::Visible(const std::string& path) {
+    engine::Node* node = host_.World().Find(path);
+    if (!node) return Fail("no node " + path);
+    const frontend::Sight sight = frontend::Look(host_.World(), *node);
+    nlohmann::json answer = {{"ok", true}, {"visible", sight.Visible()}, {"rect", RectJson(sight.rect)}};
+    if (!sight.Visible()) answer["why"] = sight.why;
+    if (sight.blocker)
+        answer[sight.fault == frontend::Sight::Fault::Covered ? "coveredBy" : "clippedBy"] = sight.blocker->Path();
+    return answer;
+}
+
+nlohmann::json AutomationRunner::Tap(std::string_view argument) {
+    std::vector<double> v;
+    if (!ParseNumbers(argument, 2, 0, v) || !OnScreenScale(v, 1)) return Fail("tap needs X Y");
+    frontend::Finger(host_.World()).Tap(At(v[0], v[1]));
+    return Ok();
+}
+
+nlohmann::json AutomationRunner::Drag(std::string_view argument) {
+    std::vector<double> v;
+    if (!ParseNumbers(argument, 4, 1, v) || !OnScreenScale(v, 2))
+        return Fail("drag needs X1 Y1 X2 Y2 and maybe SECONDS");
+    const double seconds = v.size() > 4 ? v[4] : 0;
+    if (seconds < 0 || seconds > kLongestDrag) return Fail("a drag takes from 0 to 60 seconds");
+    frontend::Finger(host_.World()).Drag(At(v[0], v[1]), At(v[2], v[3]), seconds);
+    return TimeAnswer(host_.World());
+}
+
+nlohmann::json AutomationRunner::Wheel(std::string_view argument) {
+    std::vector<double> v;
+    if (!ParseNumbers(argument, 3, 0, v) || !OnScreenScale(v, 1) || std::fabs(v[2]) > kMostNotches)
+        return Fail("wheel needs X Y NOTCHES");
+    frontend::Finger(host_.World()).Wheel(At(v[0], v[1]), static_cast<float>(v[2]));
+    return Ok();
+}
+
+nlohmann::json AutomationRunner::Invoke(const std::string& path) {
     engine::Node* node = host_.World().Find(path);
     if (!node) return Fail("no node " + path);
     if (!node->ActiveInHierarchy()) return Fail(path + " is hidden");
@@ -116,7 +207,7 @@ nlohmann::json AutomationRunner::Click(const std::string& path) {
 nlohmann::json AutomationRunner::Clock(std::string_view argument) {
     double seconds = 0;
     const bool signedText = !argument.empty() && (argument.front() == '+' || argument.front() == '-');
-    if (!signedText || !ParseSeconds(argument, seconds)) return Fail("clock needs +SECONDS or -SECONDS");
+    if (!signedText || !ParseNumber(argument, seconds)) return Fail("clock needs +SECONDS or -SECONDS");
     host_.JumpClock(seconds);
     return Ok();
 }

@@ -18,7 +18,12 @@ class AutomationRunner {
 
   private:
     nlohmann::json Wait(std::string_view argument);
+    nlohmann::json Invoke(const std::string& path);
     nlohmann::json Click(const std::string& path);
+    nlohmann::json Visible(const std::string& path);
+    nlohmann::json Tap(std::string_view argument);
+    nlohmann::json Drag(std::string_view argument);
+    nlohmann::json Wheel(std::string_view argument);
     nlohmann::json Clock(std::string_view argument);
 
     GameHost& host_;

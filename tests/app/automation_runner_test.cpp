@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/game_host.h"
+#include "engine/scroll_area.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
@@ -40,32 +41,147 @@ class AutomationRunnerTest : public ::testing::Test {
     AutomationRunner runner{host};
     int clicks = 0;
 
+    // Nodes side by side, placed from the screen's centre (layout point 540, 960).
     void SetUp() override {
         auto& canvas = host.world.Root().AddChild("Canvas");
-        canvas.AddChild("Go").AddComponent<engine::Button>().AddListener([this] { ++clicks; });
-        canvas.AddChild("Locked").AddComponent<engine::Button>().SetInteractable(false);
-        auto& hidden = canvas.AddChild("Hidden");
+        canvas.rect.anchorMin = {0, 0};
+        canvas.rect.anchorMax = {1, 1};
+        canvas.rect.sizeDelta = {0, 0};
+        Place(canvas, "Go", {0, 0}).AddComponent<engine::Button>().AddListener([this] { ++clicks; });
+        Place(canvas, "Locked", {0, 300}).AddComponent<engine::Button>().SetInteractable(false);
+        auto& hidden = Place(canvas, "Hidden", {0, -300});
         hidden.AddComponent<engine::Button>();
         hidden.SetActive(false);
-        canvas.AddChild("Title").AddComponent<engine::Label>().text = "Dragonshaft";
-        canvas.AddChild("Plain");
+        Place(canvas, "Title", {300, 0}).AddComponent<engine::Label>().text = "Dragonshaft";
+        Place(canvas, "Plain", {-300, 0});
     }
+
+    engine::Node& Place(engine::Node& parent, const char* name, engine::Vec2 at, engine::Vec2 size = {200, 100}) {
+        auto& node = parent.AddChild(name);
+        node.rect.anchoredPosition = at;
+        node.rect.sizeDelta = size;
+        node.AddComponent<engine::Image>().color = {1, 1, 1, 1};
+        return node;
+    }
+    engine::Node& Canvas() { return *host.world.Find("Canvas"); }
 
     std::string Error(std::string_view line) {
         auto answer = runner.Execute(line);
         EXPECT_FALSE(answer["ok"].get<bool>()) << line;
         return answer.value("error", "");
     }
+    bool Ok(std::string_view line) {
+        auto answer = runner.Execute(line);
+        EXPECT_TRUE(answer["ok"].get<bool>()) << line << " -> " << answer.dump();
+        return answer.value("ok", false);
+    }
 };
 
-TEST_F(AutomationRunnerTest, ClickRunsTheButtonOnlyWhenItCanBeClicked) {
-    EXPECT_TRUE(runner.Execute("click Canvas/Go")["ok"].get<bool>());
+TEST_F(AutomationRunnerTest, InvokeAndClickRunOnlyWhatCanBeClicked) {
+    int taps = 0;
+    Place(Canvas(), "Pet", {0, 600}).AddComponent<engine::Clickable>().onTap = [&] { ++taps; };
+    Place(Canvas(), "Statue", {0, -600}).AddComponent<engine::Clickable>();
+    for (const std::string command : {"invoke ", "click "}) {
+        EXPECT_TRUE(Ok(command + "Canvas/Go"));
+        EXPECT_TRUE(Ok(command + "Canvas/Pet"));
+        EXPECT_EQ(Error(command + "Canvas/Nothing"), "no node Canvas/Nothing");
+        EXPECT_EQ(Error(command + "Canvas/Hidden"), "Canvas/Hidden is hidden");
+        EXPECT_EQ(Error(command + "Canvas/Locked"), "Canvas/Locked is not interactable");
+        EXPECT_EQ(Error(command + "Canvas/Plain"), "Canvas/Plain is neither a button nor tappable");
+        EXPECT_EQ(Error(command + "Canvas/Statue"), "Canvas/Statue does nothing when tapped");
+    }
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(AutomationRunnerTest, ClickTapsWhereTheNodeIsDrawnAndNamesWhatWouldTakeTheTap) {
+    // A picture that takes no taps lets the tap through; a button over the centre takes it.
+    Place(Canvas(), "Cloud", {0, 0});
+    EXPECT_TRUE(Ok("click Canvas/Go"));
+    Place(Canvas(), "Over", {50, 20}).AddComponent<engine::Button>();
+    EXPECT_EQ(Error("click Canvas/Go"), "Canvas/Go would not get the tap: Canvas/Over takes it");
+    Canvas().Child("Over")->SetActive(false);
+
+    // A backdrop stops it; a button of its own panel still gets it.
+    auto& backdrop = Place(Canvas(), "Backdrop", {0, 0}, {1080, 1920});
+    backdrop.GetComponent<engine::Image>()->raycastTarget = true;
+    EXPECT_EQ(Error("click Canvas/Go"), "Canvas/Go would not get the tap: Canvas/Backdrop takes it");
+    int panelClicks = 0;
+    Place(backdrop, "Close", {0, 600}).AddComponent<engine::Button>().AddListener([&] { ++panelClicks; });
+    EXPECT_TRUE(Ok("click Canvas/Backdrop/Close"));
+    EXPECT_EQ(panelClicks, 1);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(Error("click Canvas/Nothing"), "no node Canvas/Nothing");
-    EXPECT_EQ(Error("click Canvas/Hidden"), "Canvas/Hidden is hidden");
-    EXPECT_EQ(Error("click Canvas/Locked"), "Canvas/Locked is not interactable");
-    EXPECT_EQ(Error("click Canvas/Plain"), "Canvas/Plain is neither a button nor tappable");
-    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(AutomationRunnerTest, ClickAndVisibleRefuseWhatIsOffScreenOrClipped) {
+    Place(Canvas(), "Away", {2000, 0}).AddComponent<engine::Button>();
+    auto& area = Place(Canvas(), "Area", {0, -600}, {400, 200});
+    area.AddComponent<engine::ScrollArea>().SetContentHeight(1000);
+    Place(area, "Below", {0, -300}).AddComponent<engine::Button>();
+    EXPECT_EQ(Error("click Canvas/Away"), "Canvas/Away is off screen");
+    EXPECT_EQ(Error("click Canvas/Area/Below"), "Canvas/Area/Below is clipped by Canvas/Area");
+    const auto clipped = runner.Execute("visible Canvas/Area/Below");
+    EXPECT_EQ(clipped["visible"], false);
+    EXPECT_EQ(clipped["clippedBy"], "Canvas/Area");
+    // Where it would be drawn: centred 540 across, 300 below the area's centre at 360.
+    EXPECT_EQ(clipped["rect"], (nlohmann::json{{"x", 440}, {"y", 10}, {"width", 200}, {"height", 100}}));
+
+    // Scrolled into view, the part inside the viewport is what shows and what a tap aims at.
+    EXPECT_TRUE(Ok("wheel 540 360 -2"));
+    const auto shown = runner.Execute("visible Canvas/Area/Below");
+    EXPECT_EQ(shown["visible"], true) << shown.dump();
+    EXPECT_EQ(shown["rect"], (nlohmann::json{{"x", 440}, {"y", 260}, {"width", 200}, {"height", 90}}));
+    EXPECT_TRUE(Ok("click Canvas/Area/Below"));
+}
+
+TEST_F(AutomationRunnerTest, VisibleGivesTheDrawnRectangleAndWhatHidesIt) {
+    const auto go = runner.Execute("visible Canvas/Go");
+    EXPECT_EQ(
+        go, (nlohmann::json{
+                {"ok", true}, {"visible", true}, {"rect", {{"x", 440}, {"y", 910}, {"width", 200}, {"height", 100}}}}));
+    // Its own parts drawn over it are part of it.
+    Place(*Canvas().Child("Go"), "Caption", {0, 0}).AddComponent<engine::Label>().text = "Go";
+    EXPECT_EQ(runner.Execute("visible Canvas/Go")["visible"], true);
+
+    const auto hidden = runner.Execute("visible Canvas/Hidden");
+    EXPECT_EQ(hidden["why"], "hidden");
+    EXPECT_EQ(hidden["rect"]["y"], 610);
+
+    Canvas().Child("Plain")->GetComponent<engine::Image>()->color.a = 0;
+    EXPECT_EQ(runner.Execute("visible Canvas/Plain")["why"], "fully transparent");
+
+    Place(Canvas(), "Cloud", {60, 30});
+    const auto covered = runner.Execute("visible Canvas/Go");
+    EXPECT_EQ(covered["visible"], false);
+    EXPECT_EQ(covered["why"], "covered by Canvas/Cloud");
+    EXPECT_EQ(covered["coveredBy"], "Canvas/Cloud");
+    EXPECT_EQ(Error("visible Canvas/Nothing"), "no node Canvas/Nothing");
+}
+
+TEST_F(AutomationRunnerTest, TapDragAndWheelTakeLayoutCoordinates) {
+    EXPECT_TRUE(Ok("tap 540 960"));
+    EXPECT_TRUE(Ok("tap 539.5 1005"));
+    EXPECT_TRUE(Ok("tap 100 100"));  // nothing there
+    EXPECT_EQ(clicks, 2);
+
+    auto& area = Place(Canvas(), "Area", {0, -600}, {400, 400});
+    auto& scroll = area.AddComponent<engine::ScrollArea>();
+    scroll.SetContentHeight(2000);
+    // The finger goes up 300 over half a second: later content comes into view, time passes.
+    const auto dragged = runner.Execute("drag 540 300 540 600 0.5");
+    EXPECT_DOUBLE_EQ(dragged["time"].get<double>(), 0.5) << dragged.dump();
+    EXPECT_NEAR(scroll.ScrollPosition(), 300, 0.01);
+    EXPECT_TRUE(Ok("drag 540 500 540 400"));  // at once
+    EXPECT_NEAR(scroll.ScrollPosition(), 200, 0.01);
+    EXPECT_TRUE(Ok("wheel 540 360 1"));  // a notch up: earlier content
+    EXPECT_NEAR(scroll.ScrollPosition(), 200 - 120, 0.01);
+    EXPECT_TRUE(Ok("drag 540 960 540 1500"));  // starting on a button scrolls nothing and clicks nothing
+    EXPECT_NEAR(scroll.ScrollPosition(), 80, 0.01);
+    EXPECT_EQ(clicks, 2);
+
+    for (auto bad : {"tap", "tap 1", "tap 1 2 3", "tap x 2", "tap 1e9 0", "drag 1 2 3", "drag 1 2 3 4 -1",
+                     "drag 1 2 3 4 61", "drag 1 2 3 4 5 6", "wheel 1 2", "wheel 1 2 1e6", "wheel 1 2 nan"})
+        Error(bad);
 }
 
 TEST_F(AutomationRunnerTest, ReadsTextAndVisibility) {
@@ -88,6 +204,7 @@ TEST_F(AutomationRunnerTest, StoppedGameTakesOnlyTheClockEventsAndRestart) {
     runner.Execute("quit");
     EXPECT_EQ(Error("state"), "the game is not running; use restart");
     EXPECT_EQ(Error("click Canvas/Go"), "the game is not running; use restart");
+    EXPECT_EQ(Error("tap 540 960"), "the game is not running; use restart");
     EXPECT_TRUE(runner.Execute("clock +3600")["ok"].get<bool>());
     EXPECT_DOUBLE_EQ(host.clockJumps, 3600);
     EXPECT_TRUE(runner.Execute("events")["ok"].get<bool>());
