@@ -30,11 +30,24 @@ void AdViewer::SendEvent(const std::string& eventName) const {
     FirebaseManager::GetInstance().LogAnalyticsEvent(eventName);
 }
 
+bool AdViewer::VideoOnScreen() const {
+    // A mediation that is gone will never report the close.
+    return videoShowing_ && VideoAdsManager::Instance;
+}
+
 void AdViewer::ShowVideoAdOrCrossPromo(std::function<void(bool)> completeCallback, const std::string& source) {
-    // The earlier asker would otherwise never hear back.
-    GiveRewardToCaller(false);
+    const std::string placement = source.empty() ? "DefaultAdSource" : source;
+    if (VideoOnScreen()) {
+        SendEvent(placement + "AdWatchCalled");
+        SendEvent("gae_RewadwatchClicked");
+        engine::Debug::Log("ADREQ_RW => BUSY.... " + placement + " waits for " + adSource);
+        if (completeCallback) completeCallback(false);
+        return;
+    }
+    videoShowing_ = false;
+    GiveRewardToCaller(false);  // a request whose video can no longer close
     adViewCompleteCallback = std::move(completeCallback);
-    adSource = source.empty() ? "DefaultAdSource" : source;
+    adSource = placement;
     SendEvent(adSource + "AdWatchCalled");
     SendEvent("gae_RewadwatchClicked");
     if (!ShowOnlineVideoAd()) GiveRewardToCaller(false);
@@ -48,8 +61,11 @@ bool AdViewer::ShowOnlineVideoAd() {
     }
     engine::Debug::Log("ADREQ_RW..............");
     ThingsToDoBeforeAdOpened(true);
-    mediation->ShowVideoAds([this, alive = std::weak_ptr<char>(alive_)](bool success) {
-        if (!alive.expired()) OnlineAdViewCompleted(success);
+    videoShowing_ = true;
+    mediation->ShowVideoAds([this, alive = std::weak_ptr<char>(alive_), placement = adSource](bool success) {
+        if (alive.expired()) return;
+        adSource = placement;  // the close names the video's own request, whatever ended it meanwhile
+        OnlineAdViewCompleted(success);
     });
     ThingsToDoAfterAdOpened(true);
     return true;
@@ -88,6 +104,7 @@ void AdViewer::ThingsToDoAfterAdClosed(bool success, bool isOnlineAd) {
 }
 
 void AdViewer::OnlineAdViewCompleted(bool success) {
+    videoShowing_ = false;
     ThingsToDoAfterAdClosed(success, true);
     GiveRewardToCaller(success);
 }

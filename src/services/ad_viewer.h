@@ -17,8 +17,9 @@ class AdViewer {
     std::function<void(bool)> adViewCompleteCallback;
     std::string adSource;
 
-    // Exactly one callback per request: a request that replaces one still in progress
-    // answers the earlier asker with false first.
+    // Exactly one callback per request. While a video is on screen a new request is
+    // answered false at once and the video's own request carries on, so the player who
+    // watches it to the end is rewarded and its events name its own placement.
     void ShowVideoAdOrCrossPromo(std::function<void(bool)> adViewCompleteCallback, const std::string& adSource);
     bool ShowOnlineVideoAd();
     void ShowCrossPromoAd();
@@ -32,6 +33,9 @@ class AdViewer {
   private:
     AdViewer() = default;
     void SendEvent(const std::string& eventName) const;
+    bool VideoOnScreen() const;
+
+    bool videoShowing_ = false;
 
     static inline std::unique_ptr<AdViewer> instance;
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);

@@ -76,21 +76,24 @@ TEST(AdViewer, RequestEventsLogLinesAndTheSingleAnswerFollowTheOutcome) {
     }
 }
 
-TEST(AdViewer, EveryRequestIsAnsweredExactlyOnce) {
+TEST(AdViewer, ARequestWhileAVideoPlaysIsRefusedAndTheVideoKeepsItsOwnRequest) {
     adtest::AdEnv env;
     env.StartAds();
+    env.MarkEvents();
     auto& viewer = AdViewer::Instance();
     std::vector<bool> first, second, third;
 
     viewer.ShowVideoAdOrCrossPromo([&](bool completed) { first.push_back(completed); }, "JackpotPanel");
-    // A second request while the first video plays: the first asker is answered, and no
-    // second video is ready.
     viewer.ShowVideoAdOrCrossPromo([&](bool completed) { second.push_back(completed); }, "Panel100X");
-    EXPECT_EQ(first, std::vector<bool>{false});
+    EXPECT_TRUE(first.empty()) << "the video on screen still belongs to the first asker";
     EXPECT_EQ(second, std::vector<bool>{false});
-    env.world->Advance(2);  // the first video closes and the next one loads
-    EXPECT_EQ(first.size(), 1u);
+    env.world->Advance(2);  // the first video closes with its reward and the next one loads
+    EXPECT_EQ(first, std::vector<bool>{true});
     EXPECT_EQ(second.size(), 1u);
+    EXPECT_EQ(env.EventsSinceMark(),
+              (Names{"JackpotPanelAdWatchCalled", "gae_RewadwatchClicked", "JackpotPanelOnlineAdOpen",
+                     "gae_RewadwatchShow", "Panel100XAdWatchCalled", "gae_RewadwatchClicked",
+                     "JackpotPanelOnlineAdComplete", "gae_Rewadwatchcompleted"}));
 
     // The viewer starts clean for the next request.
     env.network.Script("skip");
@@ -98,6 +101,20 @@ TEST(AdViewer, EveryRequestIsAnsweredExactlyOnce) {
     env.world->Advance(2);
     EXPECT_EQ(third, std::vector<bool>{false});
     EXPECT_EQ(first.size() + second.size(), 2u);
+}
+
+TEST(AdViewer, ACloseAfterTheRequestWasEndedStillNamesItsPlacement) {
+    adtest::AdEnv env;
+    env.StartAds();
+    auto& viewer = AdViewer::Instance();
+    std::vector<bool> answers;
+    viewer.ShowVideoAdOrCrossPromo([&](bool completed) { answers.push_back(completed); }, "AdBoostPanel");
+    viewer.ShowCrossPromoAd();  // ends the request while its video plays
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    env.MarkEvents();
+    env.world->Advance(2);
+    EXPECT_EQ(env.EventsSinceMark(), (Names{"AdBoostPanelOnlineAdComplete", "gae_Rewadwatchcompleted"}));
+    EXPECT_EQ(answers.size(), 1u);
 }
 
 }  // namespace
