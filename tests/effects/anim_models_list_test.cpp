@@ -25,7 +25,9 @@ class AnimModelsListTest : public ::testing::Test {
         store = std::make_unique<engine::PreferenceStore>(dir / "prefs.json");
         engine::Prefs::Use(store.get());
         registry = &world.Root().AddChild("AnimModelsList").AddComponent<AnimModelsList>();
-        registry->BuildTemplates({2808, 2862, 2811});
+        // The start creature 2808 is not first, so the fallback model and the fallback
+        // picture differ.
+        registry->BuildTemplates({2862, 2808, 2811});
         world.Root().AddChild("ProductHolder");
         world.Tick(0.02);
     }
@@ -40,10 +42,12 @@ class AnimModelsListTest : public ::testing::Test {
     AnimModelsList* registry = nullptr;
 };
 
-TEST_F(AnimModelsListTest, UnknownCreatureGetsTheFallbackModelAndTheStartId) {
+TEST_F(AnimModelsListTest, UnknownCreatureGetsTheFirstTemplateAndTheStartId) {
     EXPECT_EQ(AnimModelsList::Instance, registry);
     EXPECT_EQ(registry->GetProductModel("2811")->Name(), "2811");
-    EXPECT_EQ(registry->GetProductModel("9999")->Name(), "2808");
+    EXPECT_EQ(registry->GetProductModel("2808")->Name(), "2808");
+    EXPECT_EQ(registry->GetProductModel("9999")->Name(), "2862");
+    EXPECT_EQ(registry->GetProductModel("")->Name(), "2862");
     EXPECT_EQ(registry->GetProductId(2862), 2862);
     EXPECT_EQ(registry->GetProductId(9999), 2808);
     EXPECT_EQ(registry->productHolder, world.Root().Child("ProductHolder"));
@@ -58,7 +62,7 @@ TEST_F(AnimModelsListTest, CopiesCarryTheAgeTextureAndScale) {
     const Case cases[] = {
         {2808, 7, "Animal/2808/2808c", 1.05f},
         {2862, 1, "Animal/2862/2862a", 0.75f},
-        {9999, 4, "Animal/2808/2808b", 0.9f},  // unknown id: the fallback's picture
+        {9999, 4, "Animal/2808/2808b", 0.9f},  // unknown id: the first model, the start creature's picture
         {2811, 0, "Animal/2811/2811b", 1.0f},
     };
     engine::Node& parent = world.Root().AddChild("Floor");
@@ -67,6 +71,7 @@ TEST_F(AnimModelsListTest, CopiesCarryTheAgeTextureAndScale) {
         engine::Node* copy = registry->GetAnimObject(c.productId, c.age, false, &parent);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->Parent(), &parent);
+        EXPECT_EQ(copy->Name(), c.productId == 9999 ? "2862" : std::to_string(c.productId));
         EXPECT_TRUE(copy->ActiveInHierarchy());
         EXPECT_EQ(copy->GetComponentInChildren<MaterialRenderer>()->material.GetTexture("_MainTex"), c.texture);
         EXPECT_EQ(copy->Children().front()->transform.localScale, (engine::Vec3{c.scale, c.scale, c.scale}));

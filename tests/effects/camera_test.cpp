@@ -22,8 +22,12 @@ TEST(CameraManagement, DeviceTypeAndFieldOfViewFromScreenSizeAndDensity) {
     };
     const Case cases[] = {
         {1920, 1200, 240, 9.43f, ENUM_Device_Type::Tablet, 55},
-        {1080, 2400, 400, 6.58f, ENUM_Device_Type::Phone, 70},  // large, but twice as long as wide
-        {1600, 1200, 320, 6.25f, ENUM_Device_Type::Phone, 70},  // wide, but small
+        {1080, 2400, 400, 6.58f, ENUM_Device_Type::Phone, 70},    // large, but twice as long as wide
+        {1600, 1200, 320, 6.25f, ENUM_Device_Type::Phone, 70},    // wide, but small
+        {780, 1040, 200, 6.5f, ENUM_Device_Type::Phone, 70},      // exactly 6.5 in is not larger than 6.5
+        {790, 1040, 200, 6.53f, ENUM_Device_Type::Tablet, 55},    // just above
+        {1040, 2080, 200, 11.63f, ENUM_Device_Type::Phone, 70},   // twice as long as wide is a phone
+        {1040, 2079, 200, 11.62f, ENUM_Device_Type::Tablet, 55},  // just under twice: a tablet
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);

@@ -10,6 +10,7 @@
 #include "effects/material_renderer.h"
 #include "effects/projector.h"
 #include "effects/scale_character_effect.h"
+#include "effects/zure_wheel_rotator.h"
 #include "engine/node.h"
 #include "engine/world.h"
 
@@ -159,6 +160,29 @@ TEST(ScaleCharacterEffect, EffectsFollowTheCharactersScaleAndReturnExactly) {
     world.Tick(0.02);
     EXPECT_EQ(spark.transform.localScale, (engine::Vec3{0.3f, 0.7f, 1.1f}));
     EXPECT_EQ(effect.characterScaleX, 1.0f);
+}
+
+TEST(ZureWheelRotator, TurnsEachWheelForwardAboutItsOwnXAxisWhileRotating) {
+    engine::World world;
+    engine::Node& cart = world.Root().AddChild("Cart");
+    engine::Node& front = cart.AddChild("FrontWheel");
+    engine::Node& back = cart.AddChild("BackWheel");
+    back.transform.localEuler = {10, 0, 0};
+    auto& rotator = cart.AddComponent<ZureWheelRotator>();
+    rotator.wheels = {&front, nullptr, &back};
+    world.Tick(0.02);  // starts; the first update already turns
+    world.Tick(0.1);
+    EXPECT_FLOAT_EQ(front.transform.localEuler.x, 48);  // (0.02 + 0.1) s x 400 degrees, forward
+    EXPECT_FLOAT_EQ(back.transform.localEuler.x, 58);
+    EXPECT_EQ(front.transform.localEuler.y, 0);
+    EXPECT_EQ(front.transform.localEuler.z, 0);
+
+    rotator.StopRotation();
+    world.Tick(0.1);
+    EXPECT_FLOAT_EQ(front.transform.localEuler.x, 48);
+    rotator.StartRotation();
+    world.Tick(0.8);  // 320 more degrees: past a full turn, kept within one
+    EXPECT_NEAR(front.transform.localEuler.x, 8, 1e-3);
 }
 
 }  // namespace

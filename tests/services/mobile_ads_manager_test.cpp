@@ -35,7 +35,9 @@ TEST(MobileAdsManager, InterstitialCloseRaisesTheConversionValueButNotTheAdCount
 TEST(MobileAdsManager, CallbackFormReportsTheCloseAndKeepsAnUnusedCallbackForTheNextClose) {
     adtest::AdEnv env;
     env.network.SetNoFill(true);
+    env.MarkEvents();
     env.StartAds();
+    EXPECT_EQ(env.EventsSinceMark(), Names{"gae_InterstitialLoad"}) << "a failed load reports too";
     auto& interstitials = MobileAdsManager::GetInstance();
     int first = 0, second = 0;
     interstitials.ShowInterstitial([&] { ++first; });  // nothing loaded: kept
