@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/installed.h"
+
 namespace platform {
 
 // A list of handlers the SDK calls when something happens (the SDK's "event += handler").
@@ -43,7 +45,7 @@ struct AdKindEvents {
     AdSignal<const std::string&, const AdReward&> receivedReward;
 };
 
-class AdNetwork {
+class AdNetwork : public Installed<AdNetwork> {
   public:
     // Error codes of the events.
     static constexpr int kNoFill = 204;
@@ -65,10 +67,6 @@ class AdNetwork {
     virtual void CreateBanner(const std::string& adUnitId) = 0;
     virtual void ShowBanner(const std::string& adUnitId) = 0;
     virtual void HideBanner(const std::string& adUnitId) = 0;
-
-    // The network the game uses, installed by the application; null when there is none.
-    static AdNetwork* Current();
-    static void Use(AdNetwork* network);
 
   private:
     AdSignal<> sdkInitialized_;

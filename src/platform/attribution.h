@@ -2,16 +2,15 @@
 // The install attribution service: the game only ever connects.
 #include <string>
 
+#include "platform/installed.h"
+
 namespace platform {
 
-class AttributionService {
+class AttributionService : public Installed<AttributionService> {
   public:
     virtual ~AttributionService() = default;
     virtual void Connect(const std::string& apiKey) = 0;
     virtual int ConnectCount() const = 0;
-
-    static AttributionService& Current();          // a counting stand-in until one is installed
-    static void Use(AttributionService* service);  // nullptr restores the default
 };
 
 // Counts connects and logs each one (without the key). Serves the desktop game and tests.

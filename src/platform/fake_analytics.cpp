@@ -20,10 +20,4 @@ void FakeAnalytics::Deliver() {
     for (auto& answer : due) answer();
 }
 
-std::vector<std::string> FakeAnalytics::EventNames() const {
-    std::vector<std::string> names;
-    for (const auto& e : Events()) names.push_back(e.name);
-    return names;
-}
-
 }  // namespace platform

@@ -1,10 +1,11 @@
 #pragma once
 // The desktop game's analytics: every event is appended as one JSON line to
-// "analytics.jsonl" in the data folder, and "remote_config.json" there stands for the
-// server's remote values.
+// "analytics.jsonl" in the data folder.
 #include <filesystem>
 
+#include "engine/lifetime.h"
 #include "platform/analytics.h"
+#include "platform/event_log.h"
 
 namespace platform {
 
@@ -16,15 +17,18 @@ class LocalAnalytics final : public AnalyticsService {
     void SetAnalyticsCollectionEnabled(bool enabled) override { collecting_ = enabled; }
     void SetSessionTimeoutDuration(double) override {}
     void LogEvent(const std::string& name, nlohmann::json parameters) override;
-    // A missing file, or one that is not an object of texts and numbers, is a failed fetch.
-    void FetchAsync(std::function<void(FetchStatus)> done) override;
 
     std::filesystem::path EventFile() const { return dataFolder_ / "analytics.jsonl"; }
+    // What this run sent.
+    const std::vector<AnalyticsEvent>& Events() const { return events_.Events(); }
+    nlohmann::json EventsJson() const { return events_.Json(); }
 
   private:
     std::filesystem::path dataFolder_;
     DependencyStatus status_;
     bool collecting_ = true;  // on unless turned off, as on the device
+    EventLog events_;
+    engine::Lifetime lifetime_;  // posted answers die with the service
 };
 
 }  // namespace platform

@@ -8,14 +8,17 @@ namespace platform {
 LocalServices::LocalServices(bool headless)
     : analytics(engine::Application::DataPath(),
                 static_cast<DependencyStatus>(Settings::Current().analyticsDependencyStatus)),
+      remoteConfig(engine::Application::DataPath()),
       review(headless, Settings::Current().reviewCompletes, Settings::Current().platformLevel) {
     AnalyticsService::Use(&analytics);
+    RemoteConfigService::Use(&remoteConfig);
     AttributionService::Use(&attribution);
     StoreReview::Use(&review);
 }
 
 LocalServices::~LocalServices() {
     AnalyticsService::Use(nullptr);
+    RemoteConfigService::Use(nullptr);
     AttributionService::Use(nullptr);
     StoreReview::Use(nullptr);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The desktop game's analytics, attribution and store review, built from the settings and
-// the data folder and installed as the current services for as long as this lives.
+// The desktop game's analytics, remote configuration, attribution and store review,
+// built from the settings and the data folder and installed as the current services for
+// as long as this lives.
 #include "platform/attribution.h"
 #include "platform/local_analytics.h"
+#include "platform/local_remote_config.h"
 #include "platform/store_review.h"
 
 namespace platform {
@@ -15,6 +17,7 @@ class LocalServices {
     LocalServices& operator=(const LocalServices&) = delete;
 
     LocalAnalytics analytics;
+    LocalRemoteConfig remoteConfig;
     LocalAttribution attribution;
     LocalStoreReview review;
 };

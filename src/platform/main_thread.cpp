@@ -1,17 +1,19 @@
 #include "platform/main_thread.h"
 
+#include "engine/log.h"
 #include "engine/world.h"
 
 namespace platform {
 
 void PostToMainThread(std::weak_ptr<char> alive, std::function<void()> fn) {
-    auto guarded = [alive = std::move(alive), fn = std::move(fn)] {
+    auto* world = engine::World::Current();
+    if (!world) {
+        engine::Debug::LogError("Services: no running game to answer on; an answer was dropped");
+        return;
+    }
+    world->Post([alive = std::move(alive), fn = std::move(fn)] {
         if (!alive.expired()) fn();
-    };
-    if (auto* world = engine::World::Current())
-        world->Post(std::move(guarded));
-    else
-        guarded();
+    });
 }
 
 }  // namespace platform

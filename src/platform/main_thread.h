@@ -7,7 +7,8 @@
 namespace platform {
 
 // Runs `fn` at the next frame of the current world, unless `alive` has expired by then
-// (the service that asked is gone). Without any world it runs at once.
+// (the service that asked is gone). Without any world there is no next frame: the answer
+// is dropped with an error line, never run inside the call.
 void PostToMainThread(std::weak_ptr<char> alive, std::function<void()> fn);
 
 }  // namespace platform

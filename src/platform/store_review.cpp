@@ -10,11 +10,6 @@ namespace platform {
 
 namespace {
 
-StoreReview*& Installed() {
-    static StoreReview* service = nullptr;
-    return service;
-}
-
 // The player's view of the flow: a card in the middle of the screen with a close button.
 engine::Node& BuildOverlay(engine::World& world) {
     auto& overlay = world.Root().AddChild("ReviewOverlay");
@@ -43,13 +38,6 @@ engine::Node& BuildOverlay(engine::World& world) {
 }
 
 }  // namespace
-
-StoreReview& StoreReview::Current() {
-    static FakeStoreReview fallback;
-    return Installed() ? *Installed() : fallback;
-}
-
-void StoreReview::Use(StoreReview* service) { Installed() = service; }
 
 LocalStoreReview::LocalStoreReview(bool headless, bool headlessCompletes, int platformLevel)
     : headless_(headless), completes_(headlessCompletes), platformLevel_(platformLevel) {}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/lifetime.h"
+#include "platform/installed.h"
 
 namespace platform {
 
@@ -13,7 +14,7 @@ struct ReviewInfo {
     int id = 0;
 };
 
-class StoreReview {
+class StoreReview : public Installed<StoreReview> {
   public:
     using RequestDone = std::function<void(bool ok, ReviewInfo info)>;
     using LaunchDone = std::function<void(bool ok)>;
@@ -23,9 +24,6 @@ class StoreReview {
     virtual void LaunchReviewFlow(ReviewInfo info, LaunchDone done) = 0;
     virtual int PlatformLevel() const = 0;
     virtual void OpenUrl(const std::string& url) = 0;
-
-    static StoreReview& Current();          // a fake until one is installed
-    static void Use(StoreReview* service);  // nullptr restores the default
 };
 
 // The desktop game's review flow: a small overlay "ReviewOverlay" under the world root

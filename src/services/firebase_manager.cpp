@@ -5,6 +5,7 @@
 #include "core/app_delegate.h"
 #include "core/constants.h"
 #include "core/log.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/singletons.h"
 #include "services/tag_manager.h"
@@ -16,7 +17,8 @@ namespace {
 constexpr const char* kFirstOpenTimeStamp = "firstOpenTimeStamp";
 constexpr const char* kLastRetentionTimeStamp = "lastTimeRetentionTimeStamp";
 
-platform::AnalyticsService& Service() { return platform::AnalyticsService::Current(); }
+platform::AnalyticsService* Analytics() { return platform::AnalyticsService::Current(); }
+platform::RemoteConfigService* RemoteConfig() { return platform::RemoteConfigService::Current(); }
 
 std::string Underscored(std::string text) {
     std::replace(text.begin(), text.end(), '.', '_');
@@ -44,7 +46,12 @@ void FirebaseManager::DestroyInstance() { instance_.reset(); }
 
 void FirebaseManager::Init() {
     engine::Prefs::SetInt(Constants::SessionCounter, engine::Prefs::GetInt(Constants::SessionCounter, 0) + 1);
-    Service().CheckAndFixDependencies([this, alive = std::weak_ptr<char>(alive_)](platform::DependencyStatus status) {
+    auto* analytics = Analytics();
+    if (!analytics) {
+        engine::Debug::LogError("FirebaseManager -> no analytics service installed; events and remote values stay off");
+        return;
+    }
+    analytics->CheckAndFixDependencies([this, alive = std::weak_ptr<char>(alive_)](platform::DependencyStatus status) {
         if (alive.expired()) return;
         dependencyStatus = status;
         if (status == platform::DependencyStatus::Available)
@@ -56,10 +63,12 @@ void FirebaseManager::Init() {
 }
 
 void FirebaseManager::InitializeFirebase() {
-    Service().SetAnalyticsCollectionEnabled(true);
-    Service().SetSessionTimeoutDuration(30 * 60);
+    if (auto* analytics = Analytics()) {
+        analytics->SetAnalyticsCollectionEnabled(true);
+        analytics->SetSessionTimeoutDuration(30 * 60);
+    }
     firebaseInitialized = true;
-    Service().LogEvent(platform::kEventAppOpen);
+    Send(platform::kEventAppOpen);
     SetGameRetentionData();
     InitializeRemoteConfigData();
 }
@@ -73,25 +82,25 @@ void FirebaseManager::SetGameRetentionData() {
     if (!engine::Prefs::HasKey(kFirstOpenTimeStamp)) engine::Prefs::SetInt(kFirstOpenTimeStamp, now);
     const int days =
         AppDelegate::GetNumberOfDaysDifference(UtcDateOf(engine::Prefs::GetInt(kFirstOpenTimeStamp)), today);
-    Service().LogEvent("retentionDay" + std::string(days <= 9 ? "0" : "") + std::to_string(days));
+    Send("retentionDay" + std::string(days <= 9 ? "0" : "") + std::to_string(days));
     engine::Prefs::SetInt(kLastRetentionTimeStamp, AppDelegate::GetTime());
 }
 
 void FirebaseManager::LogAnalyticsEvent(const std::string& eventName) {
     if (!firebaseInitialized) return;
-    Service().LogEvent(Underscored(eventName));
+    Send(Underscored(eventName));
 }
 
 void FirebaseManager::LogAnalyticsEvent(const std::string& eventName, const std::string& paramName,
                                         const std::string& paramValue) {
     if (!firebaseInitialized) return;
-    Service().LogEvent(Underscored(eventName), {{Underscored(paramName), Underscored(paramValue)}});
+    Send(Underscored(eventName), {{Underscored(paramName), Underscored(paramValue)}});
 }
 
 void FirebaseManager::SendLevelEnd(const std::string& levelCounter, const char* success, const char* prefix) {
-    Service().LogEvent(platform::kEventLevelEnd,
-                       {{platform::kParameterLevelName, levelCounter}, {platform::kParameterSuccess, success}});
-    Service().LogEvent(prefix + levelCounter);
+    Send(platform::kEventLevelEnd,
+         {{platform::kParameterLevelName, levelCounter}, {platform::kParameterSuccess, success}});
+    Send(prefix + levelCounter);
 }
 
 void FirebaseManager::Analytics_LevelFinished(const std::string& levelCounter) {
@@ -102,25 +111,39 @@ void FirebaseManager::Analytics_LevelFailed(const std::string& levelCounter) {
     SendLevelEnd(levelCounter, "Fail", "level_failed_");
 }
 
-void FirebaseManager::Analytics_Login() { Service().LogEvent(platform::kEventLogin); }
+void FirebaseManager::Analytics_Login() { Send(platform::kEventLogin); }
 
 void FirebaseManager::Analytics_ConversionValueUpdated(std::int32_t conversionValue) {
-    Service().LogEvent("conversion_value_updated", {{"Conversion_Value", conversionValue}});
+    Send("conversion_value_updated", {{"Conversion_Value", conversionValue}});
+}
+
+void FirebaseManager::Send(const std::string& name, nlohmann::json parameters) {
+    if (auto* analytics = Analytics())
+        analytics->LogEvent(name, std::move(parameters));
+    else
+        engine::Debug::LogError("FirebaseManager -> no analytics service installed; " + name + " dropped");
 }
 
 void FirebaseManager::InitializeRemoteConfigData() {
-    Service().SetDefaults(TagManager::Defaults());
+    auto* remote = RemoteConfig();
+    if (!remote) {
+        engine::Debug::LogError("FirebaseManager -> no remote-configuration service installed; built-in values apply");
+        return;
+    }
+    remote->SetDefaults(TagManager::Defaults());
     FetchDataAsync();
 }
 
 void FirebaseManager::FetchDataAsync() {
-    Service().FetchAsync([this, alive = std::weak_ptr<char>(alive_)](platform::FetchStatus task) {
+    auto* remote = RemoteConfig();
+    if (!remote) return;
+    remote->FetchAsync([this, alive = std::weak_ptr<char>(alive_)](platform::FetchStatus task) {
         if (!alive.expired()) FetchComplete(task);
     });
 }
 
 void FirebaseManager::FetchComplete(platform::FetchStatus task) {
-    if (task == platform::FetchStatus::Completed) Service().Activate();
+    if (auto* remote = RemoteConfig(); remote && task == platform::FetchStatus::Completed) remote->Activate();
     if (FetchCompleteCallback) FetchCompleteCallback();
 }
 

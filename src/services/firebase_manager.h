@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/analytics.h"
+#include "platform/remote_config.h"
 
 namespace Tolvo {
 
@@ -33,6 +35,8 @@ class FirebaseManager {
     void FetchDataAsync();
     void FetchComplete(platform::FetchStatus task);
     void RemoteConfigFetchComplete();
+    // True the first time this run meets `fault`, so a bad remote value is named once.
+    bool FirstReportOf(const std::string& fault) { return reportedFaults_.insert(fault).second; }
 
     platform::DependencyStatus dependencyStatus = platform::DependencyStatus::UnavailableOther;
     bool firebaseInitialized = false;
@@ -43,6 +47,9 @@ class FirebaseManager {
     void InitializeFirebase();
     void SetGameRetentionData();
     void SendLevelEnd(const std::string& levelCounter, const char* success, const char* prefix);
+    void Send(const std::string& name, nlohmann::json parameters = nlohmann::json::object());
+
+    std::set<std::string> reportedFaults_;
 
     // Answers that arrive after DestroyInstance find the token expired.
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);

@@ -1,11 +1,13 @@
 #include "services/rate_game.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "core/app_delegate.h"
 #include "core/constants.h"
 #include "core/log.h"
 #include "engine/application.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/scene_instance.h"
 
@@ -61,6 +63,11 @@ bool RateGame::Rate(int gameLevel) {
 
 void RateGame::RateAndroid() {
     Log::L("RateGame: RateAndroid");
+    if (!platform::StoreReview::Current()) {
+        // Without a review flow nothing can be asked, and nothing counts as rated.
+        engine::Debug::LogError("RateGame: no store review service installed; the player is not asked");
+        return;
+    }
     if (GetSDKInt() < 21) {
         AppRated();
         return;
@@ -68,10 +75,15 @@ void RateGame::RateAndroid() {
     StartCoroutine(InitiateInAppRatingFlow(), "InitiateInAppRatingFlow");
 }
 
-std::int32_t RateGame::GetSDKInt() { return platform::StoreReview::Current().PlatformLevel(); }
+std::int32_t RateGame::GetSDKInt() {
+    auto* review = platform::StoreReview::Current();
+    if (!review) throw std::logic_error("RateGame: no store review service to read the platform level from");
+    return review->PlatformLevel();
+}
 
 engine::Task RateGame::InitiateInAppRatingFlow() {
-    if (!_reviewManager) _reviewManager = &platform::StoreReview::Current();
+    if (!_reviewManager) _reviewManager = platform::StoreReview::Current();
+    if (!_reviewManager) co_return;
     struct Outcome {
         bool done = false;
         bool ok = false;
@@ -96,7 +108,10 @@ void RateGame::AppRated() { engine::Prefs::SetInt(IsAppRatedFlag, 1); }
 
 void RateGame::OpenStoreUrl() {
     const std::string page = amazonStoreVersion ? "amzn://apps/android?p=" : "market://details?id=";
-    platform::StoreReview::Current().OpenUrl(page + engine::Application::Identifier());
+    if (auto* review = platform::StoreReview::Current())
+        review->OpenUrl(page + engine::Application::Identifier());
+    else
+        engine::Debug::LogError("RateGame: no store service installed; the store page is not opened");
 }
 
 void RateGame::OnDecisionMade(bool result) {

@@ -1,30 +1,64 @@
 #include "services/tag_manager.h"
 
 #include <charconv>
+#include <limits>
 
+#include "engine/log.h"
 #include "services/firebase_manager.h"
 
 namespace Tolvo {
 
 namespace {
 
-std::string Remote(const std::string& key) { return platform::AnalyticsService::Current().GetValue(key); }
+constexpr std::int32_t kAnyInt = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
+// The conversion score is 0..63, so thresholds and steps beyond it mean nothing; a year
+// is the longest sensible reporting window.
+constexpr std::int32_t kMaxScore = 63;
+constexpr std::int32_t kMaxLifetimeHours = 24 * 365;
+// Each entry is one immediate load attempt after a failure.
+constexpr std::size_t kMaxAdSequence = 16;
 
-std::int32_t ReadInt(const std::string& key, std::int32_t builtIn) {
-    if (TagManager::Unsafe()) return builtIn;
-    return TagManager::ParseInt(Remote(key)).value_or(builtIn);
+// The service's value as text; nullopt when the built-in default must answer.
+std::optional<std::string> Remote(const std::string& key) {
+    if (TagManager::Unsafe()) return std::nullopt;
+    auto* remote = platform::RemoteConfigService::Current();
+    if (!remote) return std::nullopt;
+    return remote->GetValue(key);
 }
 
-std::vector<std::int32_t> ReadList(const std::string& key, const std::string& builtIn) {
-    const auto fallback = [&] { return *TagManager::ParseList(builtIn); };
-    if (TagManager::Unsafe()) return fallback();
-    auto list = TagManager::ParseList(Remote(key));
-    return list ? *list : fallback();
+// One error line per key and bad text in a run, naming the key but not the text.
+void Reject(const std::string& key, const std::string& text, const std::string& why, const std::string& builtIn) {
+    if (!FirebaseManager::GetInstance().FirstReportOf(key + '\n' + text)) return;
+    engine::Debug::LogError("TagManager -> remote " + key + " " + why + "; using the built-in " + builtIn);
 }
 
-std::string ReadText(const std::string& key, const std::string& builtIn) {
-    return TagManager::Unsafe() ? builtIn : Remote(key);
+std::int32_t ReadInt(const std::string& key, std::int32_t builtIn, std::int32_t min = kAnyInt,
+                     std::int32_t max = kMaxInt) {
+    const auto text = Remote(key);
+    if (!text) return builtIn;
+    const auto value = TagManager::ParseInt(*text);
+    if (value && *value >= min && *value <= max) return *value;
+    Reject(key, *text,
+           value ? "is outside " + std::to_string(min) + ".." + std::to_string(max) : "is not a whole number",
+           std::to_string(builtIn));
+    return builtIn;
 }
+
+std::vector<std::int32_t> ReadList(const std::string& key, const std::string& builtIn,
+                                   std::size_t maxLength = std::numeric_limits<std::size_t>::max()) {
+    const auto fallback = *TagManager::ParseList(builtIn);
+    const auto text = Remote(key);
+    if (!text) return fallback;
+    const auto list = TagManager::ParseList(*text);
+    if (list && list->size() <= maxLength) return *list;
+    Reject(key, *text,
+           list ? "has more than " + std::to_string(maxLength) + " entries" : "is not a list of whole numbers",
+           builtIn);
+    return fallback;
+}
+
+std::string ReadText(const std::string& key, const std::string& builtIn) { return Remote(key).value_or(builtIn); }
 
 }  // namespace
 
@@ -64,7 +98,7 @@ bool TagManager::IsInitiated() { return FirebaseManager::GetInstance().firebaseI
 bool TagManager::Unsafe() { return IsNull() || !IsInitiated(); }
 
 std::vector<std::int32_t> TagManager::GetAdSequence() {
-    adOrderList = ReadList(KEY_AD_SEQUENCE, VALUE_AD_SEQUENCE);
+    adOrderList = ReadList(KEY_AD_SEQUENCE, VALUE_AD_SEQUENCE, kMaxAdSequence);
     return adOrderList;
 }
 
@@ -79,19 +113,23 @@ std::vector<std::int32_t> TagManager::GetIDFAPromptShowLevels() { return ReadLis
 std::int32_t TagManager::GetIDFAPromptType() { return ReadInt(KEY_IDFA_POPUP_TYPE, VALUE_IDFA_POPUP_TYPE); }
 
 std::int32_t TagManager::GetInitialCVThresholdForImpression() {
-    return ReadInt(KEY_INITIAL_CV_IMPRESSION, VALUE_INITIAL_CV_IMPRESSION);
+    return ReadInt(KEY_INITIAL_CV_IMPRESSION, VALUE_INITIAL_CV_IMPRESSION, 0, kMaxScore);
 }
 
-std::int32_t TagManager::GetCVStepForImpression() { return ReadInt(KEY_CV_STEP_IMPRESSION, VALUE_CV_STEP_IMPRESSION); }
+std::int32_t TagManager::GetCVStepForImpression() {
+    return ReadInt(KEY_CV_STEP_IMPRESSION, VALUE_CV_STEP_IMPRESSION, 1, kMaxScore);
+}
 
 std::int32_t TagManager::GetInitialCVThresholdForPurchase() {
-    return ReadInt(KEY_INITIAL_CV_PURCHASE, VALUE_INITIAL_CV_PURCHASE);
+    return ReadInt(KEY_INITIAL_CV_PURCHASE, VALUE_INITIAL_CV_PURCHASE, 0, kMaxScore);
 }
 
-std::int32_t TagManager::GetCVStepForPurchase() { return ReadInt(KEY_CV_STEP_PURCHASE, VALUE_CV_STEP_PURCHASE); }
+std::int32_t TagManager::GetCVStepForPurchase() {
+    return ReadInt(KEY_CV_STEP_PURCHASE, VALUE_CV_STEP_PURCHASE, 0, kMaxScore);
+}
 
 std::int32_t TagManager::GetConversionValueLifetime() {
-    return ReadInt(KEY_CONVERSION_VALUE_LIFETIME_HOUR, VALUE_CONVERSION_VALUE_LIFETIME_HOUR);
+    return ReadInt(KEY_CONVERSION_VALUE_LIFETIME_HOUR, VALUE_CONVERSION_VALUE_LIFETIME_HOUR, 0, kMaxLifetimeHours);
 }
 
 std::map<std::string, platform::RemoteDefault> TagManager::Defaults() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/analytics.h"
+#include "platform/remote_config.h"
 
 namespace Tolvo {
 
@@ -46,7 +46,11 @@ class TagManager {
     static bool Unsafe();
 
     // A value that is not a whole int32, or a list with an empty or non-numeric piece,
-    // reads as the key's built-in default; so the ad search order is never empty.
+    // reads as the key's built-in default; so the ad search order is never empty. So does
+    // a value outside its key's range: the ad search order holds at most 16 entries, the
+    // conversion thresholds and steps lie within the score's 0..63 (an impression step of
+    // at least 1), the reporting window within 0..8760 hours. Each bad value is named on
+    // the error log once a run.
     static std::vector<std::int32_t> GetAdSequence();
     static bool IsBannerActivated();
     static bool IsTenjinEnabled();

@@ -6,6 +6,7 @@
 
 #include "core/log.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/scene_instance.h"
 #include "engine/singletons.h"
@@ -29,7 +30,7 @@ constexpr std::uint64_t kTicksAt1970 = 621'355'968'000'000'000;
 
 TenjinManager& TenjinManager::GetInstance() { return engine::InstanceOrNew(Instance, "TenjinManager"); }
 
-platform::AttributionService& TenjinManager::TenjinInstance() { return platform::AttributionService::Current(); }
+platform::AttributionService* TenjinManager::TenjinInstance() { return platform::AttributionService::Current(); }
 
 void TenjinManager::Awake() {
     if (!engine::ClaimInstance(Instance, *this)) return;
@@ -44,11 +45,18 @@ TenjinManager::~TenjinManager() { OnDestroy(); }
 void TenjinManager::Init() {
     initialized = true;
     engine::Singletons::Register("TenjinManager::initialized", [] { initialized = false; });
-    TenjinInstance().Connect(tenjinApiKey);
+    Connect();
 }
 
 void TenjinManager::OnApplicationPause(bool paused) {
-    if (!paused && initialized) TenjinInstance().Connect(tenjinApiKey);
+    if (!paused && initialized) Connect();
+}
+
+void TenjinManager::Connect() {
+    if (auto* tenjin = TenjinInstance())
+        tenjin->Connect(tenjinApiKey);
+    else
+        engine::Debug::LogError("TenjinManager -> no attribution service installed; not connected");
 }
 
 void TenjinManager::IncrementConversionValueForImpression() {
@@ -112,6 +120,7 @@ void TenjinManager::CheckAndUpdateConversionTracking() {
         return;
     }
     const auto elapsed = static_cast<std::int64_t>(LocalTicks() - opened);
+    // The remote window is at most a year, so the product stays far inside int64.
     if (elapsed > TagManager::GetConversionValueLifetime() * kTicksPerHour) return;
 
     const auto whole = static_cast<std::int32_t>(std::floor(conversionValue));

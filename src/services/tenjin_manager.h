@@ -18,7 +18,8 @@ class TenjinManager final : public engine::Component {
 
     // The instance, on a new node "TenjinManager" under the world root when there is none.
     static TenjinManager& GetInstance();
-    static platform::AttributionService& TenjinInstance();
+    // The installed attribution service; null when there is none.
+    static platform::AttributionService* TenjinInstance();
 
     float conversionValue = 0;
 
@@ -36,6 +37,9 @@ class TenjinManager final : public engine::Component {
     void Awake() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
+
+  private:
+    void Connect();
 };
 
 }  // namespace Tolvo

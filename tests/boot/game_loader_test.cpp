@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "platform/ad_network_fake.h"
 #include "platform/local_analytics.h"
+#include "platform/local_remote_config.h"
 #include "services/tag_manager.h"
 #include "services/tenjin_manager.h"
 #include "services/video_ads_manager.h"
@@ -158,7 +159,9 @@ TEST(GameLoader, WithTheLocalAnalyticsTheDataFolderGetsTheStartEvents) {
     LoaderEnv env;
     enginetest::TempFolder data;
     platform::LocalAnalytics local(data.Path(), platform::DependencyStatus::Available);
+    platform::LocalRemoteConfig remote(data.Path());
     platform::AnalyticsService::Use(&local);
+    platform::RemoteConfigService::Use(&remote);
     std::ofstream(data.Path() / "remote_config.json") << R"({"adSearchOrder2":"701,501"})";
     env.Build();
     env.world->Advance(0.5, 0.02);
@@ -170,6 +173,7 @@ TEST(GameLoader, WithTheLocalAnalyticsTheDataFolderGetsTheStartEvents) {
               (std::vector<std::string>{"app_open", "retentionDay00"}));
     EXPECT_EQ(Tolvo::TagManager::GetAdSequence(), (std::vector<std::int32_t>{701, 501}));
     platform::AnalyticsService::Use(&env.analytics);
+    platform::RemoteConfigService::Use(&env.analytics);
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ class VideoAds {
         settings.rewardedAdUnitId = "1111111111111111";
         platform::Settings::Use(settings);
         platform::AnalyticsService::Use(&analytics);
+        platform::RemoteConfigService::Use(&analytics);
         // Services made by the game so far are made again on these fakes.
         Tolvo::FirebaseManager::DestroyInstance();
         Tolvo::AdViewer::DestroyInstance();
@@ -119,6 +120,7 @@ class VideoAds {
         platform::AdNetwork::Use(nullptr);
         // The services hold the fakes of this object.
         engine::Singletons::ForgetAll();
+        platform::RemoteConfigService::Use(nullptr);
         platform::AnalyticsService::Use(nullptr);
         platform::Settings::Reset();
     }

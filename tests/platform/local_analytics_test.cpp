@@ -3,17 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "../engine/temp_folder.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/world.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::DependencyStatus;
-using platform::FetchStatus;
 
 std::vector<nlohmann::json> Lines(const fs::path& file) {
     std::vector<nlohmann::json> lines;
@@ -58,36 +57,17 @@ TEST(LocalAnalytics, AnswersOnTheNextFrame) {
     EXPECT_EQ(answers, std::vector<DependencyStatus>{DependencyStatus::UnavailableUpdating});
 }
 
-TEST(LocalAnalytics, FetchesTheDataFolderFileAndActivatesOnRequest) {
-    struct Case {
-        const char* file;  // nullptr: no file
-        FetchStatus status;
-        const char* order;  // the value read after activation
-    };
-    const Case cases[] = {
-        {R"({"adSearchOrder2":"701,501","BannerStatus":1})", FetchStatus::Completed, "701,501"},
-        {R"({"BannerStatus":1})", FetchStatus::Completed, "701"},
-        {nullptr, FetchStatus::Faulted, "701"},
-        {R"({"adSearchOrder2":"701,501")", FetchStatus::Faulted, "701"},
-        {R"(["701"])", FetchStatus::Faulted, "701"},
-        {R"({"adSearchOrder2":["701"]})", FetchStatus::Faulted, "701"},
-    };
-    for (const auto& c : cases) {
-        enginetest::TempFolder temp;
-        if (c.file) std::ofstream(temp.Path() / "remote_config.json") << c.file;
-        engine::World world;
-        platform::LocalAnalytics analytics(temp.Path(), DependencyStatus::Available);
-        analytics.SetDefaults({{"adSearchOrder2", std::string("701")}, {"BannerStatus", 0}});
-        std::vector<FetchStatus> answers;
-        analytics.FetchAsync([&](FetchStatus s) { answers.push_back(s); });
-        world.Tick(0.02);
-        ASSERT_EQ(answers.size(), 1u);
-        EXPECT_EQ(answers[0], c.status) << (c.file ? c.file : "no file");
-        EXPECT_EQ(analytics.GetValue("BannerStatus"), "0");  // nothing counts before activation
-        analytics.Activate();
-        EXPECT_EQ(analytics.GetValue("adSearchOrder2"), c.order) << (c.file ? c.file : "no file");
-        EXPECT_EQ(analytics.GetValue("unknown"), "");
-    }
+TEST(LocalAnalytics, WithoutARunningGameTheAnswerIsDroppedNeverGivenInsideTheCall) {
+    enginetest::TempFolder temp;
+    platform::LocalAnalytics analytics(temp.Path(), DependencyStatus::Available);
+    engine::LogCapture log;
+    int answers = 0;
+    analytics.CheckAndFixDependencies([&](DependencyStatus) { ++answers; });
+    EXPECT_EQ(answers, 0);
+    EXPECT_TRUE(log.Contains("Error: Services: no running game to answer on"));
+    engine::World world;
+    world.Tick(0.02);
+    EXPECT_EQ(answers, 0);  // not held over for a later game either
 }
 
 TEST(LocalAnalytics, AnswerToAServiceThatIsGoneIsDropped) {

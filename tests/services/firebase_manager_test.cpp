@@ -47,6 +47,20 @@ TEST(FirebaseManager, UnavailableServicesLogTheStatusAndDropEventsButStillCount)
     EXPECT_FALSE(engine::Prefs::HasKey("firstOpenTimeStamp"));
 }
 
+TEST(FirebaseManager, WithoutAnAnalyticsServiceTheStartIsCountedAndTheGapReported) {
+    servicetest::ServiceEnv env;
+    platform::AnalyticsService::Use(nullptr);
+    engine::LogCapture log;
+    auto& fm = FirebaseManager::GetInstance();
+    fm.Init();
+    fm.Analytics_Login();
+    EXPECT_EQ(engine::Prefs::GetInt("gameOpenCounter"), 1);
+    EXPECT_FALSE(fm.firebaseInitialized);
+    EXPECT_TRUE(log.Contains("Error: FirebaseManager -> no analytics service installed"));
+    EXPECT_TRUE(log.Contains("login dropped"));
+    EXPECT_FALSE(env.analytics.HasPending());
+}
+
 TEST(FirebaseManager, RetentionEventCountsCalendarDaysSinceTheFirstStart) {
     struct Case {
         double later;          // seconds after the first start
@@ -56,6 +70,8 @@ TEST(FirebaseManager, RetentionEventCountsCalendarDaysSinceTheFirstStart) {
         {3 * 3600, nullptr},             // same calendar day
         {11 * 3600 + 59 * 60, nullptr},  // 23:59 of the same day
         {12 * 3600, "retentionDay01"},   // just past midnight
+        {9 * servicetest::kDay, "retentionDay09"},
+        {10 * servicetest::kDay, "retentionDay10"},
         {12 * servicetest::kDay, "retentionDay12"},
         {100 * servicetest::kDay, "retentionDay100"},
     };

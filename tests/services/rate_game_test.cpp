@@ -88,6 +88,23 @@ TEST(RateGame, OldPlatformLevelCountsAsRatedWithoutAPrompt) {
     EXPECT_FALSE(env.Rater().Rate());
 }
 
+TEST(RateGame, WithoutAStoreReviewServiceNothingCountsAsRated) {
+    RateEnv env;
+    platform::StoreReview::Use(nullptr);
+    RateEnv::Opens(2);
+    engine::LogCapture log;
+    env.Rater().Rate();
+    env.world->Tick(0.02);
+    EXPECT_TRUE(log.Contains("Error: RateGame: no store review service installed; the player is not asked"));
+    EXPECT_EQ(RateEnv::Rated(), 0);
+    EXPECT_EQ(env.review.requests, 0);
+    EXPECT_THROW(env.Rater().GetSDKInt(), std::logic_error);
+
+    env.Rater().OnDecisionMade(true);
+    EXPECT_TRUE(log.Contains("Error: RateGame: no store service installed; the store page is not opened"));
+    EXPECT_TRUE(env.review.openedUrls.empty());
+}
+
 TEST(RateGame, AmazonVersionRaisesTheThresholdWithoutAPrompt) {
     RateEnv env;
     auto& rater = env.Rater();

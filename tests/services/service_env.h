@@ -11,6 +11,7 @@
 #include "platform/analytics.h"
 #include "platform/attribution.h"
 #include "platform/fake_analytics.h"
+#include "platform/remote_config.h"
 #include "platform/settings.h"
 #include "platform/store_review.h"
 #include "services/firebase_manager.h"
@@ -28,6 +29,7 @@ class ServiceEnv {
         engine::DeviceClock::Use(&clock_);
         platform::Settings::Use(platform::Settings{});  // no settings file of the machine
         platform::AnalyticsService::Use(&analytics);
+        platform::RemoteConfigService::Use(&analytics);
         platform::AttributionService::Use(&attribution);
         platform::StoreReview::Use(&review);
         engine::Singletons::ForgetAll();
@@ -38,6 +40,7 @@ class ServiceEnv {
         engine::Singletons::ForgetAll();
         platform::StoreReview::Use(nullptr);
         platform::AttributionService::Use(nullptr);
+        platform::RemoteConfigService::Use(nullptr);
         platform::AnalyticsService::Use(nullptr);
         platform::Settings::Reset();
         engine::DeviceClock::Use(nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/log.h"
 #include "service_env.h"
 
 namespace {
@@ -147,16 +148,50 @@ TEST(TenjinManager, DamagedWindowStampSendsNothing) {
     EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("ConversionValue"), 1);
 }
 
-TEST(TenjinManager, ConnectsOnInitAndAgainWhenTheGameReturns) {
+TEST(TenjinManager, ConnectsWithTheSettingsKeyOnInitAndAgainWhenTheGameReturns) {
+    const std::string key = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
     TenjinEnv env;
+    platform::Settings settings;
+    settings.tenjinApiKey = key;
+    platform::Settings::Use(settings);
     auto& t = env.Tenjin();
     t.OnApplicationPause(false);
     EXPECT_EQ(env.attribution.ConnectCount(), 0);
     t.Init();
-    EXPECT_TRUE(env.attribution.LastKeyWas(TenjinManager::tenjinApiKey));
+    EXPECT_TRUE(env.attribution.LastKeyWas(key));
     t.OnApplicationPause(true);
     t.OnApplicationPause(false);
     EXPECT_EQ(env.attribution.ConnectCount(), 2);
+    EXPECT_TRUE(env.attribution.LastKeyWas(key));
+}
+
+TEST(TenjinManager, WithoutAnAttributionServiceTheConnectIsReportedMissing) {
+    TenjinEnv env;
+    platform::AttributionService::Use(nullptr);
+    engine::LogCapture log;
+    env.Tenjin().Init();
+    EXPECT_TRUE(log.Contains("Error: TenjinManager -> no attribution service installed"));
+    EXPECT_EQ(env.attribution.ConnectCount(), 0);
+}
+
+TEST(TenjinManager, ExtremeRemoteValuesFallBackSoTheLadderAndTheWindowStaySound) {
+    TenjinEnv env;
+    env.analytics.serverValues = {{"ConversionValueLifetimeInHour", "300000000"},
+                                  {"InitialCVThresholdForImpression", "2147483647"},
+                                  {"CVStepForImpression", "2147483647"}};
+    env.StartAnalytics();
+    auto& t = env.Tenjin();
+    t.IncrementConversionValueForImpression();  // opens the window
+    env.Clock().Jump(3600);
+    t.IncrementConversionValueForImpression();
+    EXPECT_EQ(env.Reported(), std::vector<int>{2}) << "the built-in 24 hours, not an overflowed window";
+    t.conversionValue = 21;
+    t.IncrementConversionValueForImpression();
+    EXPECT_FLOAT_EQ(t.conversionValue, 21.5f) << "the built-in ladder (20, 5)";
+    env.Clock().Jump(24 * 3600);
+    t.conversionValue = 30;
+    t.IncrementConversionValueForImpression();
+    EXPECT_EQ(env.Reported(), (std::vector<int>{2, 21})) << "the window closes after 24 hours";
 }
 
 TEST(TenjinManager, OneInstanceLoadsTheStoredScore) {
