@@ -68,8 +68,9 @@ TEST(LocalRemoteConfig, FetchesTheDataFolderFileDroppingOnlyKeysOfTheWrongType) 
         EXPECT_EQ(got.order, c.order);
         EXPECT_EQ(got.banner, c.banner);
         EXPECT_EQ(remote.GetValue("unknown"), "");
-        if (c.droppedKey)
+        if (c.droppedKey) {
             EXPECT_TRUE(log.Contains(std::string("\"") + c.droppedKey + "\" is neither a text nor a number"));
+        }
     }
 }
 
