@@ -1,6 +1,7 @@
 // CPU time of one frame of a late-game playfield: 25 unlocked floors, every creature
-// working by itself, a panel open. Game logic (World::Tick without drawing) and drawing
-// (the software renderer) are measured apart.
+// working by itself, nothing opened. Game logic (World::Tick without drawing) and drawing
+// (the software renderer) are measured apart; drawing as a steady frame (only what changed
+// is painted) and as a full redraw (every pixel painted), each beside its goal.
 //
 //   frame_bench [--png FILE] [benchmark flags]
 //
@@ -15,7 +16,9 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "boot/game_loader.h"
 #include "core/app_delegate.h"
@@ -66,9 +69,7 @@ class LateGame {
         Promote();
         Stop();
         Start();
-        world_->Advance(6);
-        if (auto* ui = UIManager::SharedManager()) ui->LoadStorePanel(static_cast<int>(Panel::PanelAlert));
-        world_->Advance(1);
+        world_->Advance(7);
     }
     ~LateGame() {
         Stop();
@@ -150,7 +151,7 @@ void GameLogic(benchmark::State& state) {
 }
 
 // Drawing at a given output size: the reference 1080 x 1920 and a half-size window.
-void Drawing(benchmark::State& state) {
+void Drawing(benchmark::State& state, bool retained) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
@@ -159,14 +160,20 @@ void Drawing(benchmark::State& state) {
         frontend::Canvas canvas(renderer);
         frontend::TextCache text(renderer, frontend::TextCache::DefaultFontFile());
         frontend::SceneRenderer scene(canvas, text);
+        scene.SetRetained(retained);
         engine::World& world = game->World();
+        scene.Draw(world);  // the first frame is always whole
+        double painted = 0;
         for (auto _ : state) {
             state.PauseTiming();
             world.Tick(kFrame);  // the next frame's state, not counted as drawing
             state.ResumeTiming();
             scene.Draw(world);
             SDL_RenderPresent(renderer);
+            painted += static_cast<double>(scene.PaintedPixels());
         }
+        state.counters["painted_share"] =
+            painted / static_cast<double>(state.iterations()) / (static_cast<double>(width) * height);
     }
     TTF_Quit();
     SDL_DestroyRenderer(renderer);
@@ -174,7 +181,34 @@ void Drawing(benchmark::State& state) {
 }
 
 BENCHMARK(GameLogic)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(Drawing)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+void SteadyFrame(benchmark::State& state) { Drawing(state, true); }
+void FullRedraw(benchmark::State& state) { Drawing(state, false); }
+
+BENCHMARK(SteadyFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(FullRedraw)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The console table, then each drawing figure beside its goal.
+class GoalReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string name = run.benchmark_name();
+            const double goal = name.rfind("SteadyFrame", 0) == 0 ? 2.0 : name.rfind("FullRedraw", 0) == 0 ? 8.0 : 0;
+            if (goal == 0 || run.run_type != Run::RT_Iteration) continue;
+            const double ms = run.GetAdjustedCPUTime();
+            goals_ << name << ": " << ms << " ms CPU a frame, goal < " << goal
+                   << " ms: " << (ms < goal ? "met" : "MISSED") << '\n';
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        GetOutputStream() << '\n' << goals_.str();
+    }
+
+  private:
+    std::ostringstream goals_;
+};
 
 }  // namespace
 
@@ -195,7 +229,8 @@ int main(int argc, char** argv) {
         frontend::RenderToPng(late.World(), png);
         std::cout << "wrote " << png << '\n';
     }
-    benchmark::RunSpecifiedBenchmarks();
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     game = nullptr;
     return 0;

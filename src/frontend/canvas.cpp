@@ -68,16 +68,16 @@ Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {
 void Canvas::BeginFrame(engine::Color background) {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    const SDL_Color c = ToSdl(background);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
+    SDL_Color c = ToSdl(background);
+    c.a = 255;
+    list_.Reset(width_, height_, c);
 }
 
-SDL_Texture* Canvas::MaskTexture(Mask mask, int w, int h, int radius) {
-    radius = std::clamp(radius, 0, std::min(w, h) / 2);
-    if (mask == Mask::Ellipse) radius = 0;
-    const auto key = std::make_tuple(static_cast<int>(mask), w, h, radius);
+SDL_Rect Canvas::CurrentClip() const { return clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back(); }
+
+SDL_Texture* Canvas::MaskTexture(const MaskKey& mask) {
+    const int w = mask.width, h = mask.height, radius = mask.radius;
+    const auto key = std::make_tuple(static_cast<int>(mask.shape), w, h, radius);
     if (auto it = masks_.find(key); it != masks_.end()) return it->second.get();
     if (masks_.size() >= kMaxMasks) masks_.clear();  // sizes seen in a few frames refill it
 
@@ -88,7 +88,7 @@ SDL_Texture* Canvas::MaskTexture(Mask mask, int w, int h, int radius) {
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const float px = x + 0.5f, py = y + 0.5f;
-            const float d = mask == Mask::Ellipse
+            const float d = mask.shape == Mask::Ellipse
                                 ? EllipseDistance(px, py, static_cast<float>(w), static_cast<float>(h))
                                 : RoundRectDistance(px, py, static_cast<float>(w), static_cast<float>(h),
                                                     static_cast<float>(radius));
@@ -101,8 +101,7 @@ SDL_Texture* Canvas::MaskTexture(Mask mask, int w, int h, int radius) {
     return masks_.emplace(key, std::move(texture)).first->second.get();
 }
 
-void Canvas::FillPlain(const SDL_Rect& r, SDL_Color c) {
-    if (r.w <= 0 || r.h <= 0) return;
+void Canvas::PaintRect(const SDL_Rect& r, SDL_Color c) {
     // A big translucent rectangle (a panel's dim, a cave's shade): an opaque texture of
     // the colour copied with a constant alpha takes the blitter's fast path, where a
     // blended fill goes pixel by pixel.
@@ -131,16 +130,10 @@ SDL_Texture* Canvas::SolidTexture(int w, int h, SDL_Color c) {
     return solids_.emplace(key, std::move(texture)).first->second.get();
 }
 
-void Canvas::Texture(SDL_Texture* texture, Point center, float w, float h, float angle, engine::Color color) {
+void Canvas::Texture(SDL_Texture* texture, std::uint64_t textureId, Point center, float w, float h,
+                     engine::Color color) {
     if (!texture || w < 0.5f || h < 0.5f || color.a <= 0.002f) return;
-    const SDL_Color c = ToSdl(color);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    const SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
-    if (std::fabs(angle) < 0.01f)
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-    else
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+    list_.AddTexture(CurrentClip(), texture, textureId, {center.x - w / 2, center.y - h / 2, w, h}, ToSdl(color));
 }
 
 void Canvas::Fill(Mask mask, Point center, float w, float h, float angle, float radius, engine::Color color) {
@@ -163,11 +156,14 @@ void Canvas::Fill(Mask mask, Point center, float w, float h, float angle, float 
         Polygon(outline, color);
         return;
     }
+    const SDL_Rect clip = CurrentClip();
+    const SDL_Color c = ToSdl(color);
     // Plain rectangles need no mask at all.
     if (mask == Mask::RoundRect && radius < 0.5f) {
-        FillPlain({static_cast<int>(std::lround(center.x - w / 2)), static_cast<int>(std::lround(center.y - h / 2)),
-                   static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))},
-                  ToSdl(color));
+        list_.AddRect(clip,
+                      {static_cast<int>(std::lround(center.x - w / 2)), static_cast<int>(std::lround(center.y - h / 2)),
+                       static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))},
+                      c);
         return;
     }
     // Large rounded boxes: the inside as plain rectangles and only the corners from a
@@ -178,28 +174,24 @@ void Canvas::Fill(Mask mask, Point center, float w, float h, float angle, float 
                   y0 = static_cast<int>(std::lround(center.y - h / 2));
         const int iw = std::max(2 * r, static_cast<int>(std::lround(w))),
                   ih = std::max(2 * r, static_cast<int>(std::lround(h)));
-        const SDL_Color c = ToSdl(color);
         for (const SDL_Rect& part : {SDL_Rect{x0 + r, y0, iw - 2 * r, r}, SDL_Rect{x0, y0 + r, iw, ih - 2 * r},
                                      SDL_Rect{x0 + r, y0 + ih - r, iw - 2 * r, r}})
-            FillPlain(part, c);
-        SDL_Texture* corner = MaskTexture(Mask::RoundRect, 2 * r, 2 * r, r);
-        if (!corner) return;
-        SDL_SetTextureColorMod(corner, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(corner, c.a);
+            list_.AddRect(clip, part, c);
+        const MaskKey corner{Mask::RoundRect, 2 * r, 2 * r, r};
         const SDL_Rect src[] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
         const SDL_Rect dst[] = {
             {x0, y0, r, r}, {x0 + iw - r, y0, r, r}, {x0, y0 + ih - r, r, r}, {x0 + iw - r, y0 + ih - r, r, r}};
-        for (int i = 0; i < 4; ++i) SDL_RenderCopy(renderer_, corner, &src[i], &dst[i]);
+        for (int i = 0; i < 4; ++i) list_.AddMask(clip, corner, src[i], dst[i], c);
         return;
     }
     // Drawn at the mask's own size: a stretched copy is many times slower in software,
     // and a few percent of size do not show.
     const int bw = Bucket(w), bh = Bucket(h);
-    const int br =
-        static_cast<int>(std::lround(radius * std::min(static_cast<float>(bw) / w, static_cast<float>(bh) / h)));
-    const Point snapped{std::round(center.x - static_cast<float>(bw) / 2) + static_cast<float>(bw) / 2,
-                        std::round(center.y - static_cast<float>(bh) / 2) + static_cast<float>(bh) / 2};
-    Texture(MaskTexture(mask, bw, bh, br), snapped, static_cast<float>(bw), static_cast<float>(bh), 0, color);
+    int br = static_cast<int>(std::lround(radius * std::min(static_cast<float>(bw) / w, static_cast<float>(bh) / h)));
+    br = mask == Mask::Ellipse ? 0 : std::clamp(br, 0, std::min(bw, bh) / 2);
+    const SDL_Rect dst{static_cast<int>(std::round(center.x - static_cast<float>(bw) / 2)),
+                       static_cast<int>(std::round(center.y - static_cast<float>(bh) / 2)), bw, bh};
+    list_.AddMask(clip, {mask, bw, bh, br}, {0, 0, bw, bh}, dst, c);
 }
 
 void Canvas::Polygon(const std::vector<Point>& convex, engine::Color color) {
@@ -208,14 +200,7 @@ void Canvas::Polygon(const std::vector<Point>& convex, engine::Color color) {
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(convex.size());
     for (const Point& p : convex) vertices.push_back({{p.x, p.y}, c, {0, 0}});
-    std::vector<int> indices;
-    for (std::size_t i = 1; i + 1 < convex.size(); ++i) {
-        indices.push_back(0);
-        indices.push_back(static_cast<int>(i));
-        indices.push_back(static_cast<int>(i + 1));
-    }
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    list_.AddGeometry(CurrentClip(), vertices);
 }
 
 void Canvas::PushClip(SDL_Rect rect) {
@@ -225,28 +210,65 @@ void Canvas::PushClip(SDL_Rect rect) {
         rect = both;
     }
     clips_.push_back(rect);
-    ApplyClip();
 }
 
 void Canvas::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
-    ApplyClip();
-}
-
-void Canvas::ApplyClip() {
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    } else {
-        // An empty clip would mean "no clip" to SDL; a 1x1 clip off-screen hides all.
-        SDL_Rect r = clips_.back();
-        if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};
-        SDL_RenderSetClipRect(renderer_, &r);
-    }
 }
 
 bool Canvas::Visible(const SDL_Rect& bounds) const {
-    const SDL_Rect screen = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
+    const SDL_Rect screen = CurrentClip();
     return SDL_HasIntersection(&screen, &bounds) == SDL_TRUE;
+}
+
+void Canvas::Paint(const SDL_Rect& region) {
+    SDL_RenderSetClipRect(renderer_, &region);
+    const SDL_Color bg = list_.Background();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &region);
+    SDL_Rect current = region;
+    const std::vector<DrawOp>& ops = list_.Ops();
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const DrawOp& op = ops[i];
+        SDL_Rect clip{};
+        if (!SDL_IntersectRect(&op.bounds, &region, &clip) || list_.Hidden(i)) continue;
+        SDL_IntersectRect(&op.clip, &region, &clip);
+        if (!SDL_RectEquals(&clip, &current)) {
+            SDL_RenderSetClipRect(renderer_, &clip);
+            current = clip;
+        }
+        PaintOp(op);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Canvas::PaintOp(const DrawOp& op) {
+    switch (op.kind) {
+        case DrawOp::Kind::Rect: PaintRect(op.dst, op.color); return;
+        case DrawOp::Kind::Mask: {
+            SDL_Texture* mask = MaskTexture(op.mask);
+            if (!mask) return;
+            SDL_SetTextureColorMod(mask, op.color.r, op.color.g, op.color.b);
+            SDL_SetTextureAlphaMod(mask, op.color.a);
+            SDL_RenderCopy(renderer_, mask, &op.src, &op.dst);
+            return;
+        }
+        case DrawOp::Kind::Texture:
+            SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
+            SDL_SetTextureAlphaMod(op.texture, op.color.a);
+            SDL_RenderCopyF(renderer_, op.texture, nullptr, &op.textureDst);
+            return;
+        case DrawOp::Kind::Geometry: {
+            while (fanIndices_.size() < static_cast<std::size_t>(3 * (op.vertexCount - 2))) {
+                const int i = static_cast<int>(fanIndices_.size() / 3) + 1;
+                fanIndices_.insert(fanIndices_.end(), {0, i, i + 1});
+            }
+            SDL_RenderGeometry(renderer_, nullptr, &list_.Vertices()[static_cast<std::size_t>(op.firstVertex)],
+                               op.vertexCount, fanIndices_.data(), 3 * (op.vertexCount - 2));
+            return;
+        }
+    }
 }
 
 }  // namespace frontend

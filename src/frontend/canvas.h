@@ -1,7 +1,8 @@
 #pragma once
-// Drawing primitives in output pixels over an SDL renderer. Rounded rectangles and
-// ellipses are anti-aliased white masks cached by size and tinted when drawn, which keeps
-// the software renderer fast.
+// Drawing primitives in output pixels, recorded into the frame's draw list and painted
+// over an SDL renderer, the whole frame or any part of it. Rounded rectangles and ellipses
+// are anti-aliased white masks cached by size and tinted when painted, which keeps the
+// software renderer fast.
 #include <SDL.h>
 
 #include <cstdint>
@@ -11,11 +12,10 @@
 
 #include "engine/math.h"
 #include "frontend/affine.h"
+#include "frontend/draw_list.h"
 #include "frontend/sdl_handles.h"
 
 namespace frontend {
-
-enum class Mask { RoundRect, Ellipse };
 
 class Canvas {
   public:
@@ -24,31 +24,41 @@ class Canvas {
     SDL_Renderer* Renderer() const { return renderer_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // Starts recording a frame of the renderer's current output size.
     void BeginFrame(engine::Color background);
 
     // A shape centred on `center`, w x h pixels, turned clockwise by `angle` degrees.
     void Fill(Mask mask, Point center, float w, float h, float angle, float radius, engine::Color color);
     void Polygon(const std::vector<Point>& convex, engine::Color color);
-    void Texture(SDL_Texture* texture, Point center, float w, float h, float angle, engine::Color color);
+    // A texture at its own size; textureId tells its content apart from any other's.
+    void Texture(SDL_Texture* texture, std::uint64_t textureId, Point center, float w, float h, engine::Color color);
 
     // Clipping, nested: each push intersects with the current clip.
     void PushClip(SDL_Rect rect);
     void PopClip();
     bool Visible(const SDL_Rect& bounds) const;  // touches the current clip
 
+    // The frame recorded since BeginFrame.
+    const DrawList& List() const { return list_; }
+    // Paints the recorded frame inside region only, over the background.
+    void Paint(const SDL_Rect& region);
+
     std::size_t CachedMasks() const { return masks_.size(); }
 
   private:
-    SDL_Texture* MaskTexture(Mask mask, int w, int h, int radius);
+    SDL_Rect CurrentClip() const;
+    SDL_Texture* MaskTexture(const MaskKey& key);
     SDL_Texture* SolidTexture(int w, int h, SDL_Color c);
-    void FillPlain(const SDL_Rect& rect, SDL_Color c);
-    void ApplyClip();
+    void PaintOp(const DrawOp& op);
+    void PaintRect(const SDL_Rect& rect, SDL_Color c);
 
     SDL_Renderer* renderer_;
     int width_ = 0, height_ = 0;
+    DrawList list_;
+    std::vector<SDL_Rect> clips_;
     std::map<std::tuple<int, int, int, int>, TexturePtr> masks_;
     std::map<std::tuple<int, int, int>, TexturePtr> solids_;
-    std::vector<SDL_Rect> clips_;
+    std::vector<int> fanIndices_;
 };
 
 SDL_Color ToSdl(engine::Color c);

@@ -44,6 +44,8 @@ void RunFrames(engine::World& world, const GameWindow& opened, const WindowOptio
     Canvas canvas(renderer);
     TextCache text(renderer, options.fontFile);
     SceneRenderer scene(canvas, text);
+    // Only the software renderer's window surface keeps its pixels after presenting.
+    scene.SetRetained(opened.renderer.name == "software");
     PlayerPointer pointer(world, [&world](std::function<void()> event) { world.Post(std::move(event)); });
     // Opens the audio device and makes the clips in the background: the first frame
     // does not wait for them.

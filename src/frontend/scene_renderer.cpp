@@ -46,6 +46,12 @@ void SceneRenderer::Draw(engine::World& world) {
                  static_cast<float>(screen.w), static_cast<float>(screen.h), 0, 0,
                  engine::Color::FromBytes(58, 42, 74));
     for (const auto& child : world.Root().Children()) DrawNode(*child, root, time);
+    if (!retained_) damage_.Forget();
+    painted_ = 0;
+    for (const SDL_Rect& region : damage_.Update(canvas_.List())) {
+        canvas_.Paint(region);
+        painted_ += static_cast<long>(region.w) * region.h;
+    }
     text_.EndFrame();
 }
 
@@ -178,9 +184,9 @@ void SceneRenderer::DrawLabel(const engine::Node& node, const Placement& placed)
     const float luma = 0.3f * col.r + 0.59f * col.g + 0.11f * col.b;
     if (luma > 0.55f) {
         const float drop = std::max(1.0f, static_cast<float>(size) * 0.07f);
-        canvas_.Texture(t.texture, {x, c.y + drop}, w, h, 0, {0.1f, 0.05f, 0.15f, 0.45f * col.a});
+        canvas_.Texture(t.texture, t.id, {x, c.y + drop}, w, h, {0.1f, 0.05f, 0.15f, 0.45f * col.a});
     }
-    canvas_.Texture(t.texture, {x, c.y}, w, h, 0, col);
+    canvas_.Texture(t.texture, t.id, {x, c.y}, w, h, col);
 }
 
 }  // namespace frontend

@@ -1,11 +1,14 @@
 #pragma once
 // Draws the node tree in tree order (a parent, then its children, later siblings on
 // top). What can be tapped where follows the same rules (frontend/scene_map.h).
+// Retained, it paints only the parts of the output whose drawing changed since the last
+// frame, which needs a target that keeps its pixels between frames.
 #include <SDL.h>
 
 #include <vector>
 
 #include "frontend/canvas.h"
+#include "frontend/frame_damage.h"
 #include "frontend/layout.h"
 #include "frontend/text_cache.h"
 
@@ -22,6 +25,10 @@ class SceneRenderer {
 
     void Draw(engine::World& world);
     void SetPressed(const engine::Node* node) { pressed_ = node; }
+    // Off: every frame is painted whole, for targets whose pixels do not last.
+    void SetRetained(bool retained) { retained_ = retained; }
+    // Pixels painted by the last frame.
+    long PaintedPixels() const { return painted_; }
 
     static constexpr engine::Color kBackground{0.11f, 0.09f, 0.16f, 1};
 
@@ -35,6 +42,9 @@ class SceneRenderer {
     TextCache& text_;
     std::vector<SDL_Rect> clipStack_;
     const engine::Node* pressed_ = nullptr;
+    FrameDamage damage_;
+    bool retained_ = true;
+    long painted_ = 0;
 };
 
 // The node's rectangle's bounding box in output pixels.

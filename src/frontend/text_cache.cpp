@@ -47,7 +47,7 @@ TextTexture TextCache::Get(const std::string& text, int pixelSize, bool bold) {
     const auto key = std::make_tuple(text, pixelSize, bold);
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
-        return {it->second.texture.get(), it->second.width, it->second.height};
+        return {it->second.texture.get(), it->second.width, it->second.height, it->second.id};
     }
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return {};
@@ -60,8 +60,8 @@ TextTexture TextCache::Get(const std::string& text, int pixelSize, bool bold) {
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    Entry entry{std::move(texture), surface->w, surface->h, frame_};
-    TextTexture out{entry.texture.get(), entry.width, entry.height};
+    Entry entry{std::move(texture), surface->w, surface->h, ++made_, frame_};
+    TextTexture out{entry.texture.get(), entry.width, entry.height, entry.id};
     entries_.emplace(key, std::move(entry));
     return out;
 }

@@ -16,6 +16,7 @@ namespace frontend {
 struct TextTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    std::uint64_t id = 0;  // never given to another texture
 };
 
 class TextCache {
@@ -37,6 +38,7 @@ class TextCache {
     struct Entry {
         TexturePtr texture;
         int width = 0, height = 0;
+        std::uint64_t id = 0;
         std::uint64_t lastUsed = 0;
     };
     SDL_Renderer* renderer_;
@@ -45,6 +47,7 @@ class TextCache {
     std::map<std::pair<int, bool>, FontPtr> fonts_;
     std::map<std::tuple<std::string, int, bool>, Entry> entries_;
     std::uint64_t frame_ = 0;
+    std::uint64_t made_ = 0;
 };
 
 }  // namespace frontend
