@@ -73,13 +73,16 @@ void Island(const Painter& p, int variant) {
     }
 }
 
+// The shaft the cabin runs in: a dark channel between two guide rails with thin ties.
+// Nothing in it is shaped like a car, so only the cabin reads as the elevator; the last
+// unlocked floor's piece ends on the shaft's floor.
 void LiftWay(const Painter& p, bool end) {
     const Painter plain = p.Untinted();
     plain.Box(0.05f, 0, 0.95f, 1, {0.15f, 0.11f, 0.17f, 0.8f});
-    for (float u : {0.12f, 0.88f}) plain.Box(u - 0.05f, 0, u + 0.05f, 1, Steel);
-    plain.Stroke({0.12f, 0.1f}, {0.88f, 0.9f}, 0.05f * p.PixelWidth(), StoneDark);
-    plain.Stroke({0.88f, 0.1f}, {0.12f, 0.9f}, 0.05f * p.PixelWidth(), StoneDark);
-    if (end) plain.Box(0.02f, 0, 0.98f, 0.12f, Shade(StoneDark, 0.6f), 0.2f);
+    for (float u : {0.1f, 0.9f}) plain.Box(u - 0.03f, 0, u + 0.03f, 1, Shade(Steel, 0.8f));
+    for (float v : {0.2f, 0.6f}) plain.Box(0.07f, v, 0.13f, v + 0.02f, StoneDark);
+    for (float v : {0.2f, 0.6f}) plain.Box(0.87f, v, 0.93f, v + 0.02f, StoneDark);
+    if (end) plain.Box(0.02f, 0, 0.98f, 0.06f, Shade(StoneDark, 0.6f));
 }
 
 void Figure(const Painter& p, engine::Color shirt, engine::Color hat, bool walking, bool pushing) {
@@ -111,12 +114,15 @@ void ManagerBadge(const Painter& p) {
     p.Box(0.28f, 0.55f, 0.72f, 0.72f, Gold, 0.5f);
 }
 
+// The ground of the surface beside the shaft's mouth, with the cart's rails; a post at
+// its left end frames the mouth.
 void TopCell(const Painter& p) {
     const Painter plain = p.Untinted();
-    plain.Box(0, 0, 1, 0.35f, Earth);
-    plain.Box(0, 0.3f, 1, 0.38f, GrassDark);
-    plain.Box(0, 0.34f, 1, 0.4f, Grass);
-    plain.Box(0.08f, 0.08f, 0.92f, 0.12f, StoneDark, 0.5f);  // the cart's rails
+    plain.Box(0, 0, 1, 0.875f, Earth);
+    plain.Box(0, 0.75f, 1, 0.95f, GrassDark);
+    plain.Box(0, 0.85f, 1, 1, Grass);
+    plain.Box(0.05f, 0.2f, 0.96f, 0.3f, StoneDark, 0.5f);  // the cart's rails
+    plain.Box(0, 0, 0.02f, 1, WoodDark);
 }
 
 void Storage(const Painter& p) {

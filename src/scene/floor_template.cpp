@@ -34,6 +34,13 @@ engine::Node& BuildFloorTemplate(engine::Node& parent, std::string name, engine:
     floor.rect.pivot = {0.5f, 1};
 
     Picture(Fill(floor, floor_parts::Background), "floor_back", tint);
+    // Scenery first: the first floor's hill and its clouds stand on the ground above the
+    // floor, behind the top cell's buildings, and cover none of the floor's parts.
+    engine::Node& hill = Box(floor, floor_parts::Hill, {0, 160}, {1080, 200});
+    for (int i = 1; i <= 7; ++i)
+        Picture(Box(hill, "Cloud_" + std::to_string(i), {0, 20.0f * static_cast<float>(i % 4)}, {160, 80}), "cloud");
+    Picture(Box(hill, "HillShape", {0, 10}, {900, 120}), "hill");
+    hill.SetActive(false);
     Text(floor, floor_parts::LblNo, "0", {-490, 80}, {80, 50}, 28);
     engine::Node& islands = Box(floor, floor_parts::Islands, {120, -60}, {760, 80});
     for (int i = 0; i < 3; ++i)
@@ -58,7 +65,8 @@ engine::Node& BuildFloorTemplate(engine::Node& parent, std::string name, engine:
     Text(levelUp, "Level", "", {0, 25}, {200, 40}, 24);
     Text(levelUp, "Price", "", {0, -20}, {200, 40}, 26);
     Arrow(levelUp);
-    engine::Node& coinBox = Box(container, Leaf(floor_parts::CoinHolder), {-280, -40}, {120, 120});
+    // Right of the elevator's column, so the cabin stopping here does not hide the amount.
+    engine::Node& coinBox = Box(container, Leaf(floor_parts::CoinHolder), {-250, -40}, {120, 120});
     Picture(Box(coinBox, "CoinPile", {0, 0}, {100, 60}), "coin_pile");
     engine::Node& holder = Box(coinBox, "AmountHolder", {0, 60}, {160, 44});
     Picture(holder, "amount_back");
@@ -81,13 +89,6 @@ engine::Node& BuildFloorTemplate(engine::Node& parent, std::string name, engine:
         Picture(burst, effect == floor_parts::UnlockEffect ? "burst_unlock" : "burst");
         burst.SetActive(false);
     }
-
-    // The clouds drift behind the hill's shape.
-    engine::Node& hill = Box(floor, floor_parts::Hill, {0, 160}, {1080, 200});
-    for (int i = 1; i <= 7; ++i)
-        Picture(Box(hill, "Cloud_" + std::to_string(i), {0, 20.0f * static_cast<float>(i % 4)}, {160, 80}), "cloud");
-    Picture(Box(hill, "HillShape", {0, -40}, {900, 120}), "hill");
-    hill.SetActive(false);
 
     auto& item = floor.AddComponent<ContentItem>();
     item.dragonTemplate = &dragon;

@@ -98,11 +98,20 @@ void BuildMenuStrip(engine::Node& parent, Playfield& out, TopCellManager& top) {
     out.boost = &boost;
 }
 
+// The top cell's left end is the shaft's mouth, where the cabin parks in the open; the
+// storage it pours into stands right beside it, and the cart waits under the storage.
+constexpr float kShaftMouthRight = -260;
+constexpr float kSurfaceHeight = 120;
+constexpr float kStorageX = -130;
+
 void BuildTopCell(TopCellManager& top, CoinAnimation& coins) {
     engine::Node& cell = top.GetNode();
-    Picture(cell, "top_cell");
+    const float surfaceWidth = kWidth / 2 - kShaftMouthRight;
+    Picture(Box(cell, "Surface", {kShaftMouthRight + surfaceWidth / 2, (kSurfaceHeight - kTopCellHeight) / 2},
+                {surfaceWidth, kSurfaceHeight}),
+            "top_cell");
 
-    engine::Node& storage = Box(cell, "Storage", {-300, 20}, {260, 220});
+    engine::Node& storage = Box(cell, "Storage", {kStorageX, 20}, {220, 220});
     Picture(storage, "storage");
     top.storageCoinFiller = &Box(storage, "CoinFiller", {0, -40}, {200, 80});
     Picture(*top.storageCoinFiller, "coin_pile");
@@ -117,9 +126,9 @@ void BuildTopCell(TopCellManager& top, CoinAnimation& coins) {
     top.coinFlyPoint = &Box(wareHouse, "CoinFlyPoint", {0, 0}, {10, 10});
     coins.allCoinsCart.container = &Box(wareHouse, "CoinFly", {-60, -40}, {120, 120});
 
+    top.cartAtStorage = {kStorageX, -80};
+    top.cartAtWareHouse.y = -80;
     engine::Node& cart = Box(cell, "Cart", top.cartAtStorage, {200, 140});
-    cart.rect.anchoredPosition.y = -80;
-    top.cartAtStorage.y = top.cartAtWareHouse.y = -80;
     top.cartClickable = &cart.AddComponent<OnClickables>();
     top.cartClickable->MyType = type::typeWarehouse;
     top.cart = &cart;
@@ -136,7 +145,8 @@ void BuildTopCell(TopCellManager& top, CoinAnimation& coins) {
     top.cartProgressBar = Bar(cart, "ProgressBar", {0, 90}, {140, 16}).GetComponent<ProgressBar>();
     top.cartManager = &Hidden(Box(cart, "CartManager", {-60, 100}, {60, 60}));
     Picture(*top.cartManager, "manager_badge");
-    top.tutorialArrow = &Arrow(cell, {0, 60});
+    // Over the cart where it waits for its trip.
+    top.tutorialArrow = &Arrow(cell, {kStorageX, 60});
 }
 
 void BuildElevator(IdleGameElevatorManager& elevator, CoinAnimation& coins) {
@@ -160,6 +170,7 @@ void BuildElevator(IdleGameElevatorManager& elevator, CoinAnimation& coins) {
     elevator.amountText = &Text(cabin, "Amount", "", {20, -80}, {140, 40}, 26);
     elevator.progressBar = Bar(cabin, "ProgressBar", {0, 110}, {140, 16}).GetComponent<ProgressBar>();
     elevator.tutorialArrow = &Arrow(cabin, {110, 0});
+    elevator.tutorialArrow->transform.localEuler.z = -90;  // pointing left, at the cabin
     elevator.cartManagerObj = &Hidden(Box(cabin, "Manager", {0, -130}, {70, 90}));
     Picture(*elevator.cartManagerObj, "manager_elevator");
     coins.allCoins.container = &Box(cabin, "Coins", {0, 0}, {140, 140});

@@ -1,0 +1,51 @@
+#pragma once
+// A new game on a fresh data folder, played through the automation as a player would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/automation_runner.h"
+#include "app/game_session.h"
+
+namespace playtest {
+
+class PlayedGame : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dataDir = std::filesystem::path(DS_BINARY_DIR) / "tmp" / "played_game" / name;
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        session = std::make_unique<GameSession>(SessionOptions{dataDir, DS_PACKAGED_DIR, 1, true});
+        session->Start();
+        runner = std::make_unique<AutomationRunner>(*session);
+    }
+
+    // Every line must answer ok; returns the last answer.
+    nlohmann::json Do(const std::vector<std::string>& lines) {
+        nlohmann::json last;
+        for (const auto& line : lines) {
+            last = runner->Execute(line);
+            EXPECT_TRUE(last.value("ok", false)) << line << " -> " << last.dump();
+        }
+        return last;
+    }
+    nlohmann::json Do(const std::string& line) { return Do(std::vector<std::string>{line}); }
+    nlohmann::json Visible(const std::string& path) { return Do("visible " + path); }
+    int TutorialIndex() { return Do("state")["tutorialIndex"].get<int>(); }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<AutomationRunner> runner;
+};
+
+// The horizontal middle of a visible answer's rectangle.
+inline double MiddleX(const nlohmann::json& answer) {
+    return answer["rect"]["x"].get<double>() + answer["rect"]["width"].get<double>() / 2;
+}
+
+}  // namespace playtest
