@@ -135,9 +135,10 @@ void PanelHomeResources::HideWizard() {
 
 void PanelHomeResources::ShowWizard() {
     const AppDelegate& hub = AppDelegate::sharedManager();
-    // During the tutorial the cycle ends until the next start of the game.
-    if (hub.tutorialIndex <= hub.tutorialEndIndex) return;
-    if (BtnWizard && !CC::isNumberZero(arrIdleCash)) {
+    // The button stays away during the tutorial, but the cycle goes on, so a new game
+    // gets its jackpot in its first run once the tutorial is over.
+    const bool tutorialOver = hub.tutorialIndex > hub.tutorialEndIndex;
+    if (tutorialOver && BtnWizard && !CC::isNumberZero(arrIdleCash)) {
         engine::Node& wizard = BtnWizard->GetNode();
         wizard.SetActive(true);
         engine::tween::MoveLocal(wizard, WizardPosition, kWizardReturnTime);

@@ -106,6 +106,7 @@ struct WizardCase {
     int tutorialIndex;
     bool income;
     std::vector<std::pair<double, bool>> shownAt;  // seconds since the start
+    double tutorialEndsAt = -1;                    // seconds since the start, when it is under way
 };
 
 class JackpotCycleTest : public PanelGame, public ::testing::WithParamInterface<WizardCase> {};
@@ -121,6 +122,11 @@ TEST_P(JackpotCycleTest, AwayNinetySecondsPresentThirty) {
     EXPECT_FLOAT_EQ(wizard.transform.localPosition.x, rest.x + 125);
     double now = 0;
     for (auto [at, shown] : c.shownAt) {
+        if (c.tutorialEndsAt > now && c.tutorialEndsAt < at) {
+            Advance(c.tutorialEndsAt - now);
+            now = c.tutorialEndsAt;
+            EndTutorial();
+        }
         Advance(at - now);
         now = at;
         EXPECT_EQ(wizard.ActiveSelf(), shown) << "at " << at << " s";
@@ -132,11 +138,17 @@ TEST_P(JackpotCycleTest, AwayNinetySecondsPresentThirty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JackpotCycleTest,
-    ::testing::Values(
-        WizardCase{
-            "AfterTheTutorial", 9, true, {{89.5, false}, {90.6, true}, {119.5, true}, {120.5, false}, {210.6, true}}},
-        WizardCase{"WithoutIncome", 9, false, {{90.6, false}, {120.5, false}, {210.6, false}}},
-        WizardCase{"DuringTheTutorialTheCycleEnds", 8, true, {{90.6, false}, {120.5, false}, {300, false}}}),
+    ::testing::Values(WizardCase{"AfterTheTutorial",
+                                 9,
+                                 true,
+                                 {{89.5, false}, {90.6, true}, {119.5, true}, {120.5, false}, {210.6, true}}},
+                      WizardCase{"WithoutIncome", 9, false, {{90.6, false}, {120.5, false}, {210.6, false}}},
+                      // Away while the tutorial runs; the cycle goes on, so the button comes once it is over.
+                      WizardCase{"DuringTheTutorialItStaysAway",
+                                 8,
+                                 true,
+                                 {{90.6, false}, {120.5, false}, {210.6, true}, {240.5, false}},
+                                 150}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResourceBarTest, TheBarAnswersTheHooksUntilItIsDestroyed) {
