@@ -215,8 +215,6 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     out.templates = &templates;
     engine::Node& dragon = BuildDragonTemplate(templates);
 
-    BuildResourceBar(*root, out);
-
     engine::Node& shaft = Box(*root, "Shaft", {0, (kShaftTop + kShaftBottom) / 2}, {kWidth, kShaftTop - kShaftBottom});
     // The floors' owner sets how tall they run. The cabin parked at the top cell, wheel
     // and all, rises 240 above the shaft.
@@ -256,6 +254,9 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     top.elevatorClickable = elevator.movingRect->GetComponent<OnClickables>();
     BuildTopCell(top, coins);
     out.topCell = &top;
+
+    // The bar's buttons that hang into the top cell go over its pictures.
+    BuildResourceBar(*root, out);
 
     BuildMenuStrip(*root, out, top);
 

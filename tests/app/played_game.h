@@ -9,17 +9,21 @@
 
 #include "app/automation_runner.h"
 #include "app/game_session.h"
+#include "engine/prefs.h"
 
 namespace playtest {
 
 class PlayedGame : public ::testing::Test {
   protected:
+    // Before the first start: what the data folder holds already.
+    virtual void Prepare() {}
     void SetUp() override {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
         dataDir = std::filesystem::path(DS_BINARY_DIR) / "tmp" / "played_game" / name;
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
+        Prepare();
         session = std::make_unique<GameSession>(SessionOptions{dataDir, DS_PACKAGED_DIR, 1, true});
         session->Start();
         runner = std::make_unique<AutomationRunner>(*session);
@@ -41,6 +45,19 @@ class PlayedGame : public ::testing::Test {
     std::filesystem::path dataDir;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<AutomationRunner> runner;
+};
+
+// A new game whose tutorial is over, with the first floor unlocked and mining by the
+// creature bought for it.
+class PlayedGameAfterTheTutorial : public PlayedGame {
+  protected:
+    void Prepare() override { engine::PreferenceStore(dataDir / "preferences.json").SetInt("tutorialIndex", 9); }
+    void SetUp() override {
+        PlayedGame::SetUp();
+        Do({"wait 3.5", "click Playfield/Shaft/Floors/3/UnlockButtons/BtnUnlock", "wait 1",
+            "click Playfield/Shaft/Floors/3/Container/BtnBuy", "wait 1",
+            "click Playfield/UiCanvas/PanelDragon/Window/Scroller/Content/Cell0/BtnBuy", "wait 1"});
+    }
 };
 
 // The horizontal middle of a visible answer's rectangle.
