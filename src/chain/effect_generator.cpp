@@ -15,9 +15,16 @@ void EffectGenerator::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+engine::Node& EffectGenerator::BurstParent() {
+    engine::Node* ground = ground_.Get();
+    return ground && !ground->IsDestroyed() ? *ground : GetNode();
+}
+
 void EffectGenerator::EvolveEffect(engine::Vec3 position, engine::Vec3 childScale) {
-    if (!evolveEffect || !GetNode().Children().empty()) return;
-    engine::Node& burst = GetWorld()->Instantiate(*evolveEffect, ground ? ground : &GetNode());
+    if (!evolveEffect) return;
+    if (engine::Node* previous = evolving_.Get(); previous && !previous->IsDestroyed()) return;
+    engine::Node& burst = GetWorld()->Instantiate(*evolveEffect, &BurstParent());
+    evolving_ = engine::Weak<engine::Node>(&burst);
     burst.SetActive(true);
     burst.transform.localPosition = position;
     burst.transform.localEuler = {};
@@ -27,7 +34,7 @@ void EffectGenerator::EvolveEffect(engine::Vec3 position, engine::Vec3 childScal
 
 void EffectGenerator::CellUnlockEffect(engine::Vec3 position, engine::Vec3 rotation) {
     if (!cellUnlockEffect) return;
-    engine::Node& burst = GetWorld()->Instantiate(*cellUnlockEffect, &GetNode());
+    engine::Node& burst = GetWorld()->Instantiate(*cellUnlockEffect, &BurstParent());
     burst.SetActive(true);
     burst.transform.localPosition = position;
     burst.transform.localEuler = rotation;

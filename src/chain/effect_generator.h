@@ -1,6 +1,7 @@
 #pragma once
 // Bursts shown when the storage or the warehouse gains a level.
 #include "engine/behaviour.h"
+#include "engine/lifetime.h"
 #include "engine/math.h"
 
 class EffectGenerator final : public engine::Behaviour {
@@ -9,7 +10,10 @@ class EffectGenerator final : public engine::Behaviour {
 
     engine::Node* evolveEffect = nullptr;  // templates
     engine::Node* cellUnlockEffect = nullptr;
-    engine::Node* ground = nullptr;  // optional parent of bursts
+    // The parent of bursts, in the scene (this object outlives it); its own node when
+    // none is set or the scene has gone. Positions are in the parent's space.
+    void SetGround(engine::Node* ground) { ground_ = engine::Weak<engine::Node>(ground); }
+    engine::Node* Ground() const { return ground_.Get(); }
 
     // Skipped while a previous burst still exists; a burst lasts three seconds.
     void EvolveEffect(engine::Vec3 position, engine::Vec3 childScale);
@@ -21,5 +25,9 @@ class EffectGenerator final : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    engine::Node& BurstParent();
+
     static inline EffectGenerator* instance = nullptr;
+    engine::Weak<engine::Node> ground_;
+    engine::Weak<engine::Node> evolving_;  // the burst under way
 };

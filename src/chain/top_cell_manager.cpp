@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/tween.h"
+#include "kit/canvas_point.h"
 #include "kit/progress_bar.h"
 #include "kit/sound_manager.h"
 #include "model/idle_item_data.h"
@@ -150,7 +151,7 @@ void TopCellManager::AddToWareHouse() {
     }
     ScreenHooks::RefreshResourceBar();
     if (auto* claim = ClaimAnimation::Instance(); claim && coinFlyPoint)
-        claim->FlyCoin(10, coinFlyPoint->rect.anchoredPosition, cashFigurePos, nullptr);
+        claim->FlyCoin(10, canvas_point::In(*coinFlyPoint, nullptr), cashFigurePos, nullptr);
     checkUpdateAvailability();
     CartCoinAnimation();
     if (AtStep(TutorialStep::TapWarehouse)) {
@@ -280,8 +281,7 @@ void TopCellManager::OnClickStorageLevelUp() {
     if (!PayLevelUp(*storageData)) return;
     storageCapacity = storageData->GetWorkerCapacity(1);
     SoundManager::Play(&SoundManager::glassStandLevelUp);
-    if (auto* effects = EffectGenerator::Instance())
-        effects->EvolveEffect({-2.65f, 0.779f, 81.92f}, {0.6f, 0.6f, 0.15f});
+    PlayLevelUpBurst(storageModel, {0.6f, 0.6f, 0.15f});
     WriteStation(*storageData, storageAmount);
     auto* elevator = IdleGameElevatorManager::SharedManager();
     if (elevator) elevator->UpdateElevator();
@@ -296,7 +296,16 @@ void TopCellManager::OnCLickWareHouseLevelUp() {
     WriteStation(*wareHouseData, cartAmount);
     ScreenHooks::RefreshUpgradeButton(type::typeWarehouse);
     SoundManager::Play(&SoundManager::castleLevelUp);
-    if (auto* effects = EffectGenerator::Instance()) effects->EvolveEffect({1.65f, 0.68f, 83.27f}, {0.9f, 0.9f, 0.2f});
+    PlayLevelUpBurst(wareHouseModel, {0.9f, 0.9f, 0.2f});
+}
+
+// Over the building, in the space of the bursts' parent, so they stay with the playfield
+// and under its panels.
+void TopCellManager::PlayLevelUpBurst(const engine::Node* building, engine::Vec3 childScale) {
+    auto* effects = EffectGenerator::Instance();
+    if (!effects || !building) return;
+    const engine::Vec2 at = canvas_point::In(*building, effects->Ground());
+    effects->EvolveEffect({at.x, at.y, 0}, childScale);
 }
 
 void TopCellManager::checkStorageArrow() {

@@ -44,6 +44,8 @@ class TopCellManager final : public engine::Behaviour {
     engine::Node* cartPair = nullptr;     // cart and figure, turned as one
     engine::Node* figureModel = nullptr;  // the plain pusher
     engine::Node* figureManagerModel = nullptr;
+    engine::Node* storageModel = nullptr;  // the buildings, where their level-up bursts play
+    engine::Node* wareHouseModel = nullptr;
     engine::Node* storageCoinFiller = nullptr;
     engine::Node* storageAmountHolder = nullptr;
     engine::Label* storageAmountText = nullptr;
@@ -73,6 +75,7 @@ class TopCellManager final : public engine::Behaviour {
     void OnClickStorageLevelUp();
     void OnCLickWareHouseLevelUp();
     void checkUpdateAvailability();
+    void PlayLevelUpBurst(const engine::Node* building, engine::Vec3 childScale);
     void checkStorageArrow();
     void checkWareHouseArrow();
 

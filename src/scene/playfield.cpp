@@ -113,6 +113,7 @@ void BuildTopCell(TopCellManager& top, CoinAnimation& coins) {
 
     engine::Node& storage = Box(cell, "Storage", {kStorageX, 20}, {220, 220});
     Picture(storage, "storage");
+    top.storageModel = &storage;
     top.storageCoinFiller = &Box(storage, "CoinFiller", {0, -40}, {200, 80});
     Picture(*top.storageCoinFiller, "coin_pile");
     top.storageAmountHolder = &Box(storage, "AmountHolder", {0, 90}, {200, 44});
@@ -121,6 +122,7 @@ void BuildTopCell(TopCellManager& top, CoinAnimation& coins) {
 
     engine::Node& wareHouse = Box(cell, "Warehouse", {300, 20}, {260, 220});
     Picture(wareHouse, "warehouse");
+    top.wareHouseModel = &wareHouse;
     top.wareHouseAmountHolder = &Box(wareHouse, "AmountHolder", {0, 90}, {200, 44});
     top.cartAmountText = &Text(*top.wareHouseAmountHolder, "Amount", "", {0, 0}, {200, 44}, 28);
     top.coinFlyPoint = &Box(wareHouse, "CoinFlyPoint", {0, 0}, {10, 10});
@@ -288,6 +290,7 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     Picture(Box(*bursts.evolveEffect, "Sparks", {0, 0}, {200, 200}), "burst");
     bursts.cellUnlockEffect = &Box(templates, "UnlockBurst", {0, 0}, {300, 200});
     Picture(*bursts.cellUnlockEffect, "burst_unlock");
+    bursts.SetGround(&cell);
     auto sound = std::make_unique<engine::Node>("SoundManager");
     sound->AddComponent<SoundManager>();
 

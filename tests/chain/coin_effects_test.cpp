@@ -1,9 +1,12 @@
 // The coin effects: pools, flying coins and level-up bursts.
+#include <cmath>
+
 #include "chain/claim_animation.h"
 #include "chain/coin_animation.h"
 #include "chain/effect_generator.h"
 #include "chain_game.h"
 #include "engine/log.h"
+#include "kit/canvas_point.h"
 
 namespace chaintest {
 namespace {
@@ -74,16 +77,69 @@ TEST_F(CoinEffects, TheResourceFlightBurstsTenCoinsOfTypeOneOnlyAndTheyAllArrive
 
 TEST_F(CoinEffects, TwoLevelUpsWithinThreeSecondsShowOnlyTheFirstBurst) {
     auto& bursts = *EffectGenerator::Instance();
+    auto burstsShown = [&] {
+        int shown = 0;
+        for (const auto& child : bursts.Ground()->Children()) shown += child->Name() == "EvolveBurst";
+        return shown;
+    };
     bursts.EvolveEffect({1, 2, 3}, {0.6f, 0.6f, 0.15f});
     bursts.EvolveEffect({4, 5, 6}, {0.9f, 0.9f, 0.2f});
-    ASSERT_EQ(bursts.GetNode().Children().size(), 1u);
-    const engine::Node& burst = *bursts.GetNode().Children().front();
+    ASSERT_EQ(burstsShown(), 1);
+    const engine::Node& burst = *bursts.Ground()->Child("EvolveBurst");
     EXPECT_EQ(burst.transform.localPosition, (engine::Vec3{1, 2, 3}));
     EXPECT_EQ(burst.Children().front()->transform.localScale, (engine::Vec3{0.6f, 0.6f, 0.15f}));
     Advance(3.1);
-    EXPECT_TRUE(bursts.GetNode().Children().empty());
+    EXPECT_EQ(burstsShown(), 0);
     bursts.EvolveEffect({4, 5, 6}, {0.9f, 0.9f, 0.2f});
-    EXPECT_EQ(bursts.GetNode().Children().size(), 1u);
+    EXPECT_EQ(burstsShown(), 1);
+}
+
+// Where a node stands in the playfield's own space.
+engine::Vec2 InPlayfield(const engine::Node& node) { return canvas_point::In(node, nullptr); }
+// The first shown node of that name, depth first.
+const engine::Node* ShownNamed(const engine::Node& node, const std::string& name) {
+    if (!node.ActiveSelf()) return nullptr;
+    if (node.Name() == name) return &node;
+    for (const auto& child : node.Children())
+        if (const engine::Node* found = ShownNamed(*child, name)) return found;
+    return nullptr;
+}
+bool Within(const engine::Node& node, const engine::Node& ancestor) {
+    for (const engine::Node* n = &node; n; n = n->Parent())
+        if (n == &ancestor) return true;
+    return false;
+}
+
+TEST_F(CoinEffects, LevelUpBurstsPlayAtTheirBuildingUnderThePanels) {
+    struct Row {
+        void (TopCellManager::*levelUp)();
+        const char* building;
+    };
+    const engine::Node& topCell = *world->Find("Playfield/TopCell");
+    for (const Row& row : {Row{&TopCellManager::OnClickStorageLevelUp, "Playfield/TopCell/Storage"},
+                           Row{&TopCellManager::OnCLickWareHouseLevelUp, "Playfield/TopCell/Warehouse"}}) {
+        SetCash("100000");
+        (Top().*row.levelUp)();
+        const engine::Node* burst = ShownNamed(world->Root(), "EvolveBurst");
+        ASSERT_NE(burst, nullptr) << row.building;
+        // Inside the top cell, so an open panel is drawn over it.
+        EXPECT_TRUE(Within(*burst, topCell)) << burst->Path();
+        const engine::Vec2 at = InPlayfield(*burst), building = InPlayfield(*world->Find(row.building));
+        EXPECT_NEAR(at.x, building.x, 1) << row.building;
+        EXPECT_NEAR(at.y, building.y, 1) << row.building;
+        Advance(3.1);
+    }
+}
+
+TEST_F(CoinEffects, DeliveredCoinsFlyFromTheWarehouseToTheCashFigure) {
+    Top().TryAddCart(ClickerCalculation::getNewVector("50"));
+    Top().AddToWareHouse();
+    Advance(0.01);
+    const engine::Node* coin = world->Find("Playfield/FlyingCoins/FlyingCoin");
+    ASSERT_NE(coin, nullptr);
+    const engine::Vec2 start = InPlayfield(*world->Find("Playfield/TopCell/Warehouse/CoinFlyPoint"));
+    const engine::Vec2 at = InPlayfield(*coin);
+    EXPECT_LT(std::hypot(at.x - start.x, at.y - start.y), 30) << at.x << ", " << at.y;
 }
 
 TEST_F(CoinEffects, ASecondSoundManagerRemovesItselfAndSoundsGoOnThroughTheFirst) {
