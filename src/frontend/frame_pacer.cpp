@@ -10,7 +10,9 @@ FramePacer::FramePacer(double framesPerSecond, Clock::time_point start)
 
 FramePacer::Clock::time_point FramePacer::NextStart(Clock::time_point now) {
     start_ += period_;
-    if (start_ < now) start_ = now;
+    // A frame a little late is made up by starting the next at once; one more than a whole
+    // period late moves the schedule instead, so the frames after it do not hurry.
+    if (now - start_ > period_) start_ = now;
     return start_;
 }
 

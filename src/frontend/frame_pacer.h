@@ -11,8 +11,9 @@ class FramePacer {
 
     explicit FramePacer(double framesPerSecond, Clock::time_point start = Clock::now());
 
-    // When the next frame may start, for a frame that ended at `now`. A late frame does
-    // not make the next ones hurry to catch up.
+    // When the next frame may start, for a frame that ended at `now` (in the past when it
+    // may start at once). Frames a little late are made up, so the rate holds on average;
+    // after a long stall the schedule starts afresh rather than hurry.
     Clock::time_point NextStart(Clock::time_point now);
     // Sleeps until the next frame may start.
     void Wait();

@@ -57,7 +57,7 @@ void RunFrames(engine::World& world, const GameWindow& opened, const WindowOptio
     });
     WindowInput input(opened.window.get(), renderer, pointer, sound);
     FramePacer pacer(kFramesPerSecond);
-    WindowStats stats{opened.renderer.name, 0, std::nullopt};
+    WindowStats stats{opened.renderer.name, 0};
 
     auto last = std::chrono::steady_clock::now();
     while (!world.QuitRequested() && input.Pump()) {
@@ -69,8 +69,9 @@ void RunFrames(engine::World& world, const GameWindow& opened, const WindowOptio
         // Read before presenting: the back buffer is undefined afterwards.
         if (input.TakeScreenshotRequest()) SaveScreenshot(renderer, options.screenshotDir);
         SDL_RenderPresent(renderer);
-        if (!stats.firstPresent) stats.firstPresent = std::chrono::steady_clock::now();
-        if (++stats.frames == options.frameLimit) break;
+        ++stats.frames;
+        if (options.onPresent) options.onPresent(stats.frames);
+        if (stats.frames == options.frameLimit) break;
         pacer.Wait();
     }
     if (!world.QuitRequested()) world.Quit();

@@ -1,8 +1,8 @@
 #pragma once
 // The game in a window, and frames drawn offscreen. The only entry points of the front
 // end; everything it draws comes from the world's node tree.
-#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,16 +19,16 @@ namespace frontend {
 struct WindowStats {
     std::string renderer;  // SDL's name of the renderer that drew
     int frames = 0;
-    std::optional<std::chrono::steady_clock::time_point> firstPresent;
 };
 
 struct WindowOptions {
     std::filesystem::path fontFile = TextCache::DefaultFontFile();  // also DRAGONSHAFT_FONT
     std::filesystem::path screenshotDir = ".";                      // F12 writes here
     int width = 0, height = 0;                                      // window size in screen points; 0 fits the display
-    std::optional<RendererKind> renderer;  // unset: DRAGONSHAFT_RENDERER, else chosen by the machine
-    int frameLimit = 0;                    // ends the run after so many frames; 0 runs until closed
-    WindowStats* stats = nullptr;          // filled in when given
+    std::optional<RendererKind> renderer;       // unset: DRAGONSHAFT_RENDERER, else chosen by the machine
+    int frameLimit = 0;                         // ends the run after so many frames; 0 runs until closed
+    WindowStats* stats = nullptr;               // filled in when given
+    std::function<void(int frames)> onPresent;  // after each presented frame, with the count so far
 };
 
 // A video driver with a screen to open windows on (not the offscreen or dummy one).

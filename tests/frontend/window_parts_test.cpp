@@ -1,6 +1,7 @@
 // The window's choices that need no window: which renderer, and the frame pacing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -52,7 +53,7 @@ TEST(RendererChoice, TheCommandLineBeatsTheEnvironmentWhichBeatsAuto) {
     ::unsetenv("DRAGONSHAFT_RENDERER");
 }
 
-TEST(FramePacer, FastFramesWaitForTheirTurnAndALateOneDoesNotCauseABurst) {
+TEST(FramePacer, FramesKeepSixtyASecondFastOrALittleLateAndAStallDoesNotCauseABurst) {
     using namespace std::chrono;
     using Clock = frontend::FramePacer::Clock;
     const Clock::time_point t0{};
@@ -63,6 +64,14 @@ TEST(FramePacer, FastFramesWaitForTheirTurnAndALateOneDoesNotCauseABurst) {
     Clock::time_point start = t0;
     for (int i = 0; i < 60; ++i) start = pacer.NextStart(start + milliseconds(2));
     EXPECT_NEAR(duration<double>(start - t0).count(), 1.0, 1e-6);
+
+    // Every other frame 5 ms late: made up by the next, so still 60 a second.
+    const Clock::time_point second = start;
+    for (int i = 0; i < 60; ++i) {
+        const Clock::time_point ended = i % 2 ? start + period + milliseconds(5) : start + milliseconds(2);
+        start = std::max(pacer.NextStart(ended), ended);
+    }
+    EXPECT_NEAR(duration<double>(start - second).count(), 1.0, 0.006);
 
     // A 50 ms stall: the next frame starts at once, the one after a whole period later.
     const Clock::time_point late = start + milliseconds(50);
