@@ -11,7 +11,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     app.require_subcommand(0, 1);
 
     CommandLine result;
-    std::string dataDir, packagedDir, script, validateDir, renderer;
+    std::string dataDir, packagedDir, script, validateDir, renderer, saveFile;
     std::uint64_t seed = 0;
     auto addCommon = [&](CLI::App* sub) {
         sub->add_option("--data-dir", dataDir, "folder of the save and settings (default: XDG data folder)");
@@ -27,7 +27,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     headless->add_option("--script", script, "file of commands (default: standard input)")->check(CLI::ExistingFile);
     auto* validate = app.add_subcommand("validate-data", "check the packaged data files");
     validate->add_option("DIR", validateDir, "folder holding the data files")->check(CLI::ExistingDirectory);
-    for (auto* sub : {play, headless, validate}) addCommon(sub);
+    auto* exportSave = app.add_subcommand("export", "write the whole save to one file");
+    exportSave->add_option("FILE", saveFile, "file to write")->required();
+    auto* importSave = app.add_subcommand("import", "replace the save with one from a file written by export");
+    importSave->add_option("FILE", saveFile, "file to read")->required();
+    const auto all = {play, headless, validate, exportSave, importSave};
+    for (auto* sub : all) addCommon(sub);
 
     try {
         app.parse(argc, argv);
@@ -41,14 +46,19 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         result.mode = Mode::Headless;
     else if (*validate)
         result.mode = Mode::ValidateData;
+    else if (*exportSave)
+        result.mode = Mode::Export;
+    else if (*importSave)
+        result.mode = Mode::Import;
     else
         result.mode = Mode::Play;
     result.dataDir = dataDir;
     result.packagedDir = packagedDir;
-    for (auto* sub : {play, headless, validate})
+    for (auto* sub : all)
         if (sub->count("--seed") > 0) result.seed = seed;
     if (!script.empty()) result.script = script;
     if (!validateDir.empty()) result.validateDir = validateDir;
     if (!renderer.empty()) result.renderer = frontend::ParseRendererKind(renderer);
+    result.saveFile = saveFile;
     return {result, 0};
 }

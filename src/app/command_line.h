@@ -7,7 +7,7 @@
 
 #include "frontend/renderer_choice.h"
 
-enum class Mode { Play, Headless, ValidateData };
+enum class Mode { Play, Headless, ValidateData, Export, Import };
 
 struct CommandLine {
     Mode mode = Mode::Play;
@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> script;       // headless: commands from this file
     std::optional<std::filesystem::path> validateDir;  // validate-data: folder to check
     std::optional<frontend::RendererKind> renderer;    // play: unset lets the machine choose
+    std::filesystem::path saveFile;                    // export: written; import: read
 };
 
 struct ParsedCommandLine {

@@ -7,6 +7,7 @@
 #include "boot/game_loader.h"
 #include "engine/application.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/singletons.h"
@@ -21,6 +22,7 @@
 #include "services/firebase_manager.h"
 #include "services/mobile_ads_manager.h"
 #include "services/tenjin_manager.h"
+#include "store/progress_recovery.h"
 
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)) {
     engine::Application::Configure({engine::Application::BuildVersion(), engine::Application::BuildIdentifier(),
@@ -43,7 +45,14 @@ GameSession::~GameSession() {
 
 void GameSession::Start() {
     if (Running()) throw std::logic_error("the game is already running");
-    prefs_ = std::make_unique<engine::PreferenceStore>(options_.dataDir / "preferences.json");
+    // Before anything reads the folder: a damaged save is replaced by its newest good backup.
+    if (const std::string notice = RecoverProgress(options_.dataDir).Notice(); !notice.empty()) {
+        if (notices_)
+            notices_(notice);
+        else
+            engine::Debug::LogError(notice);
+    }
+    prefs_ = std::make_unique<engine::PreferenceStore>(options_.dataDir / engine::PreferenceStore::FileName);
     engine::Prefs::Use(prefs_.get());
     platform::Settings::Reset();
     world_ = std::make_unique<engine::World>();

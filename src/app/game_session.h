@@ -3,7 +3,9 @@
 // playfield, and ending it (quit save or kill) and starting it again in the same process.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/game_host.h"
 #include "scene/playfield.h"
@@ -34,6 +36,9 @@ class GameSession final : public GameHost {
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
+    // Where what the player must be told at a start goes (a damaged save restored from a
+    // backup); the error log until set.
+    void OnNotice(std::function<void(const std::string&)> sink) { notices_ = std::move(sink); }
     void Start();
     const playfield::Playfield& Scene() const { return scene_; }
 
@@ -53,6 +58,7 @@ class GameSession final : public GameHost {
     void Stop();
 
     SessionOptions options_;
+    std::function<void(const std::string&)> notices_;
     std::unique_ptr<engine::VirtualDeviceClock> clock_;
     std::unique_ptr<engine::PreferenceStore> prefs_;
     std::unique_ptr<engine::World> world_;

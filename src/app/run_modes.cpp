@@ -11,6 +11,8 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "frontend/frontend.h"
+#include "store/save_file.h"
+#include "store/save_transfer.h"
 #include "store/validation/data_validator.h"
 
 namespace {
@@ -23,9 +25,13 @@ std::filesystem::path PackagedFolder(const CommandLine& commandLine) {
     return ec ? std::filesystem::path("packaged") : exe.parent_path() / "packaged";
 }
 
+std::filesystem::path DataFolder(const CommandLine& commandLine) {
+    return commandLine.dataDir.empty() ? engine::Application::DefaultDataPath() : commandLine.dataDir;
+}
+
 SessionOptions OptionsFor(const CommandLine& commandLine, bool headless) {
     SessionOptions options;
-    options.dataDir = commandLine.dataDir.empty() ? engine::Application::DefaultDataPath() : commandLine.dataDir;
+    options.dataDir = DataFolder(commandLine);
     options.packagedDir = PackagedFolder(commandLine);
     options.seed = commandLine.seed ? *commandLine.seed : std::random_device{}();
     options.headless = headless;
@@ -35,8 +41,15 @@ SessionOptions OptionsFor(const CommandLine& commandLine, bool headless) {
     return options;
 }
 
-int RunHeadless(const CommandLine& commandLine, std::ostream& out) {
+// Start-up notices go to standard error in both modes, so that a player who started the
+// game from a terminal sees them whatever the window shows.
+void TellThePlayer(GameSession& session, std::ostream& err) {
+    session.OnNotice([&err](const std::string& notice) { err << "dragonshaft: " << notice << '\n'; });
+}
+
+int RunHeadless(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     GameSession session(OptionsFor(commandLine, true));
+    TellThePlayer(session, err);
     session.Start();
     AutomationRunner runner(session);
     int failures = 0;
@@ -57,6 +70,33 @@ int RunValidate(const CommandLine& commandLine, std::ostream& out) {
     return faults.empty() ? 0 : 1;
 }
 
+int RunExport(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    const auto folder = DataFolder(commandLine);
+    try {
+        ExportSave(folder, commandLine.saveFile);
+    } catch (const std::exception& e) {
+        err << "dragonshaft: export: " << e.what() << '\n';
+        return 1;
+    }
+    out << "exported the save of " << folder.string() << " to " << commandLine.saveFile.string() << '\n';
+    return 0;
+}
+
+int RunImport(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    const auto folder = DataFolder(commandLine);
+    ImportResult result;
+    try {
+        result = ImportSave(folder, commandLine.saveFile);
+    } catch (const SaveFileError& e) {
+        err << "dragonshaft: import: " << e.what() << "; the save in " << folder.string() << " is unchanged\n";
+        return 1;
+    }
+    out << "imported " << commandLine.saveFile.string() << " into " << folder.string() << '\n';
+    if (!result.backup.empty()) out << "the save it replaced is backed up as " << result.backup.string() << '\n';
+    if (!result.keptAs.empty()) out << "the damaged save it replaced is kept as " << result.keptAs.string() << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int RunCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
@@ -66,14 +106,17 @@ int RunCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& 
     try {
         switch (commandLine.mode) {
             case Mode::ValidateData: return RunValidate(commandLine, out);
-            case Mode::Headless: return RunHeadless(commandLine, out);
+            case Mode::Export: return RunExport(commandLine, out, err);
+            case Mode::Import: return RunImport(commandLine, out, err);
+            case Mode::Headless: return RunHeadless(commandLine, out, err);
             case Mode::Play:
                 if (!frontend::HasDisplay()) {
                     err << "dragonshaft: no display; running headless, reading commands from standard input\n";
-                    return RunHeadless(commandLine, out);
+                    return RunHeadless(commandLine, out, err);
                 }
                 const SessionOptions options = OptionsFor(commandLine, false);
                 GameSession session(options);
+                TellThePlayer(session, err);
                 session.Start();
                 frontend::WindowOptions window;
                 window.screenshotDir = options.dataDir;

@@ -40,16 +40,23 @@ std::variant<int, float, std::string> Decode(const nlohmann::json& entry) {
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
-    const auto bytes = files::ReadAll(file_);
-    if (!bytes) return;
-    try {
-        const auto doc = nlohmann::json::parse(bytes->begin(), bytes->end());
-        if (!doc.is_object()) throw std::runtime_error("not an object");
-        for (const auto& [key, entry] : doc.items()) values_[key] = Decode(entry);
-    } catch (const std::exception& e) {
-        throw std::runtime_error("damaged preference file " + file_.string() + ": " + e.what());
-    }
+    if (const auto bytes = files::ReadAll(file_)) values_ = Parse(*bytes, file_.string());
 }
+
+std::map<std::string, PreferenceStore::Value> PreferenceStore::Parse(const std::vector<std::uint8_t>& bytes,
+                                                                     const std::string& name) {
+    std::map<std::string, Value> values;
+    try {
+        const auto doc = nlohmann::json::parse(bytes.begin(), bytes.end());
+        if (!doc.is_object()) throw std::runtime_error("not an object");
+        for (const auto& [key, entry] : doc.items()) values[key] = Decode(entry);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("damaged preference file " + name + ": " + e.what());
+    }
+    return values;
+}
+
+void PreferenceStore::Check(const std::vector<std::uint8_t>& bytes, const std::string& name) { Parse(bytes, name); }
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);

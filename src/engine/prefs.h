@@ -2,15 +2,20 @@
 // The preference store: integers, floats and strings by key, kept in one file. Every
 // write replaces the file atomically (temporary file, flush, rename), so a crash leaves
 // the previous or the new content, never a broken file.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
 class PreferenceStore {
   public:
+    // The store's file in the data folder.
+    static constexpr const char* FileName = "preferences.json";
+
     // Loads the file if it exists. A damaged file is an error naming the file; it is
     // left untouched for the player to recover.
     explicit PreferenceStore(std::filesystem::path file);
@@ -27,8 +32,12 @@ class PreferenceStore {
 
     const std::filesystem::path& File() const { return file_; }
 
+    // Throws, naming `name`, unless `bytes` are a preference file this store can load.
+    static void Check(const std::vector<std::uint8_t>& bytes, const std::string& name);
+
   private:
     using Value = std::variant<int, float, std::string>;
+    static std::map<std::string, Value> Parse(const std::vector<std::uint8_t>& bytes, const std::string& name);
     void Write() const;
     std::filesystem::path file_;
     std::map<std::string, Value> values_;

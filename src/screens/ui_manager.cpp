@@ -14,6 +14,7 @@
 #include "screens/panel_off_line_earning.h"
 #include "store/catalogue_version.h"
 #include "store/database_manager.h"
+#include "store/save_backups.h"
 
 namespace {
 // The panels this game opens: the upgrade panel up to the hundredfold reward, instant cash
@@ -39,6 +40,7 @@ void UIManager::Start() {
     UpdateResourceText();
     CallOfflineEarning();
     StartCoroutine(UpdateSpentTime(), "UpdateSpentTime");
+    StartCoroutine(BackUpEveryHour(), "BackUpEveryHour");
 }
 
 engine::Task UIManager::UpdateSpentTime() {
@@ -46,6 +48,19 @@ engine::Task UIManager::UpdateSpentTime() {
         co_await Constants::fifteenSec;
         AppDelegate::SetSpentTime();
     }
+}
+
+engine::Task UIManager::BackUpEveryHour() {
+    for (;;) {
+        co_await engine::WaitSeconds{BackupInterval};
+        BackUp();
+    }
+}
+
+void UIManager::BackUp() {
+    const auto& db = DatabaseManager::Instance;
+    if (!db || !db->databaseDocument || !db->databaseDocument->IsOpen()) return;
+    SaveBackups(engine::Application::DataPath()).TryWrite(*db->databaseDocument, engine::Prefs::Store().File());
 }
 
 bool UIManager::CanReplaceDBFile() { return CatalogueVersion::CanReplaceDBFile(engine::Application::Version()); }
@@ -88,8 +103,11 @@ void UIManager::OnApplicationQuit() { GameSave(); }
 
 void UIManager::GameSave() {
     StopCoroutine("UpdateSpentTime");
+    StopCoroutine("BackUpEveryHour");
     if (auto* floors = ScrollViewManager::SharedManager()) floors->SaveAllData();
     if (auto* top = TopCellManager::SharedManager()) top->SaveData();
+    // After the last writes, so the backup is the save as it is left.
+    BackUp();
     if (auto& db = DatabaseManager::Instance) {
         if (db->databaseBinary) db->databaseBinary->Close();
         if (db->databaseDocument) db->databaseDocument->Close();

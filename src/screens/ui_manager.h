@@ -23,6 +23,9 @@ class UIManager final : public engine::Behaviour {
     bool CanReplaceDBFile();
     void CallOfflineEarning();
     void GameSave();
+    // A backup of the save into the data folder's backups, as at quit.
+    void BackUp();
+    static constexpr double BackupInterval = 3600;  // seconds of play between backups
 
     // A world that ends frees its objects without OnDestroy.
     ~UIManager() override { OnDestroy(); }
@@ -33,6 +36,7 @@ class UIManager final : public engine::Behaviour {
 
   private:
     engine::Task UpdateSpentTime();
+    engine::Task BackUpEveryHour();
     std::map<int, engine::Weak<engine::Node>> slots;
     static inline UIManager* instance = nullptr;
 };

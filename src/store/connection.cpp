@@ -3,12 +3,31 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <memory>
 
 #include "store/store_error.h"
 
-Connection::Connection(const std::filesystem::path& file) : file_(file) {
+namespace {
+
+struct CloseHandle {
+    void operator()(sqlite3* handle) const { sqlite3_close(handle); }
+};
+using OwnedHandle = std::unique_ptr<sqlite3, CloseHandle>;
+
+}  // namespace
+
+Connection::Connection(const std::filesystem::path& file)
+    : Connection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {}
+
+std::unique_ptr<Connection> Connection::Inspect(const std::filesystem::path& file) {
+    std::unique_ptr<Connection> connection(new Connection(file, SQLITE_OPEN_READWRITE));
+    sqlite3_db_config(connection->handle_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return connection;
+}
+
+Connection::Connection(const std::filesystem::path& file, int flags) : file_(file) {
     sqlite3* handle = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
     if (code != SQLITE_OK) {
         const std::string detail = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
         sqlite3_close(handle);
@@ -56,3 +75,28 @@ sqlite3* Connection::Handle(const std::string& table, const std::string& operati
 }
 
 std::int64_t Connection::LastInsertRowId() const { return handle_ ? sqlite3_last_insert_rowid(handle_) : 0; }
+
+std::vector<std::uint8_t> Connection::Image() const {
+    const std::string label = file_.string();
+    sqlite3* source = Handle(label, "backup");
+    sqlite3* opened = nullptr;
+    const int openCode = sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE, nullptr);
+    OwnedHandle copy(opened);
+    if (openCode != SQLITE_OK) throw StoreError::For(label, "backup", "no memory for a copy");
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source, "main");
+    if (!backup) throw StoreError::For(label, "backup", sqlite3_errmsg(copy.get()));
+    const int step = sqlite3_backup_step(backup, -1);
+    const int finish = sqlite3_backup_finish(backup);
+    if (step != SQLITE_DONE) throw StoreError::For(label, "backup", sqlite3_errstr(step));
+    if (finish != SQLITE_OK) throw StoreError::For(label, "backup", sqlite3_errmsg(copy.get()));
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(copy.get(), "main", &size, 0);
+    if (!bytes) throw StoreError::For(label, "backup", "the copy could not be read");
+    std::vector<std::uint8_t> image(bytes, bytes + size);
+    sqlite3_free(bytes);
+    // Header bytes 18 and 19 are the file format's write and read versions: 2 marks a
+    // write-ahead-log database, which cannot be opened from memory, 1 the rollback journal.
+    // The copy holds every page, so nothing is left in a log it would need.
+    if (image.size() > 19) image[18] = image[19] = 1;
+    return image;
+}

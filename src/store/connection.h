@@ -3,6 +3,7 @@
 // the connections in a fixed order) and also happens on destruction.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ class Connection {
     // A read-only database held in memory, for checking a file's bytes before they are
     // written anywhere. `label` names it in errors.
     Connection(const std::string& label, const std::vector<std::uint8_t>& image);
+    // An existing file opened to be looked at, perhaps damaged: never created, and its
+    // write-ahead log is never folded into the file on close.
+    static std::unique_ptr<Connection> Inspect(const std::filesystem::path& file);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -27,7 +31,13 @@ class Connection {
     sqlite3* Handle(const std::string& table, const std::string& operation) const;
     std::int64_t LastInsertRowId() const;
 
+    // A consistent image of the whole database, taken with SQLite's online backup (so
+    // committed changes still in the write-ahead log are included), in rollback-journal
+    // form so that it opens from memory.
+    std::vector<std::uint8_t> Image() const;
+
   private:
+    Connection(const std::filesystem::path& file, int flags);
     std::filesystem::path file_;
     sqlite3* handle_ = nullptr;
 };

@@ -37,6 +37,16 @@ TEST(CommandLine, ModesAndCommonOptions) {
     EXPECT_EQ(software.commandLine->renderer, frontend::RendererKind::Software);
 }
 
+TEST(CommandLine, ExportAndImportTakeTheirFileAndTheDataFolder) {
+    for (const auto& [word, mode] : {std::pair{"export", Mode::Export}, std::pair{"import", Mode::Import}}) {
+        auto parsed = Parse({word, "/tmp/save.dsave", "--data-dir", "/tmp/x"});
+        ASSERT_TRUE(parsed.commandLine) << word;
+        EXPECT_EQ(parsed.commandLine->mode, mode);
+        EXPECT_EQ(parsed.commandLine->saveFile, "/tmp/save.dsave");
+        EXPECT_EQ(parsed.commandLine->dataDir, "/tmp/x");
+    }
+}
+
 TEST(CommandLine, HelpAndVersionEndTheRunSuccessfully) {
     std::string text;
     auto version = Parse({"--version"}, &text);
@@ -54,7 +64,9 @@ TEST(CommandLine, MistakesExitWithTwo) {
                                                                   {"headless", "--seed", "many"},
                                                                   {"fly"},
                                                                   {"headless", "--script", "/no/such/file"},
-                                                                  {"play", "--renderer", "fast"}}) {
+                                                                  {"play", "--renderer", "fast"},
+                                                                  {"export"},
+                                                                  {"import", "a.dsave", "b.dsave"}}) {
         auto parsed = Parse(args);
         EXPECT_FALSE(parsed.commandLine) << args.back();
         EXPECT_EQ(parsed.exitCode, 2) << args.back();

@@ -1,0 +1,125 @@
+// A save moved between data folders and a damaged save restored, with the real game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/automation_runner.h"
+#include "app/command_line.h"
+#include "app/game_session.h"
+#include "app/run_modes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveSessionTest : public ::testing::Test {
+  protected:
+    fs::path root = fs::path(DS_BINARY_DIR) / "tmp" / "save_session" /
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    void SetUp() override {
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    SessionOptions Options(const fs::path& folder) const { return {folder, DS_PACKAGED_DIR, 5, true}; }
+
+    // The tutorial's first floor unlocked and working, then the quit save.
+    static void PlayAndQuit(AutomationRunner& runner) {
+        for (const char* line : {"wait 3.5", "click Playfield/Shaft/Floors/3/UnlockButtons/BtnUnlock", "wait 1",
+                                 "click Playfield/Shaft/Floors/3/Container/BtnBuy", "wait 1",
+                                 "click Playfield/UiCanvas/PanelDragon/Window/Scroller/Content/Cell0/BtnBuy", "wait 1",
+                                 "click Playfield/Shaft/Floors/3/Container/DragonHolder/Dragon", "wait 14", "quit"})
+            ASSERT_TRUE(runner.Execute(line).value("ok", false)) << line;
+    }
+    // The state one frame after a start, when the save is read and nothing has moved yet.
+    static nlohmann::json StartedState(AutomationRunner& runner) {
+        EXPECT_TRUE(runner.Execute("wait 0.02").value("ok", false));
+        return runner.Execute("state");
+    }
+    static int Run(std::vector<std::string> args, std::string& out, std::string& err) {
+        args.insert(args.begin(), "dragonshaft");
+        std::vector<const char*> argv;
+        for (auto& a : args) argv.push_back(a.c_str());
+        std::ostringstream o, e;
+        const auto parsed = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), o, e);
+        const int code = parsed.commandLine ? RunCommand(*parsed.commandLine, o, e) : parsed.exitCode;
+        out = o.str();
+        err = e.str();
+        return code;
+    }
+};
+
+TEST_F(SaveSessionTest, AnExportImportedIntoANewDataFolderGivesTheSameState) {
+    const fs::path played = root / "played", moved = root / "moved", file = root / "save.dsave";
+    nlohmann::json before;
+    {
+        GameSession session(Options(played));
+        session.Start();
+        AutomationRunner runner(session);
+        PlayAndQuit(runner);
+        ASSERT_TRUE(runner.Execute("restart").value("ok", false));
+        before = StartedState(runner);
+    }
+    ASSERT_NE(before["floors"][0]["product"], 0) << before.dump();
+    std::string out, err;
+    ASSERT_EQ(Run({"export", file.string(), "--data-dir", played.string()}, out, err), 0) << err;
+    ASSERT_EQ(Run({"import", file.string(), "--data-dir", moved.string()}, out, err), 0) << err;
+    EXPECT_NE(out.find("imported " + file.string()), std::string::npos) << out;
+
+    GameSession session(Options(moved));
+    session.Start();
+    AutomationRunner runner(session);
+    nlohmann::json after = StartedState(runner);
+    // With no boost booked the boost end reads the device clock, which each process starts
+    // at its own moment.
+    before.erase("boostEnd");
+    after.erase("boostEnd");
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(SaveSessionTest, AForeignFileIsRefusedOnTheCommandLineWithTheSaveUnchanged) {
+    const fs::path folder = root / "game";
+    {
+        GameSession session(Options(folder));
+        session.Start();
+        AutomationRunner runner(session);
+        PlayAndQuit(runner);
+    }
+    std::ifstream in(folder / "scores.sqlite", std::ios::binary);
+    const std::string progress{std::istreambuf_iterator<char>(in), {}};
+    std::string out, err;
+    EXPECT_EQ(Run({"import", (folder / "scores.sqlite").string(), "--data-dir", folder.string()}, out, err), 1);
+    EXPECT_NE(err.find("not a Dragonshaft save; the save in " + folder.string() + " is unchanged"), std::string::npos)
+        << err;
+    std::ifstream again(folder / "scores.sqlite", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), progress);
+}
+
+TEST_F(SaveSessionTest, ADamagedSaveIsRestoredFromTheQuitBackupAndThePlayerTold) {
+    const fs::path folder = root / "game";
+    GameSession session(Options(folder));
+    std::vector<std::string> notices;
+    session.OnNotice([&](const std::string& notice) { notices.push_back(notice); });
+    session.Start();
+    AutomationRunner runner(session);
+    PlayAndQuit(runner);
+    ASSERT_TRUE(runner.Execute("restart").value("ok", false));
+    const nlohmann::json before = StartedState(runner);
+    ASSERT_TRUE(runner.Execute("kill").value("ok", false));
+    ASSERT_TRUE(notices.empty());
+
+    std::fstream damage(folder / "scores.sqlite", std::ios::in | std::ios::out | std::ios::binary);
+    damage.seekp(4096);
+    damage << std::string(4096 * 4, '\xff');
+    damage.close();
+    ASSERT_TRUE(runner.Execute("restart").value("ok", false));
+    EXPECT_EQ(StartedState(runner), before);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("The save was damaged"), std::string::npos) << notices[0];
+    EXPECT_NE(notices[0].find("was restored"), std::string::npos) << notices[0];
+}
+
+}  // namespace
