@@ -8,6 +8,7 @@
 #include "chain/top_cell_manager.h"
 #include "core/app_delegate.h"
 #include "core/clicker_calculation.h"
+#include "core/number_notation.h"
 #include "core/screen_hooks.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -134,8 +135,7 @@ void ContentItem::checkState() {
                 Show(floor_parts::CoinHolder, true);
                 Show(floor_parts::BtnLevelUp, true);
                 SetText(floor_parts::LevelText, " Lvl : " + std::to_string(Level()) + " ");
-                SetText(floor_parts::LevelUpPrice,
-                        ClickerCalculation::getAbbreviationForValue(myIdleItemData->GetLevelUpPrice(1)));
+                SetText(floor_parts::LevelUpPrice, ShowAmount(myIdleItemData->GetLevelUpPrice(1)));
                 if (auto* top = TopCellManager::SharedManager()) top->checkUpdateAvailability();
                 if (!startGenerating) {
                     SpawnDragon();
@@ -175,7 +175,7 @@ void ContentItem::ComputeUnlockPrice() {
             ClickerCalculation::multiplication(adPriceRate, ClickerCalculation::getNewVector(std::to_string(adCount)));
         currentUnlockPrice = ClickerCalculation::subtraction(TotalunlockPrice, watched);
     }
-    SetText(floor_parts::UnlockPrice, ClickerCalculation::getAbbreviationForValue(currentUnlockPrice));
+    SetText(floor_parts::UnlockPrice, ShowAmount(currentUnlockPrice));
 }
 
 void ContentItem::InitStartingPriceCalc() {

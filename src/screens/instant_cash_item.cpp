@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "chain/claim_animation.h"
-#include "core/clicker_calculation.h"
 #include "core/log.h"
+#include "core/number_notation.h"
 #include "core/screen_hooks.h"
 #include "engine/node.h"
 #include "engine/ui.h"
@@ -54,7 +54,7 @@ void InstantCashItem::init(InstantCashItemData data, int i) {
         imgBuyCurrency->picture = myCashItemData.imgBuyCurrency;
         imgBuyCurrency->GetNode().SetActive(!myCashItemData.imgBuyCurrency.empty());
     }
-    if (txtRewardVal) txtRewardVal->text = ClickerCalculation::getAbbreviationForValue(myCashItemData.rewardVal);
+    if (txtRewardVal) txtRewardVal->text = ShowAmount(myCashItemData.rewardVal);
     SetCostType();
     timeStamper.emplace(myCashItemData.name);
     if (txtTimeVal) txtTimeVal->text = myCashItemData.staticTimeValueMINUTES;

@@ -8,6 +8,7 @@
 #include "core/clicker_calculation.h"
 #include "core/constants.h"
 #include "core/enums.h"
+#include "core/number_notation.h"
 #include "core/screen_hooks.h"
 #include "engine/node.h"
 #include "engine/ui.h"
@@ -61,7 +62,7 @@ void Panel100X::SetIsCollectReady(bool ready) {
 
 void Panel100X::SetValue(BigNumber amount) {
     value = std::move(amount);
-    if (txtValue) txtValue->text = fmt::format("+{}", CC::getAbbreviationForValue(value));
+    if (txtValue) txtValue->text = fmt::format("+{}", ShowAmount(value));
 }
 
 void Panel100X::OnClickAd() {

@@ -6,6 +6,7 @@
 #include "core/clicker_calculation.h"
 #include "core/constants.h"
 #include "core/enums.h"
+#include "core/number_notation.h"
 #include "engine/node.h"
 #include "engine/tween.h"
 #include "kit/sound_manager.h"
@@ -93,14 +94,14 @@ void PanelHomeResources::WireButtons() {
 void PanelHomeResources::UpdateResourceBar() {
     const bool boosted = BoostManager::CheckIsBoosted();
     if (txtCash)
-        txtCash->text = CC::getAbbreviationForValue(
-            IdleResources::getInstance().amountOfIdleResource(static_cast<int>(ResourceIndex::cashIndex)));
+        txtCash->text =
+            ShowAmount(IdleResources::getInstance().amountOfIdleResource(static_cast<int>(ResourceIndex::cashIndex)));
     if (txtBucks)
         txtBucks->text = AppDelegate::GetStringFromValue(
             ResourcesData::sharedManager().AmountOfResources(static_cast<int>(ResourceIndex::bucksIndex)));
     arrIdleCash = IdleItemData::GetIdleCashRate();
     if (boosted) arrIdleCash = CC::addition(arrIdleCash, arrIdleCash);
-    if (txtIdleCash) txtIdleCash->text = CC::getAbbreviationForValue(arrIdleCash) + "/s";
+    if (txtIdleCash) txtIdleCash->text = ShowAmount(arrIdleCash) + "/s";
     Show(txtIdleCashBoosted, boosted);
     Show(txtIdleCashDoubleTimer, boosted);
     CHeckAllButtonActivation();

@@ -3,6 +3,7 @@
 #include "core/big_number.h"
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
+#include "core/number_notation.h"
 #include "core/screen_hooks.h"
 #include "engine/node.h"
 #include "engine/ui.h"
@@ -43,7 +44,7 @@ BigNumber PanelJackpot::GetIDleCashAmount() { return IdleItemData::GetIdleCashRa
 void PanelJackpot::LoadData() {
     jackpotAmount =
         ClickerCalculation::multiplication(ClickerCalculation::getNewVector("250", "1"), GetIDleCashAmount());
-    if (LblAmount) LblAmount->text = ClickerCalculation::getAbbreviationForValue(jackpotAmount);
+    if (LblAmount) LblAmount->text = ShowAmount(jackpotAmount);
 }
 
 void PanelJackpot::BtnAdWatchCallBack() {

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "core/clicker_calculation.h"
 #include "core/enums.h"
+#include "core/number_notation.h"
 #include "engine/node.h"
 #include "engine/world.h"
 #include "kit/panel_parts.h"
@@ -75,14 +75,13 @@ void PanelLevelUp::BuildRows() {
     while (!ImgWorkPropertesHolderHolder->Children().empty())
         world.Destroy(*ImgWorkPropertesHolderHolder->Children().front());
 
-    using CC = ClickerCalculation;
     const IdleItemData& item = *SelectedIdleItem;
     const int level = item.myItem->item_my_level;
     const std::pair<const char*, std::string> rows[] = {
-        {"Minning Speed", CC::getStringValueForData(item.GetMiningSpeed(level))},
-        {"Work Capacity", CC::getStringValueForData(item.GetWorkerCapacity(level))},
+        {"Minning Speed", ShowAmountInFull(item.GetMiningSpeed(level))},
+        {"Work Capacity", ShowAmountInFull(item.GetWorkerCapacity(level))},
         {"Walking Speed", std::to_string(walkingSpeed)},
-        {"Extraction Speed", CC::getStringValueForData(item.GetTotalExtraction(level))},
+        {"Extraction Speed", ShowAmountInFull(item.GetTotalExtraction(level))},
         {"Minor Count", std::to_string(minorCount)},
     };
     // One row below the other, each as tall as the template.

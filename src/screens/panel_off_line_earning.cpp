@@ -7,6 +7,7 @@
 #include "core/clicker_calculation.h"
 #include "core/constants.h"
 #include "core/enums.h"
+#include "core/number_notation.h"
 #include "core/time_stamper.h"
 #include "engine/node.h"
 #include "engine/prefs.h"
@@ -61,7 +62,7 @@ void PanelOffLineEarning::Start() {
     spentTime = SecondsAway();
     if (LblTime) LblTime->text = GetTimeInHours(spentTime);
     arrOffineEarning = SetOfflineEarning();
-    if (LblCoinAmount) LblCoinAmount->text = ClickerCalculation::getAbbreviationForValue(arrOffineEarning);
+    if (LblCoinAmount) LblCoinAmount->text = ShowAmount(arrOffineEarning);
     IdleResources::getInstance().addResource(kCashIndex, arrOffineEarning);
     if (Btn2X) Btn2X->AddListener([this] { Btn2XCallBack(); });
     if (BtnCollect) BtnCollect->AddListener([this] { BtnCollectCallBack(); });

@@ -3,8 +3,8 @@
 #include "chain/content_item.h"
 #include "chain/scroll_view_manager.h"
 #include "chain/top_cell_manager.h"
-#include "core/clicker_calculation.h"
 #include "core/enums.h"
+#include "core/number_notation.h"
 #include "engine/node.h"
 #include "model/idle_item_data.h"
 #include "screens/ui_manager.h"
@@ -53,7 +53,7 @@ void PanelStart::UpdateButton(engine::Button* button, engine::Label* level, engi
     button->GetNode().SetActive(shown);
     if (!shown) return;
     if (level) level->text = " Lvl : " + std::to_string(station->myItem->item_my_level) + " ";
-    if (price) price->text = ClickerCalculation::getAbbreviationForValue(station->GetLevelUpPrice(1));
+    if (price) price->text = ShowAmount(station->GetLevelUpPrice(1));
 }
 
 void PanelStart::UpdateLevelUpStorageButton() {
