@@ -14,3 +14,5 @@ void DBMyBattle::DeleteAllDatabase() { DeleteAllRows(); }
 bool DBMyBattle::IsFirstTime() {
     return Select(DatabaseManager::Document(), RecordQuery::Where("is_claim", 1)).empty();
 }
+
+void DBMyBattle::SetDefaultValue() { SetDefaults(); }

@@ -23,6 +23,8 @@ class DBMyBattle : public Record<DBMyBattle, my_battle> {
     using Record::Create;
     // By my_battleid (flag true) or battleid (flag false), the last row read winning.
     static std::shared_ptr<DBMyBattle> Create(std::int32_t pk, bool isMyBattleId);
+    // A new row: integers 0, texts "0".
+    void SetDefaultValue();
 
     void InsertIntoDatabase();  // stores the new key in my_battleid
     void UpdateDatabase() const;

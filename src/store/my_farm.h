@@ -27,6 +27,10 @@ class DBMyFarm : public Record<DBMyFarm, my_farm> {
     // Selects on farm_id, not on the key.
     static std::shared_ptr<DBMyFarm> Create(std::int32_t primarykey);
     void Init(std::int32_t primarykey);
+    // The row with that my_farmid (key 0 when there is none).
+    static std::shared_ptr<DBMyFarm> CreateByMyFarmId(std::int32_t my_farmid);
+    // A new row: integers 0, texts "0".
+    void SetDefaultValue();
 
     std::int32_t InsertIntoDatabase() const;  // returns the new key
     void UpdateDatabase() const;

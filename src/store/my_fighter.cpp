@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/app_delegate.h"
+#include "store/element_factor.h"
+#include "store/product_info.h"
 #include "store/record_log.h"
 
 DS_ROW_DEFINE(my_fighter, DBMyFighter, MY_FIGHTER_COLUMNS, GetDBMyFighter)
@@ -34,6 +36,13 @@ std::vector<TeamEntry> ParseTeam(const DbText& text) {
             entries.push_back(parsed);
     }
     return entries;
+}
+
+// The catalogue element of a creature, 0 when the domain catalogue lacks it. Read directly:
+// the cached catalogue leaves out the creatures above the loaded levels.
+std::int32_t ElementOf(std::int32_t productId) {
+    const auto rows = DBProductInfo::Select(DatabaseManager::Binary(), RecordQuery::Where("productid", productId));
+    return rows.empty() ? 0 : rows.back()->elementid;
 }
 
 }  // namespace
@@ -84,6 +93,25 @@ std::int32_t DBMyFighter::GetFighterOrder(std::int32_t _battleType) const {
     for (const TeamEntry& entry : ParseTeam(team_info))
         if (entry.battleType == _battleType && entry.inLineUp == 1) return entry.order;
     return -1;
+}
+
+std::vector<DBMyFighter::SkillEntry> DBMyFighter::SkillEntries() const {
+    std::vector<SkillEntry> entries;
+    if (!skills) return entries;
+    for (const std::string& entry : AppDelegate::ComponentsSeparatedByString(*skills, ",")) {
+        const auto parts = AppDelegate::ComponentsSeparatedByString(entry, "-");
+        SkillEntry parsed;
+        if (parts.size() == 2 && ParseField(parts[0], parsed.skillId) && ParseField(parts[1], parsed.level))
+            entries.push_back(parsed);
+    }
+    return entries;
+}
+
+double DBMyFighter::GetElementalValue(const DBMyFighter& opponent) const {
+    const std::int32_t own = ElementOf(productid), other = ElementOf(opponent.productid);
+    if (own == 0 || other == 0) return 1.0;
+    const auto factor = DBElementFactor::Create(own, other);
+    return factor->eleid == 0 ? 1.0 : factor->factor;
 }
 
 void DBMyFighter::ShowDBMyFighter() const { LogRecordFields(*this); }

@@ -2,6 +2,7 @@
 // The battle data kept beside each owned creature.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "store/record.h"
 
@@ -53,6 +54,19 @@ class DBMyFighter : public Record<DBMyFighter, my_fighter> {
     void RemoveFighterFromTeam(std::int32_t _battleType);
     // The position of the first line-up entry of that battle type, else -1.
     std::int32_t GetFighterOrder(std::int32_t _battleType) const;
+
+    // One entry of the skills text: a skill id and the level the fighter has in it.
+    struct SkillEntry {
+        std::int32_t skillId = 0;
+        std::int32_t level = 0;
+    };
+    // The entries of the skills text ("id-level" joined by ","), in text order; an entry
+    // that is not two whole numbers is left out.
+    std::vector<SkillEntry> SkillEntries() const;
+
+    // The damage factor of this fighter's element against the opponent's (element_factor);
+    // 1 when either creature or the pair of elements is missing from the catalogue.
+    double GetElementalValue(const DBMyFighter& opponent) const;
 
     void ShowDBMyFighter() const;
 

@@ -15,3 +15,5 @@ std::shared_ptr<DBMyMap> DBMyMap::GetNextUnlockMyMap() {
     const auto locked = Select(DatabaseManager::Document(), RecordQuery::Where("is_unlock", 0));
     return locked.empty() ? nullptr : locked.back();
 }
+
+void DBMyMap::SetDefaultValue() { SetDefaults(); }

@@ -21,6 +21,8 @@ class DBMyMap : public Record<DBMyMap, my_map> {
     using Record::Create;
     // By my_mapid (flag true) or map_id (flag false), the last row read winning.
     static std::shared_ptr<DBMyMap> Create(std::int32_t pk, bool isMyMapId);
+    // A new row: integers 0, texts "0".
+    void SetDefaultValue();
 
     std::int32_t InsertIntoDatabase() const;  // returns the new key
     void UpdateDatabase() const;

@@ -25,3 +25,5 @@ DBMyProductsLand::List DBMyProductsLand::allActiveProductLandsWithElementId(std:
     return Filter(AllActiveProductLands(),
                   [&](const auto& r) { return DBProductsLandInfo::Create(r.product_landid)->elementid == _elementId; });
 }
+
+void DBMyProductsLand::SetDefaultValue() { SetDefaults(); }

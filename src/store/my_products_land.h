@@ -33,6 +33,8 @@ class DBMyProductsLand : public Record<DBMyProductsLand, my_products_land> {
     using Record::Init;
     static std::shared_ptr<DBMyProductsLand> Create(std::int32_t primarykey);
     void Init(std::int32_t primarykey);
+    // A new row: integers 0, texts "0".
+    void SetDefaultValue();
 
     std::int32_t InsertIntoDatabase() const;  // returns the new key
     void UpdateDatabase() const;

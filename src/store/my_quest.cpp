@@ -14,3 +14,5 @@ void DBMyQuest::DeleteDatabase(std::int32_t primarykey) { DeleteRow(primarykey);
 void DBMyQuest::DeleteAllDatabase() { DeleteAllRows(); }
 
 void DBMyQuest::ShowDBMyQuest() const { LogRecordFields(*this); }
+
+void DBMyQuest::SetDefaultValue() { SetDefaults(); }

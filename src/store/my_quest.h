@@ -20,6 +20,8 @@ class DBMyQuest : public Record<DBMyQuest, my_quest> {
     using Record::Create;
     // By my_quest_id (flag true) or quest_id (flag false), the last row read winning.
     static std::shared_ptr<DBMyQuest> Create(std::int32_t pk, bool isMyQuestId);
+    // A new row: integers 0, texts "0".
+    void SetDefaultValue();
 
     void InsertIntoDatabase();  // stores the new key in my_quest_id
     void UpdateDatabase() const;

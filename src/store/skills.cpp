@@ -4,6 +4,7 @@
 
 #include "core/app_delegate.h"
 #include "store/fighter_info.h"
+#include "store/my_fighter.h"
 
 DS_ROW_DEFINE(skills, DBSkillInfo, SKILLS_COLUMNS, GetDBSkillInfo)
 
@@ -16,6 +17,21 @@ std::vector<std::shared_ptr<DBSkillInfo>> DBSkillInfo::SkillsForProducts(std::in
     const auto ids = AppDelegate::ComponentsSeparatedByString(text, ",");
     for (std::size_t i = 0; i < ids.size(); ++i) found.push_back(Create());
     return found;
+}
+
+std::vector<std::shared_ptr<DBSkillInfo>> DBSkillInfo::UnlockedSkillsOfFighter(const DBMyFighter& fighter) {
+    std::vector<std::shared_ptr<DBSkillInfo>> unlocked;
+    for (const auto& entry : fighter.SkillEntries()) {
+        const auto rows = Select(DatabaseManager::Document(), RecordQuery::Where("skillid", entry.skillId));
+        if (!rows.empty() && rows.back()->unlock_level <= fighter.fighter_level) unlocked.push_back(rows.back());
+    }
+    return unlocked;
+}
+
+std::int32_t DBSkillInfo::SkillLevelOfProduct(const DBMyFighter& fighter, std::int32_t skillId) {
+    for (const auto& entry : fighter.SkillEntries())
+        if (entry.skillId == skillId) return entry.level;
+    return 0;
 }
 
 void DBSkillInfo::InsertSkillsInDatabase(const skills& row) {

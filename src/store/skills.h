@@ -24,6 +24,8 @@
 
 DS_ROW(skills, DBSkillInfo, SKILLS_COLUMNS, GetDBSkillInfo)
 
+class DBMyFighter;
+
 class DBSkillInfo : public Record<DBSkillInfo, skills> {
   public:
     SKILLS_COLUMNS(DS_WRAPPER_FIELD)
@@ -33,6 +35,14 @@ class DBSkillInfo : public Record<DBSkillInfo, skills> {
     static std::shared_ptr<DBSkillInfo> Create(std::int32_t pk);
     // One Create(id) record per skill id of the creature's fighter_info.skills.
     static std::vector<std::shared_ptr<DBSkillInfo>> SkillsForProducts(std::int32_t _productId);
+
+    // The skills of the fighter's list that its level has reached (unlock_level at most
+    // fighter_level), read from the progress file, in list order; an id the table lacks is
+    // left out.
+    static std::vector<std::shared_ptr<DBSkillInfo>> UnlockedSkillsOfFighter(const DBMyFighter& fighter);
+    // The level the fighter's list gives that skill (the number after "-"); 0 when the list
+    // does not hold it.
+    static std::int32_t SkillLevelOfProduct(const DBMyFighter& fighter, std::int32_t skillId);
 
     static void InsertSkillsInDatabase(const skills& row);  // the new key is dropped
     static void UpdateSkillsInDatabaseByPK(const skills& row);

@@ -123,6 +123,51 @@ TEST_F(CreatureTablesTest, TeamTextEdits) {
     EXPECT_EQ(DBMyFighter::Create(77, false)->team_info, "1,0,-1");
 }
 
+TEST_F(CreatureTablesTest, ElementalValueIsTheFactorOfOneCreaturesElementAgainstTheOther) {
+    // Fire (1) against water (2) is weak, water against fire strong; 2814 lies above the
+    // loaded levels and is still a fire creature.
+    Exec(DataFile("scores-A.sqlite"),
+         "INSERT INTO element_factor (eleid, elementid1, elementid2, factor) VALUES (1, 1, 2, 0.8), (2, 2, 1, 1.25)");
+    auto fighter = [](int productid) {
+        DBMyFighter f;
+        f.productid = productid;
+        return f;
+    };
+    const struct {
+        int own, opponent;
+        double value;
+    } cases[] = {
+        {2808, 2810, 0.8}, {2810, 2808, 1.25}, {2814, 2810, 0.8}, {2808, 2812, 1.0},  // no factor for fire against fire
+        {2808, 9999, 1.0},                                                            // a creature the catalogue lacks
+        {9999, 2810, 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.own) + " against " + std::to_string(c.opponent));
+        EXPECT_DOUBLE_EQ(fighter(c.own).GetElementalValue(fighter(c.opponent)), c.value);
+    }
+}
+
+TEST_F(CreatureTablesTest, SkillsOfAFighterByItsLevelAndItsList) {
+    Exec(DataFile("scores.sqlite"),
+         "INSERT INTO skills (skillid, skill_name, unlock_level) VALUES (8001, 'Spit', 1), (8002, 'Lash', 6),"
+         " (8003, 'Burst', 11)");
+    DBMyFighter fighter;
+    fighter.skills = "8003-0,8001-1,8002-2,7777-0,bad,8004-x";
+    auto unlocked = [&](int level) {
+        fighter.fighter_level = level;
+        std::vector<int> ids;
+        for (const auto& skill : DBSkillInfo::UnlockedSkillsOfFighter(fighter)) ids.push_back(skill->skillid);
+        return ids;
+    };
+    EXPECT_EQ(unlocked(0), std::vector<int>{});
+    EXPECT_EQ(unlocked(6), (std::vector<int>{8001, 8002}));
+    EXPECT_EQ(unlocked(11), (std::vector<int>{8003, 8001, 8002})) << "in list order; 7777 is no skill";
+    EXPECT_EQ(DBSkillInfo::UnlockedSkillsOfFighter(fighter)[0]->skill_name, "Burst");
+
+    const struct { int skillId, level; } levels[] = {{8001, 1}, {8002, 2}, {8003, 0}, {7777, 0}, {8004, 0}, {9999, 0}};
+    for (const auto& c : levels) EXPECT_EQ(DBSkillInfo::SkillLevelOfProduct(fighter, c.skillId), c.level) << c.skillId;
+}
+
 TEST_F(CreatureTablesTest, OpponentFightersAreDeletedAlone) {
     for (int ownership : {1, 2, 2}) {
         auto fighter = DBMyFighter::Create();
