@@ -151,26 +151,7 @@ int ProductData::CreateProductInDatabase(int productId, bool isProductEgg, int l
                     &product->c8, &product->c9});
     product->InsertIntoDatabase();
 
-    auto companion = DBMyFighter::Create();
-    companion->my_productid = product->my_productid;
-    companion->productid = productId;
-    companion->battleid = 0;
-    const auto& names = Constants::allFighterName;
-    companion->fighter_name =
-        names[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(names.size())))];
-    companion->fighter_level = level;
-    companion->power = fighter->power;
-    companion->attack = fighter->attack;
-    companion->defence = fighter->defence;
-    companion->health = fighter->health;
-    companion->speed = fighter->speed;
-    companion->skills = SkillListText(CatalogueSkillIds(*fighter));
-    companion->energy = 0;
-    companion->ownership = static_cast<int>(OwnerShip::owned);
-    SetTextsToZero({&companion->team_info, &companion->equipment});
-    companion->winloose_count = 0;
-    companion->locked = 0;
-    companion->InsertIntoDatabase();
+    InsertIntoMyFighter(product->my_productid, productId, level, OwnerShip::owned, 0);
 
     AddProductData(product->my_productid);
     SetNotBuyToBuyProduct(productId);
@@ -179,6 +160,32 @@ int ProductData::CreateProductInDatabase(int productId, bool isProductEgg, int l
     if (hub.allProductData.size() == 1) hub.allProductData.front()->myFighter->AddFighterInTeam(kBattleTeam, 0);
     hub.allIdleItemData[static_cast<std::size_t>(place)]->AddProductData(product->my_productid);
     return product->my_productid;
+}
+
+std::shared_ptr<DBMyFighter> ProductData::InsertIntoMyFighter(int my_productid, int productId, int level,
+                                                              OwnerShip ownership, int battleId) {
+    const DBFighterInfo& fighter = *DBFighterInfo::GetFighterInfo(productId);
+    auto row = DBMyFighter::Create();
+    row->my_productid = my_productid;
+    row->productid = productId;
+    row->battleid = battleId;
+    const auto& names = Constants::allFighterName;
+    row->fighter_name =
+        names[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(names.size())))];
+    row->fighter_level = level;
+    row->power = fighter.power;
+    row->attack = fighter.attack;
+    row->defence = fighter.defence;
+    row->health = fighter.health;
+    row->speed = fighter.speed;
+    row->skills = SkillListText(CatalogueSkillIds(fighter));
+    row->energy = 0;
+    row->ownership = static_cast<int>(ownership);
+    SetTextsToZero({&row->team_info, &row->equipment});
+    row->winloose_count = 0;
+    row->locked = 0;
+    row->InsertIntoDatabase();
+    return row;
 }
 
 std::shared_ptr<ProductData> ProductData::GetProductData(int my_productid) {

@@ -184,4 +184,49 @@ TEST_F(ProductDataTest, DomainBPlayersGetDomainBsCreatures) {
         EXPECT_EQ(info->product_name->substr(0, 2), "B ") << info->productid;
 }
 
+TEST_F(ProductDataTest, OpponentsAreFighterRowsOfTheirBattleAlone) {
+    BuyForFloor(0, 2808);
+    const auto frost = ProductData::CreateOpponentFighterInDatabase(2810, 4, 7);
+    ProductData::CreateOpponentFighterInDatabase(2808, 5, 1);
+    ProductData::CreateOpponentFighterInDatabase(2820, 4, 2);
+    const std::string row = " FROM my_fighter WHERE my_fighterid = " + std::to_string(frost->my_fighterid);
+    EXPECT_EQ(QueryInt(SaveFile(), "SELECT ownership" + row), 2);
+    EXPECT_EQ(QueryInt(SaveFile(), "SELECT battleid" + row), 4);
+    EXPECT_EQ(QueryInt(SaveFile(), "SELECT my_productid" + row), 0) << "an opponent is no owned creature";
+    EXPECT_EQ(QueryInt(SaveFile(), "SELECT fighter_level" + row), 7);
+    EXPECT_EQ(QueryInt(SaveFile(), "SELECT power" + row), 20);
+    EXPECT_EQ(SavedText("SELECT skills" + row), "201-1,202-0,203-0");
+    EXPECT_EQ(SavedText("SELECT team_info || equipment" + row), "00");
+
+    std::vector<int> creatures;
+    for (const auto& opponent : ProductData::GetOpponentFighterList(4)) creatures.push_back(opponent->productid);
+    EXPECT_EQ(creatures, (std::vector<int>{2810, 2820}));
+    EXPECT_TRUE(ProductData::GetOpponentFighterList(0).empty()) << "the player's own fighters are in battle 0";
+
+    // The lookup for bought creatures falls back to the start creature; an opponent may not.
+    EXPECT_THROW(ProductData::CreateOpponentFighterInDatabase(5555, 4, 1), std::invalid_argument);
+    EXPECT_EQ(QueryInt(SaveFile(), "SELECT COUNT(*) FROM my_fighter"), 4);
+}
+
+TEST_F(ProductDataTest, TheTeamOfABattleTypeInLineUpOrder) {
+    BuyForFloor(0, 2808);  // joins team 1 at position 0
+    BuyForFloor(1, 2810);
+    BuyForFloor(2, 2812);
+    const auto& owned = AppDelegate::sharedManager().allProductData;
+    owned[1]->myFighter->AddFighterInTeam(1, 2);
+    owned[2]->myFighter->AddFighterInTeam(1, 1);
+    owned[2]->myFighter->AddFighterInTeam(2, 0);
+    auto team = [](int battleType) {
+        std::vector<int> ids;
+        for (const auto& product : ProductData::GetFighterList(battleType))
+            ids.push_back(product->productInfo->productid);
+        return ids;
+    };
+    EXPECT_EQ(team(1), (std::vector<int>{2808, 2812, 2810}));
+    EXPECT_EQ(team(2), (std::vector<int>{2812}));
+    owned[1]->myFighter->RemoveFighterFromTeam(1);
+    EXPECT_EQ(team(1), (std::vector<int>{2808, 2812}));
+    EXPECT_TRUE(team(3).empty());
+}
+
 }  // namespace
