@@ -5,12 +5,18 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <sstream>
 
+#include "store/validation/check_context.h"
 #include "store/validation/expected_tables.h"
+#include "store/validation/field_text.h"
+#include "store/validation/legacy_checks.h"
 #include "store/validation/read_only_database.h"
 
 namespace {
+
+using field_text::IsInteger;
+using field_text::Show;
+using field_text::Split;
 
 constexpr const char* kProgressFile = "scores.sqlite";
 constexpr const char* kDomainFiles[] = {"scores-A.sqlite", "scores-B.sqlite"};
@@ -41,8 +47,6 @@ constexpr BigNumberColumns kDomainBigNumbers[] = {
     {"idle_manager", "manager_id", "buy_price"},
 };
 
-std::string Show(const std::optional<std::string>& value) { return value ? "'" + *value + "'" : "NULL"; }
-
 // The digit strings the big-number arithmetic expects: digits only and no leading zero,
 // since a leading zero makes comparison by length go wrong.
 bool IsDigitString(const std::optional<std::string>& text) {
@@ -51,23 +55,6 @@ bool IsDigitString(const std::optional<std::string>& text) {
         if (c < '0' || c > '9') return false;
     }
     return text->size() == 1 || (*text)[0] != '0';
-}
-
-bool IsInteger(const std::string& text) {
-    std::size_t i = text.size() > 1 && text[0] == '-' ? 1 : 0;
-    if (i == text.size()) return false;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-    }
-    return text.size() <= 11;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, separator)) parts.push_back(part);
-    return parts;
 }
 
 // A price as the wallet parses it: entries "resource,amount" separated by ";". Entries
@@ -90,7 +77,7 @@ bool IsSkillList(const std::optional<std::string>& text) {
     return true;
 }
 
-class PackagedDataCheck {
+class PackagedDataCheck : public CheckContext {
   public:
     explicit PackagedDataCheck(const std::filesystem::path& folder) : folder_(folder) {}
 
@@ -101,20 +88,43 @@ class PackagedDataCheck {
             CheckIdleCatalogue(*progress);
             CheckBigNumbers(kProgressFile, *progress, kProgressBigNumbers);
         }
+        std::vector<PackagedFile> domains;
         for (const char* file : kDomainFiles) {
             ReadOnlyDatabase* domain = Open(file);
             if (!domain) continue;
+            domains.push_back({file, domain});
             CheckTables(file, *domain);
             CheckBigNumbers(file, *domain, kDomainBigNumbers);
             CheckCreatures(file, *domain, progress);
-            if (progress) CheckManagersShared(file, *domain, *progress);
+            if (!progress) continue;
+            // Lists come from the domain file, single rows from the progress file.
+            CheckSharedRows(file, *domain, *progress, "idle_manager", "manager_id");
+            for (const auto& [table, key] : LegacyCatalogueTables())
+                CheckSharedRows(file, *domain, *progress, table, key);
         }
+        if (progress) CheckLegacyRows(*this, {kProgressFile, progress}, domains);
         return std::move(faults_);
     }
 
-  private:
-    void Fault(const std::string& file, const std::string& text) { faults_.push_back(file + ": " + text); }
+    void Fault(const std::string& file, const std::string& text) override { faults_.push_back(file + ": " + text); }
 
+    bool Usable(const std::string& file, const std::string& table) const override {
+        const auto it = usable_.find(file);
+        return it != usable_.end() && it->second.count(table) > 0;
+    }
+
+    // Rows of a query on a table that passed the table check; a table that did not is
+    // already reported, so its checks are skipped.
+    std::vector<Row> Rows(const std::string& file, const ReadOnlyDatabase& db, const std::string& table,
+                          const std::string& sql, const std::vector<std::string>& params = {}) override {
+        if (!usable_[file].count(table)) return {};
+        std::string failure;
+        std::vector<Row> rows = db.Query(sql, params, failure);
+        if (!failure.empty()) Fault(file, table + ": cannot be read: " + failure);
+        return rows;
+    }
+
+  private:
     ReadOnlyDatabase* Open(const char* file) {
         const std::filesystem::path path = folder_ / file;
         std::error_code ec;
@@ -128,17 +138,6 @@ class PackagedDataCheck {
             return nullptr;
         }
         return (open_[file] = std::move(db)).get();
-    }
-
-    // Rows of a query on a table that passed the table check; a table that did not is
-    // already reported, so its checks are skipped.
-    std::vector<Row> Rows(const std::string& file, const ReadOnlyDatabase& db, const std::string& table,
-                          const std::string& sql, const std::vector<std::string>& params = {}) {
-        if (!usable_[file].count(table)) return {};
-        std::string failure;
-        std::vector<Row> rows = db.Query(sql, params, failure);
-        if (!failure.empty()) Fault(file, table + ": cannot be read: " + failure);
-        return rows;
     }
 
     long long Count(const std::string& file, const ReadOnlyDatabase& db, const std::string& table,
@@ -356,21 +355,21 @@ class PackagedDataCheck {
         }
     }
 
-    // The manager list comes from the domain file but a single manager is read from the
-    // progress file, so every domain row must be there unchanged.
-    void CheckManagersShared(const std::string& file, const ReadOnlyDatabase& domain,
-                             const ReadOnlyDatabase& progress) {
-        if (!usable_[kProgressFile].count("idle_manager")) return;
-        const std::string sql = "SELECT * FROM idle_manager ORDER BY manager_id";
+    // A table whose list comes from the domain file while single rows are read from the
+    // progress file: every domain row must be there unchanged.
+    void CheckSharedRows(const std::string& file, const ReadOnlyDatabase& domain, const ReadOnlyDatabase& progress,
+                         const std::string& table, const std::string& key) {
+        if (!usable_[kProgressFile].count(table)) return;
+        const std::string sql = "SELECT * FROM " + table + " ORDER BY " + key;
         std::map<std::string, Row> shared;
-        for (Row& row : Rows(kProgressFile, progress, "idle_manager", sql)) shared[row[0].value_or("")] = row;
-        for (const Row& row : Rows(file, domain, "idle_manager", sql)) {
+        for (Row& row : Rows(kProgressFile, progress, table, sql)) shared[row[0].value_or("")] = row;
+        for (const Row& row : Rows(file, domain, table, sql)) {
             const auto it = shared.find(row[0].value_or(""));
             if (it == shared.end()) {
-                Fault(file, "idle_manager row " + row[0].value_or("?") + ": missing from " + kProgressFile +
-                                ", where single managers are read");
+                Fault(file, table + " row " + row[0].value_or("?") + ": missing from " + kProgressFile +
+                                ", where single rows are read");
             } else if (it->second != row) {
-                Fault(file, "idle_manager row " + row[0].value_or("?") + ": differs from the row in " + kProgressFile);
+                Fault(file, table + " row " + row[0].value_or("?") + ": differs from the row in " + kProgressFile);
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -131,6 +132,51 @@ const BrokenCase kBroken[] = {
     {"ManagerDiffersFromProgress", "scores-A.sqlite",
      "UPDATE idle_manager SET idle_item_id = 3009 WHERE manager_id = 3",
      "idle_manager row 3: differs from the row in scores.sqlite"},
+    // Legacy player rows naming catalogue rows; the lists are read from the domain file.
+    {"FarmOfNoCatalogueFarm", "scores.sqlite", "UPDATE my_farm SET farm_id = 9 WHERE my_farmid = 2",
+     "my_farm row 2: farm_id '9' has no farm_info row in scores-A.sqlite"},
+    {"FarmMissingFromDomainB", "scores-B.sqlite", "DELETE FROM farm_info WHERE farm_id = 3",
+     "my_farm row 3: farm_id '3' has no farm_info row in scores-B.sqlite", "scores.sqlite"},
+    {"MapOfNoCatalogueMap", "scores.sqlite", "INSERT INTO my_map (my_mapid, map_id) VALUES (7, 42)",
+     "my_map row 7: map_id '42' has no map_info row in scores-A.sqlite"},
+    {"BattleOfNoCatalogueBattle", "scores.sqlite", "UPDATE my_battle SET battleid = 99 WHERE my_battleid = 2",
+     "my_battle row 2: battleid '99' has no battle_info row in scores-B.sqlite"},
+    {"QuestOfNoCatalogueQuest", "scores.sqlite", "UPDATE my_quest SET quest_id = 77 WHERE my_quest_id = 1",
+     "my_quest row 1: quest_id '77' has no quest_info row in scores-A.sqlite"},
+    {"LandOfNoCatalogueLand", "scores.sqlite",
+     "UPDATE my_products_land SET product_landid = 8 WHERE my_product_landid = 2",
+     "my_products_land row 2: product_landid '8' has no products_land row"},
+    {"LandCreatureNotOwned", "scores.sqlite",
+     "UPDATE my_products_land SET my_productid = '3' WHERE my_product_landid = 1",
+     "my_products_land row 1: creature 3 has no my_product row"},
+    {"LandCreatureListNotNumbers", "scores.sqlite",
+     "UPDATE my_products_land SET my_productid = '3,x' WHERE my_product_landid = 1",
+     "my_products_land row 1: my_productid '3,x' is not a list of owned creature ids"},
+    {"QuestStatusWord", "scores.sqlite", "UPDATE my_quest SET quest_status = 'open' WHERE my_quest_id = 2",
+     "my_quest row 2: quest_status 'open' is not a list of statuses"},
+    {"QuestStatusOutOfRange", "scores.sqlite", "UPDATE my_quest SET quest_status = '1;7;0' WHERE my_quest_id = 2",
+     "my_quest row 2: quest_status '1;7;0' is not a list of statuses"},
+    // Legacy catalogue rows.
+    {"BattleOfNoMap", "scores-A.sqlite", "UPDATE battle_info SET map_id = 9 WHERE battle_id = 8",
+     "battle_info row 8: map_id '9' has no map_info row"},
+    {"CampaignMapWithoutBattles", "scores-B.sqlite", "DELETE FROM battle_info WHERE map_id = 4",
+     "map_info row 4: campaign map has no battle_info rows"},
+    {"QuestStepNotNumeric", "scores-A.sqlite", "UPDATE quest_info SET quest_step = '1;x' WHERE quest_id = 2",
+     "quest_info row 2: quest_step '1;x' is not a list of whole numbers"},
+    {"QuestRewardCostString", "scores-B.sqlite", "UPDATE quest_info SET quest_reward = '1,200' WHERE quest_id = 1",
+     "quest_info row 1: quest_reward '1,200' is not a list of whole numbers"},
+    {"FarmFactorNotFourPieces", "scores-A.sqlite", "UPDATE farm_info SET farm_factor = '1' WHERE farm_id = 1",
+     "farm_info row 1: farm_factor '1' is not four percentages"},
+    {"FarmFactorNotNumeric", "scores-A.sqlite", "UPDATE farm_info SET farm_factor = '100_x_100_100' WHERE farm_id = 2",
+     "farm_info row 2: farm_factor '100_x_100_100' is not four percentages"},
+    {"FarmAmountNotNumeric", "scores-B.sqlite", "UPDATE farm_info SET collect_amount = '2,ten' WHERE farm_id = 2",
+     "farm_info row 2: collect_amount '2,ten' is not a resource and an amount"},
+    {"ElementFactorZero", "scores-B.sqlite", "UPDATE element_factor SET factor = 0 WHERE eleid = 3",
+     "element_factor row 3: factor"},
+    {"LegacyCatalogueDiffers", "scores-A.sqlite", "UPDATE map_info SET map_name = 'x' WHERE map_id = 2",
+     "map_info row 2: differs from the row in scores.sqlite"},
+    {"LegacyCatalogueMissingFromProgress", "scores.sqlite", "DELETE FROM quest_info WHERE quest_id = 4",
+     "quest_info row 4: missing from scores.sqlite", "scores-A.sqlite"},
 };
 
 class BrokenData : public ::testing::TestWithParam<BrokenCase> {};
@@ -146,6 +192,22 @@ TEST_P(BrokenData, NamesTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(OneCheckEach, BrokenData, ::testing::ValuesIn(kBroken),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataValidator, EachPlayerRowNamingAMissingCatalogueRowIsALineOfItsOwn) {
+    PackagedCopy copy;
+    copy.Execute("scores.sqlite",
+                 "UPDATE my_farm SET farm_id = 9; UPDATE my_quest SET quest_id = 8 WHERE my_quest_id = 2");
+    const std::vector<std::string> faults = ValidatePackagedData(copy.folder());
+    for (const char* row : {"my_farm row 1:", "my_farm row 2:", "my_farm row 3:", "my_quest row 2:"})
+        for (const char* domain : {"scores-A.sqlite", "scores-B.sqlite"})
+            EXPECT_EQ(std::count_if(faults.begin(), faults.end(),
+                                    [&](const std::string& f) {
+                                        return f.find(row) != std::string::npos && f.find(domain) != std::string::npos;
+                                    }),
+                      1)
+                << row << " " << domain;
+    EXPECT_EQ(faults.size(), 8u);
+}
 
 TEST(DataValidator, MissingAndForeignFilesAreNamed) {
     PackagedCopy copy;
