@@ -29,8 +29,10 @@ PointerRouter::Found PointerRouter::Find(Point pixel, const std::vector<HitArea>
     if (top && top->kind != HitArea::Kind::Blocker) found.target = top;
     for (auto it = areas.rbegin(); it != areas.rend(); ++it) {
         if (it->kind != HitArea::Kind::Scroll || !it->node || !it->Contains(pixel)) continue;
-        // What lies on top of the list must be part of it, or the list is covered.
-        if (top && !IsAncestor(it->node.Get(), top->node.Get())) break;
+        // Drawn after the list, what lies on it must be part of it, or the list is covered;
+        // what was drawn before it (its panel's window, a backdrop) lies beneath.
+        const bool topIsAbove = top && top > &*it;
+        if (topIsAbove && !IsAncestor(it->node.Get(), top->node.Get())) break;
         found.scroll = &*it;
         break;
     }

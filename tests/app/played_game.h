@@ -30,7 +30,7 @@ class PlayedGame : public ::testing::Test {
     }
 
     // Every line must answer ok; returns the last answer.
-    nlohmann::json Do(const std::vector<std::string>& lines) {
+    nlohmann::json Play(const std::vector<std::string>& lines) {
         nlohmann::json last;
         for (const auto& line : lines) {
             last = runner->Execute(line);
@@ -38,7 +38,7 @@ class PlayedGame : public ::testing::Test {
         }
         return last;
     }
-    nlohmann::json Do(const std::string& line) { return Do(std::vector<std::string>{line}); }
+    nlohmann::json Do(const std::string& line) { return Play({line}); }
     nlohmann::json Visible(const std::string& path) { return Do("visible " + path); }
     int TutorialIndex() { return Do("state")["tutorialIndex"].get<int>(); }
 
@@ -54,9 +54,9 @@ class PlayedGameAfterTheTutorial : public PlayedGame {
     void Prepare() override { engine::PreferenceStore(dataDir / "preferences.json").SetInt("tutorialIndex", 9); }
     void SetUp() override {
         PlayedGame::SetUp();
-        Do({"wait 3.5", "click Playfield/Shaft/Floors/3/UnlockButtons/BtnUnlock", "wait 1",
-            "click Playfield/Shaft/Floors/3/Container/BtnBuy", "wait 1",
-            "click Playfield/UiCanvas/PanelDragon/Window/Scroller/Content/Cell0/BtnBuy", "wait 1"});
+        Play({"wait 3.5", "click Playfield/Shaft/Floors/3/UnlockButtons/BtnUnlock", "wait 1",
+              "click Playfield/Shaft/Floors/3/Container/BtnBuy", "wait 1",
+              "click Playfield/UiCanvas/PanelDragon/Window/Scroller/Content/Cell0/BtnBuy", "wait 1"});
     }
 };
 

@@ -277,6 +277,9 @@ class Rows final : public engine::ScrollList::DataSource {
 };
 
 TEST_F(PointerTest, DragsAndTheWheelScrollTheListUnderThePointer) {
+    // A panel's close backdrop drawn before the list lies beneath it and covers nothing.
+    int closes = 0;
+    ButtonAt(world.Root(), "Backdrop", {0, 0}, closes).rect.sizeDelta = {1080, 1920};
     engine::Node& viewport = Box(world.Root(), "List", {0, 0}, {800, 1000});
     auto& list = viewport.AddComponent<engine::ScrollList>();
     Rows rows;
@@ -287,6 +290,7 @@ TEST_F(PointerTest, DragsAndTheWheelScrollTheListUnderThePointer) {
     router.Up(Pixel(0, 150), Areas());
     world.Tick(0.01);
     EXPECT_NEAR(list.ScrollPosition(), 150, 0.5f) << "the list follows the finger from the press";
+    EXPECT_EQ(closes, 0);
     const float afterDrag = list.ScrollPosition();
     router.Wheel(1, Pixel(0, 0), Areas());  // a notch up: earlier rows
     world.Tick(0.01);
