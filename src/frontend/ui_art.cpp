@@ -86,6 +86,13 @@ void Coin(const Painter& p, float cu, float cv, float r) {
     p.OvalTurned(cu - r * 0.35f, cv + rv * 0.38f, r * 0.2f, rv * 0.1f, -35, {1, 1, 1, 0.7f});
 }
 
+// Income: a coin with a rising arrow beside it.
+void Income(const Painter& p) {
+    Coin(p, 0.4f, 0.45f, 0.38f);
+    p.Poly({{0.82f, 0.98f}, {0.6f, 0.66f}, {1.0f, 0.66f}}, Green);
+    p.Box(0.74f, 0.3f, 0.9f, 0.68f, Green);
+}
+
 void CoinPile(const Painter& p) {
     const float spots[][3] = {{0.2f, 0.2f, 0.17f},   {0.45f, 0.18f, 0.17f}, {0.72f, 0.2f, 0.17f},
                               {0.33f, 0.42f, 0.17f}, {0.6f, 0.42f, 0.17f},  {0.47f, 0.64f, 0.17f}};
@@ -383,6 +390,8 @@ bool DrawUiPicture(const Painter& p, const ArtContext& art) {
         Coin(p, 0.5f, 0.5f, 0.48f);
     else if (n == "coin_pile")
         CoinPile(p);
+    else if (n == "income")
+        Income(p);
     else if (n == "gem")
         Gem(p);
     else if (n == "cash")

@@ -45,14 +45,25 @@ engine::Node& Hidden(engine::Node& node) {
     return node;
 }
 
+// An icon says which figure is which: the figures start right of their icons.
+engine::Label& Figure(engine::Node& bar, const char* name, const char* text, engine::Vec2 at, float width,
+                      float fontSize) {
+    engine::Label& label = Text(bar, name, text, {at.x + width / 2, at.y}, {width, fontSize * 1.5f}, fontSize);
+    label.align = engine::TextAlign::Left;
+    return label;
+}
+
 void BuildResourceBar(engine::Node& parent, Playfield& out) {
     engine::Node& bar = Box(parent, "ResourceBar", {0, kTop - kResourceBarHeight / 2}, {kWidth, kResourceBarHeight});
     Picture(bar, "resource_bar");
-    Text(bar, "Cash", "0", {-380, 20}, {260, 60}, 40);
-    Text(bar, "Gems", "0", {-100, 20}, {200, 60}, 40);
-    Text(bar, "IdleCash", "0/s", {-380, -45}, {260, 40}, 28);
-    Hidden(Text(bar, "IdleCashBoosted", "x2", {-220, -45}, {80, 40}, 28).GetNode());
-    Hidden(Text(bar, "BoostTimer", "", {-100, -45}, {200, 40}, 28).GetNode());
+    Picture(Box(bar, "CashIcon", {-492, 20}, {56, 56}), "coin");
+    Figure(bar, "Cash", "0", {-455, 20}, 240, 40);
+    Picture(Box(bar, "GemIcon", {-190, 20}, {50, 50}), "gem");
+    Figure(bar, "Gems", "0", {-158, 20}, 160, 40);
+    Picture(Box(bar, "IdleCashIcon", {-492, -45}, {40, 40}), "income");
+    Figure(bar, "IdleCash", "0/s", {-463, -45}, 240, 28);
+    Hidden(Text(bar, "IdleCashBoosted", "x2", {-190, -45}, {80, 40}, 28).GetNode());
+    Hidden(Text(bar, "BoostTimer", "", {-60, -45}, {160, 40}, 28).GetNode());
     Button(bar, "AdBoost", {120, 0}, {110, 110}, "x2");
     Button(bar, "BtnPgBoard", {240, 0}, {110, 110}, "Keys");
     Button(bar, "BtnWizard", {360, -140}, {110, 110}, "Jackpot");
@@ -267,7 +278,8 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     claim.parentCanvas = &flying;
     claim.coinTemplate = &Box(templates, "FlyingCoin", {0, 0}, {50, 50});
     Picture(*claim.coinTemplate, "coin");
-    ui.coinCashEndPos = out.resourceBar->Child("Cash")->rect.anchoredPosition;
+    // Coins land on the cash icon, beside the figure they add to.
+    ui.coinCashEndPos = out.resourceBar->Child("CashIcon")->rect.anchoredPosition;
     ui.coinCashEndPos.y += out.resourceBar->rect.anchoredPosition.y;
     top.cashFigurePos = ui.coinCashEndPos;
 

@@ -1,4 +1,5 @@
 // Buttons and figures a player needs are drawn above the scenery.
+#include "engine/world.h"
 #include "played_game.h"
 
 namespace {
@@ -12,6 +13,46 @@ TEST_F(DrawOrderTest, TheJackpotButtonShowsOverTheTopCell) {
     EXPECT_TRUE(seen["visible"].get<bool>()) << seen.dump();
     Do("click Playfield/ResourceBar/BtnWizard");
     EXPECT_EQ(Do("state")["panels"], nlohmann::json::array({"PanelJackpot"}));
+}
+
+// Whether two visible answers' rectangles overlap.
+bool Overlap(const nlohmann::json& a, const nlohmann::json& b) {
+    const auto &r = a["rect"], &q = b["rect"];
+    auto x = [](const nlohmann::json& r) { return r["x"].get<double>(); };
+    auto y = [](const nlohmann::json& r) { return r["y"].get<double>(); };
+    return x(r) < x(q) + q["width"].get<double>() && x(q) < x(r) + r["width"].get<double>() &&
+           y(r) < y(q) + q["height"].get<double>() && y(q) < y(r) + r["height"].get<double>();
+}
+
+TEST_F(DrawOrderTest, TheCabinCollectingAFloorsBoxLeavesItsAmountInSight) {
+    const std::string amount = "Playfield/Shaft/Floors/3/Container/CoinBox/AmountHolder";
+    Play({"click Playfield/Shaft/Floors/3/Container/DragonHolder/Dragon", "wait 10",
+          "click Playfield/Shaft/Elevator/Cabin"});
+    bool stopped = false;
+    for (int i = 0; i < 80; ++i) {
+        Do("wait 0.1");
+        stopped = stopped || Do("state")["elevator"]["state"] != "Idle";
+        const auto seen = Visible(amount);
+        if (seen.value("why", "") == "hidden") continue;
+        EXPECT_TRUE(seen["visible"].get<bool>()) << "at " << i << ": " << seen.dump();
+        EXPECT_FALSE(Overlap(seen, Visible("Playfield/Shaft/Elevator/Cabin"))) << "at " << i;
+    }
+    EXPECT_TRUE(stopped) << "the elevator never left";
+}
+
+TEST_F(DrawOrderTest, CoinsFlyingToTheCashLeaveTheFigureReadable) {
+    Play({"click Playfield/Shaft/Floors/3/Container/DragonHolder/Dragon", "wait 10",
+          "click Playfield/Shaft/Elevator/Cabin", "wait 8", "click Playfield/TopCell/Cart"});
+    const auto cash = Do("state")["cash"];
+    int flying = 0;
+    for (int i = 0; i < 120; ++i) {
+        Do("wait 0.05");
+        if (session->World().Find("Playfield/FlyingCoins/FlyingCoin")) ++flying;
+        const auto seen = Visible("Playfield/ResourceBar/Cash");
+        EXPECT_TRUE(seen["visible"].get<bool>()) << "at " << i << ": " << seen.dump();
+    }
+    EXPECT_GT(flying, 0) << "no coins flew";
+    EXPECT_NE(Do("state")["cash"], cash) << "nothing was delivered";
 }
 
 }  // namespace
