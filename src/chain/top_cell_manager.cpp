@@ -81,7 +81,7 @@ void TopCellManager::InitData() {
     wareHouseData = WareHouseStation();
     SetStorageAmount(box_cash::Read(*storageData->myItem));
     SetCartAmount(box_cash::Read(*wareHouseData->myItem));
-    SetShown(wareHouseAmountHolder, !CC::isNumberZero(cartAmount));
+    CartCoinAnimation();  // an empty cart shows no coins
     // A load saved on the way is delivered on the next pass, not replaced by a new one.
     if (!CC::isNumberZero(cartAmount)) doWareHouseCommand = true;
     ReadCartData();

@@ -63,6 +63,21 @@ TEST_F(ElevatorCart, TheCartCarriesAtMostItsCapacityPerTapAndAnEmptyTripDelivers
     EXPECT_NE(Cash(), before);
 }
 
+TEST_F(ElevatorCart, TheCartShowsItsCoinPileOnlyWhileItCarriesALoad) {
+    const std::string pile = std::string(kCart) + "/Pair/Coins";
+    EXPECT_FALSE(Shown(pile)) << "a new game's cart is empty";
+    SetStorage("50");
+    ASSERT_TRUE(Click(kCart));
+    Advance(2.5);  // loaded, on the way to the warehouse
+    EXPECT_TRUE(Shown(pile));
+    Advance(1.6);
+    EXPECT_FALSE(Shown(pile)) << "delivered";
+    // A load kept through a restart shows again.
+    Top().SetCartAmount(ClickerCalculation::getNewVector("20"));
+    QuitAndRelaunch();
+    EXPECT_TRUE(Shown(pile));
+}
+
 TEST_F(ElevatorCart, ABoostedDeliveryAddsTwiceTheLoad) {
     engine::Prefs::SetInt("boostLastTime", AppDelegate::GetTime() + 3600);
     SetStorage("100");
