@@ -12,15 +12,21 @@ void ProgressBar::Awake() {
     fg = fill ? fill->GetComponent<engine::Image>() : nullptr;
 }
 
-void ProgressBar::Start() { SetSTART(false); }
+// Hidden until its first fill; a fill begun before the first frame stays.
+void ProgressBar::Start() {
+    if (!start) SetSTART(false);
+}
 
 void ProgressBar::SetSTART(bool on) {
     start = on;
     GetNode().SetActive(on);
 }
 
+// Each fill starts empty: a bar restarted as it completes (a floor mines once a second)
+// would otherwise run out at once and stay hidden until the next restart.
 void ProgressBar::Init(float value) {
     timer = value;
+    mytime = 0;
     SetSTART(true);
 }
 

@@ -13,7 +13,7 @@ class ProgressBar final : public engine::Cloneable<ProgressBar> {
 
     bool START() const { return start; }
     void SetSTART(bool on);
-    // One fill of `value` seconds; a running fill keeps its elapsed time.
+    // One fill of `value` seconds, from empty.
     void Init(float value);
 
     void Awake() override;

@@ -38,6 +38,23 @@ TEST_F(FloorTrip, ATripMinesToCapacityWalksAndDropsItInTheBoxAfterFiveAndAQuarte
     EXPECT_EQ(Box(), "10") << "below the automation level a tap makes one trip";
 }
 
+TEST_F(FloorTrip, TheProgressBarShowsAndFillsOnceForEachSecondOfMining) {
+    const std::string bar = FloorPath(0, "Container/ProgressBar");
+    auto fill = [&] { return world->Find(bar + "/Fill")->GetComponent<engine::Image>()->fillAmount; };
+    ASSERT_TRUE(TapDragon());
+    Advance(0.05);
+    for (int second = 0; second < 3; ++second) {
+        float before = -1;
+        for (int tenth = 0; tenth < 9; ++tenth) {
+            EXPECT_TRUE(Shown(bar)) << "second " << second << ", tenth " << tenth;
+            EXPECT_GT(fill(), before) << "second " << second << ", tenth " << tenth;
+            before = fill();
+            Advance(0.1);
+        }
+        Advance(0.1);
+    }
+}
+
 TEST_F(FloorTrip, ATapDuringATripStartsNoSecondTripAndATapAfterItStartsTheNext) {
     ASSERT_TRUE(TapDragon());
     Advance(2);
