@@ -304,7 +304,10 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     Picture(*bursts.cellUnlockEffect, "burst_unlock");
     bursts.SetGround(&cell);
     auto sound = std::make_unique<engine::Node>("SoundManager");
-    sound->AddComponent<SoundManager>();
+    // The scene's settings of the clip lists: a creature's voices and the chinks of coins.
+    auto& sounds = sound->AddComponent<SoundManager>();
+    sounds.dragonSound = {"dragonRoar", "dragonGrowl", "dragonChirp"};
+    sounds.coinCollection = {"coinChink", "coinJingle"};
 
     out.root = &world.Root().AddChild(std::move(root));
     world.Root().AddChild(std::move(effectGenerator));

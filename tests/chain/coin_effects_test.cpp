@@ -1,4 +1,5 @@
 // The coin effects: pools, flying coins and level-up bursts.
+#include <algorithm>
 #include <cmath>
 
 #include "chain/claim_animation.h"
@@ -140,6 +141,17 @@ TEST_F(CoinEffects, DeliveredCoinsFlyFromTheWarehouseToTheCashFigure) {
     const engine::Vec2 start = InPlayfield(*world->Find("Playfield/TopCell/Warehouse/CoinFlyPoint"));
     const engine::Vec2 at = InPlayfield(*coin);
     EXPECT_LT(std::hypot(at.x - start.x, at.y - start.y), 30) << at.x << ", " << at.y;
+}
+
+TEST_F(CoinEffects, TheCreatureAndCoinSoundsPlayOneOfTheirClips) {
+    SoundManager& manager = *SoundManager::Instance();
+    for (auto [play, clips] : {std::pair{&SoundManager::PlayDragonSound, &manager.dragonSound},
+                               {&SoundManager::PlayCoinCollectionSound, &manager.coinCollection}}) {
+        sounds.clear();
+        (manager.*play)();
+        ASSERT_EQ(sounds.size(), 1u) << "no clip to play";
+        EXPECT_NE(std::find(clips->begin(), clips->end(), sounds.front()), clips->end()) << sounds.front();
+    }
 }
 
 TEST_F(CoinEffects, ASecondSoundManagerRemovesItselfAndSoundsGoOnThroughTheFirst) {

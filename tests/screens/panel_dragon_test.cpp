@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/product_data.h"
 #include "panel_game.h"
 #include "screens/img_cell_dragon_buy.h"
@@ -82,7 +84,11 @@ TEST_F(DragonShopTest, BuyingPlacesTheCreatureOnTheFloorThatOpenedTheShop) {
     ASSERT_TRUE(Click(row + "/BtnBuy"));
     EXPECT_EQ(Gems(), gems - 20);
     EXPECT_EQ(OpenPanel(Panel::PanelDragon), nullptr);
-    EXPECT_EQ(sounds, std::vector<std::string>{"crossButton"});  // no creature sounds are set
+    // A creature's voice, then the shop closes.
+    ASSERT_EQ(sounds.size(), 2u);
+    const auto& voices = SoundManager::Instance()->dragonSound;
+    EXPECT_NE(std::find(voices.begin(), voices.end(), sounds[0]), voices.end()) << sounds[0];
+    EXPECT_EQ(sounds[1], "crossButton");
     EXPECT_TRUE(ProductData::IsMyProductById(2810));
     EXPECT_FALSE(Floor(0).HasDragon());
     ASSERT_TRUE(Floor(1).HasDragon());
