@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace frontend {
 
 namespace {
-constexpr std::size_t kMaxMasks = 600;
+constexpr std::size_t kMaxMasks = 1500;
+constexpr std::size_t kMaxSolids = 96;
+constexpr int kSolidCopyArea = 64;  // pixels: below it the call costs more than the blend
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -75,14 +78,13 @@ void Canvas::BeginFrame(engine::Color background) {
 
 SDL_Rect Canvas::CurrentClip() const { return clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back(); }
 
-SDL_Texture* Canvas::MaskTexture(const MaskKey& mask) {
-    const int w = mask.width, h = mask.height, radius = mask.radius;
-    const auto key = std::make_tuple(static_cast<int>(mask.shape), w, h, radius);
-    if (auto it = masks_.find(key); it != masks_.end()) return it->second.get();
-    if (masks_.size() >= kMaxMasks) masks_.clear();  // sizes seen in a few frames refill it
-
+namespace {
+// The shape's coverage as alpha over the tint's colour.
+SurfacePtr MaskSurface(const MaskKey& mask, SDL_Color tint) {
+    const int w = mask.width, h = mask.height;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
+    const Uint32 rgb = (Uint32{tint.r} << 16) | (Uint32{tint.g} << 8) | tint.b;
     auto* pixels = static_cast<Uint32*>(surface->pixels);
     const int pitch = surface->pitch / 4;
     for (int y = 0; y < h; ++y) {
@@ -91,10 +93,22 @@ SDL_Texture* Canvas::MaskTexture(const MaskKey& mask) {
             const float d = mask.shape == Mask::Ellipse
                                 ? EllipseDistance(px, py, static_cast<float>(w), static_cast<float>(h))
                                 : RoundRectDistance(px, py, static_cast<float>(w), static_cast<float>(h),
-                                                    static_cast<float>(radius));
-            pixels[y * pitch + x] = (static_cast<Uint32>(Byte(Coverage(d))) << 24) | 0x00FFFFFFu;
+                                                    static_cast<float>(mask.radius));
+            pixels[y * pitch + x] = (static_cast<Uint32>(Byte(Coverage(d))) << 24) | rgb;
         }
     }
+    return surface;
+}
+}  // namespace
+
+SDL_Texture* Canvas::MaskTexture(const MaskKey& mask, std::optional<SDL_Color> opaqueTint) {
+    const SDL_Color tint = opaqueTint.value_or(SDL_Color{255, 255, 255, 255});
+    const auto key = std::make_tuple(static_cast<int>(mask.shape), mask.width, mask.height, mask.radius,
+                                     (tint.r << 16) | (tint.g << 8) | tint.b);
+    if (auto it = masks_.find(key); it != masks_.end()) return it->second.get();
+    if (masks_.size() >= kMaxMasks) masks_.clear();  // sizes seen in a few frames refill it
+    SurfacePtr surface = MaskSurface(mask, tint);
+    if (!surface) return nullptr;
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -102,13 +116,14 @@ SDL_Texture* Canvas::MaskTexture(const MaskKey& mask) {
 }
 
 void Canvas::PaintRect(const SDL_Rect& r, SDL_Color c) {
-    // A big translucent rectangle (a panel's dim, a cave's shade): an opaque texture of
-    // the colour copied with a constant alpha takes the blitter's fast path, where a
-    // blended fill goes pixel by pixel.
-    if (c.a < 255 && r.w * r.h > 16384) {
+    // A translucent rectangle as part of an opaque texture of its colour, copied with a
+    // constant alpha: that takes the blitter's fast path, where a blended fill goes pixel
+    // by pixel.
+    if (c.a < 255 && r.w * r.h > kSolidCopyArea) {
         if (SDL_Texture* solid = SolidTexture(r.w, r.h, c)) {
             SDL_SetTextureAlphaMod(solid, c.a);
-            SDL_RenderCopy(renderer_, solid, nullptr, &r);
+            const SDL_Rect part{0, 0, r.w, r.h};
+            SDL_RenderCopy(renderer_, solid, &part, &r);
             return;
         }
     }
@@ -117,10 +132,17 @@ void Canvas::PaintRect(const SDL_Rect& r, SDL_Color c) {
     SDL_RenderFillRect(renderer_, &r);
 }
 
+// One texture a colour, as large as the largest rectangle of that colour so far.
 SDL_Texture* Canvas::SolidTexture(int w, int h, SDL_Color c) {
-    const auto key = std::make_tuple(w, h, (c.r << 16) | (c.g << 8) | c.b);
-    if (auto it = solids_.find(key); it != solids_.end()) return it->second.get();
-    if (solids_.size() >= 64) solids_.clear();
+    const int key = (c.r << 16) | (c.g << 8) | c.b;
+    if (auto it = solids_.find(key); it != solids_.end()) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(it->second.get(), nullptr, nullptr, &tw, &th);
+        if (tw >= w && th >= h) return it->second.get();
+        w = std::max(w, tw), h = std::max(h, th);
+        solids_.erase(it);
+    }
+    if (solids_.size() >= kMaxSolids) solids_.clear();
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
     if (!surface) return nullptr;
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, c.r, c.g, c.b));
@@ -247,10 +269,15 @@ void Canvas::PaintOp(const DrawOp& op) {
     switch (op.kind) {
         case DrawOp::Kind::Rect: PaintRect(op.dst, op.color); return;
         case DrawOp::Kind::Mask: {
-            SDL_Texture* mask = MaskTexture(op.mask);
+            // An opaque colour is baked into a mask of its own: a copy that needs no
+            // modulation takes a faster blitter.
+            const bool opaque = op.color.a == 255;
+            SDL_Texture* mask = MaskTexture(op.mask, opaque ? std::optional(op.color) : std::nullopt);
             if (!mask) return;
-            SDL_SetTextureColorMod(mask, op.color.r, op.color.g, op.color.b);
-            SDL_SetTextureAlphaMod(mask, op.color.a);
+            if (!opaque) {
+                SDL_SetTextureColorMod(mask, op.color.r, op.color.g, op.color.b);
+                SDL_SetTextureAlphaMod(mask, op.color.a);
+            }
             SDL_RenderCopy(renderer_, mask, &op.src, &op.dst);
             return;
         }

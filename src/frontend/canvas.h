@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -47,7 +48,8 @@ class Canvas {
 
   private:
     SDL_Rect CurrentClip() const;
-    SDL_Texture* MaskTexture(const MaskKey& key);
+    // White and tinted when painted, or baked in an opaque colour.
+    SDL_Texture* MaskTexture(const MaskKey& key, std::optional<SDL_Color> opaqueTint);
     SDL_Texture* SolidTexture(int w, int h, SDL_Color c);
     void PaintOp(const DrawOp& op);
     void PaintRect(const SDL_Rect& rect, SDL_Color c);
@@ -56,8 +58,8 @@ class Canvas {
     int width_ = 0, height_ = 0;
     DrawList list_;
     std::vector<SDL_Rect> clips_;
-    std::map<std::tuple<int, int, int, int>, TexturePtr> masks_;
-    std::map<std::tuple<int, int, int>, TexturePtr> solids_;
+    std::map<std::tuple<int, int, int, int, int>, TexturePtr> masks_;  // shape, size, radius, colour
+    std::map<int, TexturePtr> solids_;                                 // by colour
     std::vector<int> fanIndices_;
 };
 
