@@ -31,7 +31,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     exportSave->add_option("FILE", saveFile, "file to write")->required();
     auto* importSave = app.add_subcommand("import", "replace the save with one from a file written by export");
     importSave->add_option("FILE", saveFile, "file to read")->required();
-    const auto all = {play, headless, validate, exportSave, importSave};
+    auto* simulate = app.add_subcommand("simulate", "a bot plays a new game fast and reports its pace");
+    std::string strategy = "active";
+    simulate->add_option("--strategy", strategy, "active, idle or videos")
+        ->check(CLI::IsMember({"active", "idle", "videos"}));
+    simulate->add_option("--hours", result.hours, "hours since the first start to play")
+        ->check(CLI::Range(0.0, 24.0 * 365));
+    simulate->add_flag("--json", result.json, "the report as JSON");
+    simulate->add_flag("--trace", result.trace, "every tap of the bot on standard error");
+    const auto all = {play, headless, validate, exportSave, importSave, simulate};
     for (auto* sub : all) addCommon(sub);
 
     try {
@@ -50,12 +58,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         result.mode = Mode::Export;
     else if (*importSave)
         result.mode = Mode::Import;
+    else if (*simulate)
+        result.mode = Mode::Simulate;
     else
         result.mode = Mode::Play;
     result.dataDir = dataDir;
     result.packagedDir = packagedDir;
     for (auto* sub : all)
         if (sub->count("--seed") > 0) result.seed = seed;
+    result.strategy = *ParseStrategy(strategy);
     if (!script.empty()) result.script = script;
     if (!validateDir.empty()) result.validateDir = validateDir;
     if (!renderer.empty()) result.renderer = frontend::ParseRendererKind(renderer);

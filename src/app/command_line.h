@@ -5,9 +5,10 @@
 #include <iosfwd>
 #include <optional>
 
+#include "app/sim/strategy.h"
 #include "frontend/renderer_choice.h"
 
-enum class Mode { Play, Headless, ValidateData, Export, Import };
+enum class Mode { Play, Headless, ValidateData, Export, Import, Simulate };
 
 struct CommandLine {
     Mode mode = Mode::Play;
@@ -18,6 +19,10 @@ struct CommandLine {
     std::optional<std::filesystem::path> validateDir;  // validate-data: folder to check
     std::optional<frontend::RendererKind> renderer;    // play: unset lets the machine choose
     std::filesystem::path saveFile;                    // export: written; import: read
+    Strategy strategy = Strategy::Active;              // simulate
+    double hours = 24;                                 // simulate: game time since the first start
+    bool json = false;                                 // simulate: the report as JSON
+    bool trace = false;                                // simulate: every tap on standard error
 };
 
 struct ParsedCommandLine {

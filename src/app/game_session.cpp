@@ -31,8 +31,9 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
         engine::RealDeviceClock real;
         // A whole second, as the game's stamps are: a script then replays the same
         // amounts whatever the fraction of the second it started in.
-        clock_ =
-            std::make_unique<engine::VirtualDeviceClock>(std::floor(real.NowUnixSeconds()), real.UtcOffsetSeconds());
+        clock_ = options_.clockStart ? std::make_unique<engine::VirtualDeviceClock>(*options_.clockStart, 0)
+                                     : std::make_unique<engine::VirtualDeviceClock>(std::floor(real.NowUnixSeconds()),
+                                                                                    real.UtcOffsetSeconds());
         engine::DeviceClock::Use(clock_.get());
     }
     engine::Random::Shared().Seed(options_.seed);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/game_host.h"
@@ -27,6 +28,9 @@ struct SessionOptions {
     std::uint64_t seed = 0;
     // Headless: a virtual device clock, a scriptable ad network, an instant review flow.
     bool headless = true;
+    // Headless: where the virtual clock starts (seconds since 1970, UTC, local time = UTC);
+    // unset, at the real time's whole second and local offset.
+    std::optional<double> clockStart = std::nullopt;
 };
 
 class GameSession final : public GameHost {

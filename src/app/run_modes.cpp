@@ -1,5 +1,7 @@
 #include "app/run_modes.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -8,6 +10,7 @@
 
 #include "app/automation_runner.h"
 #include "app/game_session.h"
+#include "app/sim/simulate.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "frontend/frontend.h"
@@ -109,6 +112,20 @@ int RunCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& 
             case Mode::Export: return RunExport(commandLine, out, err);
             case Mode::Import: return RunImport(commandLine, out, err);
             case Mode::Headless: return RunHeadless(commandLine, out, err);
+            case Mode::Simulate: {
+                engine::Debug::SetSink(nullptr);  // the bot's taps would fill the terminal
+                const SessionOptions session = OptionsFor(commandLine, true);
+                SimulateOptions options;
+                options.strategy = commandLine.strategy;
+                options.hours = commandLine.hours;
+                options.seed = commandLine.seed.value_or(1);
+                options.dataDir = commandLine.dataDir;
+                options.packagedDir = session.packagedDir;
+                options.json = commandLine.json;
+                options.showProgress = ::isatty(2) == 1;
+                options.trace = commandLine.trace;
+                return RunSimulate(options, out, err);
+            }
             case Mode::Play:
                 if (!frontend::HasDisplay()) {
                     err << "dragonshaft: no display; running headless, reading commands from standard input\n";

@@ -67,6 +67,9 @@ class IdleGameElevatorManager final : public engine::Behaviour {
 
     // A world that ends frees its objects without OnDestroy.
     ~IdleGameElevatorManager() override { OnDestroy(); }
+    // From the storage level where the elevator runs without taps.
+    bool Automated() const;
+
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
@@ -75,6 +78,5 @@ class IdleGameElevatorManager final : public engine::Behaviour {
   private:
     engine::Task Trip();
     engine::Task MoveTo(float y);
-    bool Automated() const;
     static inline IdleGameElevatorManager* instance = nullptr;
 };

@@ -1,0 +1,379 @@
+#include "app/sim/bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/game_session.h"
+#include "chain/boost_manager.h"
+#include "chain/content_item.h"
+#include "chain/idle_game_elevator_manager.h"
+#include "chain/scroll_view_manager.h"
+#include "chain/top_cell_manager.h"
+#include "core/app_delegate.h"
+#include "core/clicker_calculation.h"
+#include "core/enums.h"
+#include "engine/clock.h"
+#include "model/idle_item_data.h"
+#include "model/idle_resources.h"
+#include "model/resources_data.h"
+#include "screens/panel_home_resources.h"
+#include "store/idle_my_item.h"
+
+namespace {
+
+using CC = ClickerCalculation;
+
+constexpr double kCheckEvery = 60;     // the active player's look at the game
+constexpr double kSettle = 0.1;        // a tap's panel opens and starts in this time
+constexpr double kVideoSeconds = 30;   // how long a video keeps the player
+constexpr double kIncomeWindow = 600;  // the measured income: the last ten minutes
+constexpr double kIdleSessions = 4;    // the idle player's visits a day
+constexpr double kIdleVisit = 5 * 60;  // and how long each lasts
+constexpr int kMostBuysPerLook = 60;
+
+const std::string kFloors = "Playfield/Shaft/Floors/";
+const std::string kCanvas = "Playfield/UiCanvas/";
+const std::string kBar = "Playfield/ResourceBar/";
+const std::string kMenu = "Playfield/MenuStrip/";
+
+// A big number as a double, for the player's rough sense of value (never for payment).
+double Approx(const BigNumber& amount) {
+    if (amount.empty() || CC::isNumberZero(amount)) return 0;
+    const std::string& digits = amount[0];
+    const std::size_t lead = std::min<std::size_t>(digits.size(), 15);
+    const double head = std::stod(digits.substr(0, lead));
+    const double exponent = (amount.size() > 1 ? std::stod(amount[1]) : 0) + double(digits.size() - lead);
+    return head * std::pow(10.0, exponent);
+}
+
+// Before the first frame of a start nothing is loaded yet: nothing to count.
+BigNumber Cash() {
+    if (!AppDelegate::IsUserInfoLoaded()) return ZeroAmount();
+    return IdleResources::getInstance().amountOfIdleResource(static_cast<int>(ResourceIndex::cashIndex));
+}
+int Gems() { return ResourcesData::sharedManager().AmountOfResources(static_cast<int>(ResourceIndex::bucksIndex)); }
+bool Affords(const BigNumber& price) { return !CC::isSmaller(Cash(), price); }
+
+std::string FloorPath(const ContentItem& floor, const std::string& part) {
+    return kFloors + floor.GetNode().Name() + "/" + part;
+}
+
+// A purchase the player weighs: what it costs and how much production it adds per coin.
+struct Purchase {
+    enum class Kind { Unlock, FloorLevel } kind;
+    std::size_t floor = 0;
+    BigNumber price;
+    double value = 0;
+};
+
+}  // namespace
+
+Bot::Bot(GameSession& session, Strategy strategy, std::function<void(double, int)> progress)
+    : session_(session), runner_(session), strategy_(strategy), progress_(std::move(progress)) {}
+
+PaceReport Bot::Play(double hours, std::uint64_t seed) {
+    report_ = {};
+    report_.strategy = strategy_;
+    report_.seed = seed;
+    report_.hours = hours;
+    start_ = engine::DeviceClock::Current().NowUnixSeconds();
+    const double end = hours * 3600;
+    Wait(3.5, false);  // the loading panel
+    while (end - Played() >= 0.001) {
+        if (strategy_ == Strategy::Idle) {
+            PlayIdleDay(end);
+        } else {
+            Check();
+            Wait(std::min(kCheckEvery, std::max(0.0, end - Played())));
+        }
+        if (progress_) progress_(Played(), unlocked_);
+    }
+    if (!report_.floors.empty() && !report_.floors.back().measuredIncome) {
+        auto& last = report_.floors.back();
+        if (auto* bar = PanelHomeResources::SharedManager()) last.shownIncome = Approx(bar->arrIdleCash);
+        last.measuredIncome = MeasuredIncome();
+    }
+    report_.played = Played();
+    return report_;
+}
+
+void Bot::PlayIdleDay(double until) {
+    // A visit: the game opens, pays the time away, the player spends for a few minutes.
+    const double visitEnd = std::min(until, Played() + kIdleVisit);
+    while (visitEnd - Played() >= 0.001) {
+        Check();
+        Wait(std::min(kCheckEvery, std::max(0.0, visitEnd - Played())));
+    }
+    if (until - Played() < 0.001) return;
+    runner_.Execute("quit");
+    const double away = std::min(until - Played(), 86400 / kIdleSessions - kIdleVisit);
+    runner_.Execute("clock +" + std::to_string(static_cast<long long>(away)));
+    runner_.Execute("restart");
+    Wait(3.5, false);  // the loading panel, and the offline panel pays on its first frame
+}
+
+void Bot::Check() {
+    CloseOpenPanels();
+    TapWaitingStations();
+    if (strategy_ == Strategy::Videos) WatchVideos();
+    TakeInstantCash();
+    Spend();
+    NoteFloors();
+}
+
+void Bot::TapWaitingStations() {
+    const auto& scene = session_.Scene();
+    if (!scene.floors) return;
+    for (ContentItem* floor : scene.floors->myContents)
+        if (floor->Level() > 0 && floor->HasDragon() && !floor->automationOn && !floor->isWorking)
+            Tap(FloorPath(*floor, "Container/DragonHolder/Dragon"));
+    if (TopCellManager* top = scene.topCell) {
+        if (scene.elevator && !scene.elevator->Automated()) Tap("Playfield/Shaft/Elevator/Cabin");
+        if (!top->cartManagertSpawned) Tap("Playfield/TopCell/Cart");
+    }
+}
+
+void Bot::CloseOpenPanels() {
+    static const std::pair<const char*, const char*> kClose[] = {
+        {"PanelOffLineEarning", "Window/BtnCollect"}, {"PanelAlert", "Window/BtnOk"},
+        {"PanelDragon", "Window/BtnCross"},           {"PanelLevelUp", "Window/BtnCross"},
+        {"PanelAdBoost", "Window/BtnCross"},          {"PanelPgBoard", "crossBtn"},
+        {"PanelJackpot", "Window/BtnBack"},           {"Panel100X", "objHolder/Window/btnCross"},
+        {"PanelInstantCash", "Window/btnCross"},      {"PanelGetFreeGemPopup", "Window/btnCross"},
+    };
+    for (const auto& [panel, button] : kClose) {
+        if (Shown(kCanvas + panel + "/" + button)) Tap(kCanvas + panel + "/" + button);
+    }
+}
+
+void Bot::Spend() {
+    for (int i = 0; i < kMostBuysPerLook && BuyOnce(); ++i) {
+    }
+}
+
+bool Bot::BuyOnce() {
+    const auto& scene = session_.Scene();
+    if (!scene.floors || !scene.topCell) return false;
+    std::vector<Purchase> options;
+    const auto& floors = scene.floors->myContents;
+    // The player's balance: coins waiting in the boxes call for the elevator, coins waiting
+    // in the storage for the cart.
+    BigNumber boxes = ZeroAmount();
+    for (std::size_t i = 0; i < floors.size(); ++i) {
+        ContentItem& floor = *floors[i];
+        if (floor.Level() == 0 && Shown(FloorPath(floor, "UnlockButtons/BtnUnlock")))
+            options.push_back({Purchase::Kind::Unlock, i, floor.currentUnlockPrice,
+                               Approx(floor.myIdleItemData->GetWorkerCapacityForLevel(1)) /
+                                   std::max(1.0, Approx(floor.currentUnlockPrice))});
+        if (floor.Level() <= 0 || !floor.HasDragon()) continue;
+        boxes = CC::addition(boxes, floor.CurrentAmount());
+        if (!Shown(FloorPath(floor, "Container/BtnLevelUp"))) continue;
+        const auto& data = *floor.myIdleItemData;
+        const int level = floor.Level();
+        const BigNumber price = data.GetLevelUpPrice(1);
+        const double gain =
+            Approx(data.GetWorkerCapacityForLevel(level + 1)) - Approx(data.GetWorkerCapacityForLevel(level));
+        // A floor that still waits for a tap is worth reaching the level where it works alone.
+        const double automationBonus = !floor.automationOn ? 20.0 : 1.0;
+        options.push_back(
+            {Purchase::Kind::FloorLevel, i, price, automationBonus * gain / std::max(1.0, Approx(price))});
+    }
+    // The chain comes first: a station that holds the floors back, or one that still waits
+    // for taps while the first floor works alone, is what the player saves for.
+    TopCellManager& top = *scene.topCell;
+    const bool firstFloorAlone = !floors.empty() && floors.front()->automationOn;
+    const std::pair<bool, bool> stations[] = {
+        // (the storage, it holds the chain back)
+        {true, (firstFloorAlone && scene.elevator && !scene.elevator->Automated()) ||
+                   Approx(boxes) > 2 * Approx(top.storageCapacity)},
+        {false,
+         (firstFloorAlone && !top.cartManagertSpawned) || Approx(top.StorageAmount()) > 2 * Approx(top.cartCapacity)},
+    };
+    for (const auto& [storage, holdsBack] : stations) {
+        const char* button = storage ? "BtnStorageLevelUp" : "BtnWareHouseLevelUp";
+        const auto& data = storage ? top.storageData : top.wareHouseData;
+        if (!holdsBack || !data || !Visible(kMenu + button)) continue;
+        return Affords(data->GetLevelUpPrice(1)) && Tap(kMenu + button);
+    }
+    if (options.empty()) return false;
+
+    std::sort(options.begin(), options.end(), [](const Purchase& a, const Purchase& b) { return a.value > b.value; });
+    // Saves for the best buy, unless one nearly as good is affordable now.
+    const Purchase* chosen = nullptr;
+    for (const Purchase& option : options) {
+        if (option.value < options.front().value * 0.5) break;
+        if (Affords(option.price)) {
+            chosen = &option;
+            break;
+        }
+    }
+    if (!chosen) return false;
+    ContentItem& floor = *floors[chosen->floor];
+    switch (chosen->kind) {
+        case Purchase::Kind::Unlock: return UnlockAndStaff(chosen->floor);
+        case Purchase::Kind::FloorLevel: return Tap(FloorPath(floor, "Container/BtnLevelUp"));
+    }
+    return false;
+}
+
+bool Bot::UnlockAndStaff(std::size_t index) {
+    ContentItem& floor = *session_.Scene().floors->myContents[index];
+    if (floor.Level() == 0 && !Tap(FloorPath(floor, "UnlockButtons/BtnUnlock"))) return false;
+    if (floor.Level() <= 0) return false;
+    if (!floor.HasDragon() && Tap(FloorPath(floor, "Container/BtnBuy"))) {
+        Wait(kSettle, false);
+        Tap(kCanvas + "PanelDragon/Window/Scroller/Content/Cell0/BtnBuy");
+        Wait(kSettle, false);
+        CloseOpenPanels();
+    }
+    NoteFloors();
+    return true;
+}
+
+void Bot::WatchVideos() {
+    const auto& scene = session_.Scene();
+    // Unlocking by videos: each one takes a share off the price.
+    for (ContentItem* floor : scene.floors->myContents) {
+        const std::string button = FloorPath(*floor, "UnlockButtons/BtnUnlockAd");
+        for (int guard = 0; guard < 100 && floor->Level() == 0 && Shown(button); ++guard) {
+            if (!Tap(button)) break;
+            Wait(kSettle, false);
+            AfterVideo();
+        }
+        if (floor->Level() > 0 && !floor->HasDragon()) UnlockAndStaff(floor->itemNoIndex);
+    }
+    // The jackpot, whenever its button shows.
+    if (Visible(kBar + "BtnWizard") && Tap(kBar + "BtnWizard")) {
+        Wait(kSettle, false);
+        if (Tap(kCanvas + "PanelJackpot/Window/BtnAdWatch")) {
+            Wait(kSettle, false);
+            AfterVideo();
+        }
+        CloseOpenPanels();
+    }
+    // The boost, booked as far ahead as it is offered; looked at every ten minutes.
+    if (Played() >= nextBoostCheck_ && Visible(kBar + "AdBoost") && Tap(kBar + "AdBoost")) {
+        nextBoostCheck_ = Played() + 600;
+        Wait(kSettle, false);
+        for (int guard = 0; guard < 10 && Tap(kCanvas + "PanelAdBoost/Window/BtnBoostNow"); ++guard) {
+            Wait(kSettle, false);
+            AfterVideo();
+        }
+        CloseOpenPanels();
+    }
+    // The hundredfold reward: a video starts a half-minute count, then it is collected.
+    if (Visible(kBar + "Btn100x") && Tap(kBar + "Btn100x")) {
+        Wait(kSettle, false);
+        const std::string window = kCanvas + "Panel100X/objHolder/Window/";
+        if (Tap(window + "objUNWatched/btnWatch")) {
+            Wait(kSettle, false);
+            AfterVideo();
+            for (int guard = 0; guard < 40 && !Visible(window + "btnCollect"); ++guard) Wait(1);
+            Tap(window + "btnCollect");
+            Wait(kSettle, false);
+        }
+        CloseOpenPanels();
+    }
+}
+
+void Bot::TakeInstantCash() {
+    // The offers come back every half hour or hour; a look every ten minutes finds them.
+    if (Played() < nextInstantCash_ || !Visible(kBar + "BtnInstantCash") || !Tap(kBar + "BtnInstantCash")) return;
+    nextInstantCash_ = Played() + 600;
+    Wait(kSettle, false);
+    const std::string offers = kCanvas + "PanelInstantCash/Window/container/";
+    Tap(offers + "Offer0/btnBuyBtn");  // free every hour
+    if (strategy_ == Strategy::Videos && Tap(offers + "Offer2/btnBuyBtn")) {
+        Wait(kSettle, false);
+        AfterVideo();
+    }
+    Wait(kSettle, false);
+    CloseOpenPanels();
+}
+
+bool Bot::Tap(const std::string& path) {
+    if (path.starts_with(kFloors)) BringIntoView(path);
+    const auto answer = runner_.Execute("click " + path);
+    if (trace_) *trace_ << FormatDuration(Played()) << " tap " << path << " " << answer.dump() << "\n";
+    return answer.value("ok", false);
+}
+
+bool Bot::Shown(const std::string& path) {
+    const auto answer = runner_.Execute("shown " + path);
+    return answer.value("ok", false) && answer.value("shown", false);
+}
+
+void Bot::BringIntoView(const std::string& path) {
+    // Scrolls the shaft, as a player does, until the node is inside it.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const auto node = runner_.Execute("visible " + path);
+        if (!node.value("ok", false) || node.value("visible", false)) return;
+        const std::string why = node.value("why", "");
+        if (why != "off screen" && !why.starts_with("clipped by")) return;
+        const auto shaft = runner_.Execute("visible Playfield/Shaft");
+        if (!shaft.contains("rect")) return;
+        const double low = shaft["rect"]["y"].get<double>();
+        const double high = low + shaft["rect"]["height"].get<double>();
+        const double bottom = node["rect"]["y"].get<double>();
+        const double top = bottom + node["rect"]["height"].get<double>();
+        const double centre = (low + high) / 2;
+        // A notch up shows earlier (higher) content, 120 layout pixels of it.
+        const double shift = (bottom + top) / 2 - centre;
+        const int notches = static_cast<int>(std::lround(shift / 120.0));
+        if (notches == 0) return;
+        runner_.Execute("wheel 540 " + std::to_string(static_cast<int>(centre)) + " " + std::to_string(notches));
+    }
+}
+
+bool Bot::Visible(const std::string& path) {
+    const auto answer = runner_.Execute("visible " + path);
+    return answer.value("ok", false) && answer.value("visible", false);
+}
+
+void Bot::Wait(double seconds, bool chain) {
+    if (seconds < 0.001) return;
+    const BigNumber before = Cash();
+    runner_.Execute("wait " + std::to_string(seconds));
+    if (!chain) return;
+    const BigNumber after = Cash();
+    if (!CC::isSmaller(after, before)) chainCash_ += Approx(CC::subtraction(after, before));
+    chainTime_ += seconds;
+    samples_.emplace_back(chainTime_, chainCash_);
+    while (samples_.size() > 2 && samples_[1].first <= chainTime_ - kIncomeWindow) samples_.pop_front();
+}
+
+void Bot::AfterVideo() {
+    ++report_.videos;
+    runner_.Execute("clock +" + std::to_string(static_cast<long long>(kVideoSeconds)));
+}
+
+double Bot::Played() const { return engine::DeviceClock::Current().NowUnixSeconds() - start_; }
+
+std::optional<double> Bot::MeasuredIncome() const {
+    if (samples_.size() < 2) return std::nullopt;
+    const double span = samples_.back().first - samples_.front().first;
+    if (span < kIncomeWindow * 0.5) return std::nullopt;
+    return (samples_.back().second - samples_.front().second) / span;
+}
+
+void Bot::NoteFloors() {
+    const auto& scene = session_.Scene();
+    if (!scene.floors) return;
+    int unlocked = 0;
+    for (ContentItem* floor : scene.floors->myContents)
+        if (floor->Level() > 0) ++unlocked;
+    if (unlocked <= unlocked_) return;
+    // The floor count the player leaves behind: its income, shown and delivered.
+    if (!report_.floors.empty()) {
+        auto& previous = report_.floors.back();
+        if (auto* bar = PanelHomeResources::SharedManager()) previous.shownIncome = Approx(bar->arrIdleCash);
+        previous.measuredIncome = MeasuredIncome();
+    }
+    for (int count = unlocked_ + 1; count <= unlocked; ++count)
+        report_.floors.push_back({count, Played(), Cash(), Gems(), report_.videos, std::nullopt, std::nullopt});
+    unlocked_ = unlocked;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// A simulated player. It plays the real game in process as a player does: it looks at what
+// the screen shows and taps through the automation commands, on the virtual clock.
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <utility>
+
+#include "app/automation_runner.h"
+#include "app/sim/pace_report.h"
+#include "app/sim/strategy.h"
+
+class GameSession;
+
+class Bot {
+  public:
+    // `progress` hears the bot now and then (seconds played, floors unlocked).
+    Bot(GameSession& session, Strategy strategy, std::function<void(double played, int floors)> progress = {});
+    // Every tap and its answer, with the time played, goes to `trace` when set.
+    void Trace(std::ostream* trace) { trace_ = trace; }
+
+    // Plays from a new game until `hours` have passed since its first start.
+    PaceReport Play(double hours, std::uint64_t seed);
+
+  private:
+    // One look at the game and what the player then does.
+    void Check();
+    void PlayIdleDay(double until);
+    void TapWaitingStations();
+    void CloseOpenPanels();
+    void Spend();
+    bool BuyOnce();
+    bool UnlockAndStaff(std::size_t floor);
+    void WatchVideos();
+    void TakeInstantCash();
+
+    bool Tap(const std::string& path);
+    bool Visible(const std::string& path);
+    bool Shown(const std::string& path);
+    void BringIntoView(const std::string& path);
+    // Game time passes; `chain` waits count toward the chain's measured income.
+    void Wait(double seconds, bool chain = true);
+    // A video takes the player half a minute, in which the game stands still.
+    void AfterVideo();
+    double Played() const;
+    void NoteFloors();
+    std::optional<double> MeasuredIncome() const;
+
+    GameSession& session_;
+    AutomationRunner runner_;
+    Strategy strategy_;
+    std::function<void(double, int)> progress_;
+    PaceReport report_;
+    double start_ = 0;                               // device clock at the first start
+    double chainTime_ = 0;                           // game seconds of the waits that count
+    double chainCash_ = 0;                           // cash those waits brought
+    std::deque<std::pair<double, double>> samples_;  // (chainTime_, chainCash_), the last ten minutes
+    double nextBoostCheck_ = 0;
+    double nextInstantCash_ = 0;
+    int unlocked_ = 0;
+    std::ostream* trace_ = nullptr;
+};

@@ -1,0 +1,17 @@
+#include "app/sim/strategy.h"
+
+std::optional<Strategy> ParseStrategy(std::string_view name) {
+    if (name == "active") return Strategy::Active;
+    if (name == "idle") return Strategy::Idle;
+    if (name == "videos") return Strategy::Videos;
+    return std::nullopt;
+}
+
+std::string StrategyName(Strategy strategy) {
+    switch (strategy) {
+        case Strategy::Active: return "active";
+        case Strategy::Idle: return "idle";
+        case Strategy::Videos: return "videos";
+    }
+    return "?";
+}

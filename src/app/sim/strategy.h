@@ -1,0 +1,14 @@
+#pragma once
+// How the simulated player plays: the three kinds of player a designer balances for.
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class Strategy {
+    Active,  // checks every minute, buys the best value first, keeps the chain balanced
+    Idle,    // opens the game four times a day, collects, spends, closes
+    Videos,  // as active, and watches every video offered
+};
+
+std::optional<Strategy> ParseStrategy(std::string_view name);
+std::string StrategyName(Strategy strategy);
