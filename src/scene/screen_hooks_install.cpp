@@ -1,5 +1,6 @@
 #include "scene/screen_hooks_install.h"
 
+#include "chain/top_cell_manager.h"
 #include "core/screen_hooks.h"
 #include "screens/panel_home_resources.h"
 #include "screens/panel_start.h"
@@ -12,6 +13,8 @@ void InstallScreenHooks() {
         .refreshResourceBar =
             [] {
                 if (auto* ui = UIManager::SharedManager()) ui->UpdateResourceText();
+                // Whether each level-up is affordable follows the cash, whatever changed it.
+                if (auto* top = TopCellManager::SharedManager()) top->checkUpdateAvailability();
             },
         .loadStorePanel =
             [](int panel) {

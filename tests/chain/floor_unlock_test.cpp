@@ -73,6 +73,7 @@ TEST_F(FloorUnlock, LevelUpSpendsThePriceAndAtFiveShowsTheTopCellButtons) {
               " Lvl : 1 ");
 }
 
+// Any change of the cash relights them at once, up or down, with no delivery needed.
 TEST_F(FloorUnlock, EachLevelUpArrowIsLitWhileCashCoversThatStationsNextLevel) {
     EndTutorial();
     UnlockWithDragon(0);
@@ -82,15 +83,12 @@ TEST_F(FloorUnlock, EachLevelUpArrowIsLitWhileCashCoversThatStationsNextLevel) {
     const struct {
         const char* cash;
         bool floor, storage, wareHouse;
-    } cases[] = {{"99", false, false, false},
-                 {"100", true, false, false},
-                 {"199", true, true, false},
-                 {"200", true, true, true}};
+    } cases[] = {{"99", false, false, false}, {"100", true, false, false}, {"199", true, true, false},
+                 {"200", true, true, true},   {"150", true, true, false},  {"50", false, false, false}};
     engine::Node* floorButton = world->Find(FloorPath(0, floor_parts::BtnLevelUp));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cash);
         SetCash(c.cash);
-        Top().checkUpdateAvailability();
         EXPECT_EQ(world->Find(FloorPath(0, floor_parts::LevelUpArrow))->ActiveSelf(), c.floor);
         EXPECT_EQ(floorButton->GetComponent<engine::Button>()->tint, c.floor ? lit : dim);
         EXPECT_EQ(Top().storageLevelUpArrow->ActiveSelf(), c.storage);
