@@ -258,10 +258,11 @@ void ContentItem::OnclickLevelUp() {
     if (!IdleResources::getInstance().checkResourceAvailable(kCashIndex, price, true)) return;
     PlayEffect(floor_parts::LevelUpEffect);
     IdleResources::getInstance().subResource(kCashIndex, price);
-    ScreenHooks::RefreshResourceBar();
     myIdleItemData->myItem->item_my_level += 1;
     SoundManager::Play(&SoundManager::landLevelUp);
     WriteRow();
+    // After the level rises: the income shown, and what the offers pay on, is the new one.
+    ScreenHooks::RefreshResourceBar();
 
     checkState();
     if (automationOn) showManager();

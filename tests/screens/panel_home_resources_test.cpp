@@ -4,6 +4,7 @@
 
 #include "chain/boost_clock.h"
 #include "chain/scroll_view_manager.h"
+#include "core/number_notation.h"
 #include "panel_game.h"
 
 namespace panelstest {
@@ -150,6 +151,22 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{90.6, false}, {120.5, false}, {210.6, true}, {240.5, false}},
                                  150}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResourceBarTest, AFloorLevelUpShowsAndPaysOnTheNewIncomeAtOnce) {
+    Open();
+    EndTutorial();
+    UnlockFloors(1, true);
+    bar->UpdateResourceBar();
+    const std::string before = Text(kBar + "IdleCash");
+    for (int level = 2; level <= 4; ++level) {
+        ASSERT_TRUE(Click(FloorPath(0, "Container/BtnLevelUp")));
+        ASSERT_EQ(Floor(0).Level(), level);
+        // What the instant-cash and hundredfold offers pay on is the rate of the new level.
+        EXPECT_EQ(Digits(bar->arrIdleCash), Digits(IdleItemData::GetIdleCashRate())) << "level " << level;
+        EXPECT_EQ(Text(kBar + "IdleCash"), ShowAmount(bar->arrIdleCash) + "/s");
+    }
+    EXPECT_NE(Text(kBar + "IdleCash"), before);
+}
 
 TEST_F(ResourceBarTest, TheBarAnswersTheHooksUntilItIsDestroyed) {
     Open();
