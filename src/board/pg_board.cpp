@@ -268,6 +268,9 @@ void PGBoard::OnClickedItemBtnClicked(engine::Button* button) {
     collectedItemsArray[slot] = {(*row)[0], (*row)[1], (*row)[2]};
 
     setUnlockedKeysAmount(getUnlockedKeysAmount() - 1);
+    // Paid with the key it costs: closing the board during the show (its completion
+    // button comes with the last tap) must not lose the prize.
+    ResourcesData::sharedManager().AddResource(bucksIndex, (*row)[1], true);
     numberOfUnlockedKeys = getUnlockedKeysAmount();
     loadUnlockedKeys();
     startAnimation(slot, (*row)[1]);
@@ -329,13 +332,13 @@ engine::Task PGBoard::OpenChest(engine::Weak<ButtonReward> slot, int amount, eng
                     [gem, rest] { engine::tween::MoveLocal(*gem, rest, kGemHop).SetEase(engine::Ease::Linear); });
         }
     }
-    co_await RewardStep(amount);
+    co_await RewardStep();
 }
 
-engine::Task PGBoard::RewardStep(int amount) {
+// The gems, paid at the tap, land on the board's counter.
+engine::Task PGBoard::RewardStep() {
     Show(crossBtn, false);
     co_await oneSec;
-    ResourcesData::sharedManager().AddResource(bucksIndex, amount, true);
     RefreshCounters();
 }
 

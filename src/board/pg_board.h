@@ -100,7 +100,7 @@ class PGBoard final : public engine::Cloneable<PGBoard, engine::Behaviour> {
     bool IsBoardComplete() const;
     void startAnimation(int slot, int amount);
     engine::Task OpenChest(engine::Weak<ButtonReward> slot, int amount, engine::Weak<engine::Node> key);
-    engine::Task RewardStep(int amount);
+    engine::Task RewardStep();
     engine::Node* KeyOfPlace(int place) const;
 
     static inline PGBoard* instance = nullptr;

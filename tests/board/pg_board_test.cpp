@@ -69,18 +69,20 @@ TEST_F(Board, TheFirstVisitComesWithThreeKeysAndNineClosedChests) {
     EXPECT_EQ(std::count(events.begin() + static_cast<long>(before), events.end(), "PGBoard_Open"), 1);
 }
 
-TEST_F(Board, AChestPaysItsGemsASecondAfterTheRevealAndTheCloseButtonWaitsForThem) {
+// The gems are the player's at the tap, with the key spent; the board's counter shows
+// them landing a second after the reveal, and the close button waits for that.
+TEST_F(Board, AChestPaysAtTheTapAndItsCounterShowsTheGemsASecondAfterTheReveal) {
     OpenBoard();
     ASSERT_TRUE(Click(Slot(4)));
     EXPECT_EQ(Keys(), 2) << "the key is spent at the tap";
     EXPECT_EQ(KeysShown(), 2);
-    Advance(0.95);  // flight, pause, opening: revealed
     const int amount = Panel().collectedItemsArray[4][1];
+    EXPECT_EQ(Gems(), 50 + amount);
+    Advance(0.95);  // flight, pause, opening: revealed
     EXPECT_EQ(Chest(4).lblAMount->text, std::to_string(amount));
     EXPECT_FALSE(Shown(kBoard + "/crossBtn"));
-    EXPECT_EQ(Gems(), 50);
+    EXPECT_EQ(Text(kBoard + "/Counters/bucksCounterText"), "50");
     Advance(1.0);
-    EXPECT_EQ(Gems(), 50 + amount);
     EXPECT_TRUE(Shown(kBoard + "/crossBtn"));
     EXPECT_EQ(Text(kBoard + "/Counters/bucksCounterText"), std::to_string(50 + amount));
 }
@@ -134,6 +136,25 @@ TEST_F(Board, TheStoredKeyCountNeverLeavesZeroToThree) {
         EXPECT_EQ(Keys(), c.expected);
         EXPECT_EQ(PGBoard::isUnlockedKeysFulled(), c.expected == 3);
     }
+}
+
+TEST_F(Board, TheCompletionButtonPressedAtOnceLosesNoPrize) {
+    SetGems(0);
+    OpenBoard();
+    for (int i = 0; i < 9; ++i) {
+        if (Keys() == 0) {
+            ASSERT_TRUE(Click(kVideoButton));
+            Advance(0.2);
+        }
+        if (i < 8) OpenChest(i);
+    }
+    ASSERT_TRUE(Click(Slot(8)));
+    Advance(0.1);
+    // The button shows as soon as the last chest is tapped, before its gems land.
+    ASSERT_TRUE(Shown(kBoard + "/unlockDragonBtn"));
+    ASSERT_TRUE(Click(kBoard + "/unlockDragonBtn"));
+    Advance(3);
+    EXPECT_EQ(Gems(), 50) << "the last chest's prize was lost";
 }
 
 TEST_F(Board, ANineChestBoardPaysFiftyGemsInAnyOrderAndShowsTheCompletionButton) {
