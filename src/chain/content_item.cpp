@@ -86,13 +86,20 @@ bool ContentItem::HasDragon() const { return myIdleItemData->myItem->my_product_
 int ContentItem::ItemOrder() const { return myIdleItemData->itemInfo->item_order; }
 int ContentItem::Level() const { return myIdleItemData->myItem->item_my_level; }
 
+// A floor's random look comes from its own catalogue row, so it is the same at every start.
+engine::Random ContentItem::LookOf(const IdleItemData& data) {
+    engine::Random look;
+    look.Seed(static_cast<std::uint64_t>(data.itemInfo->idle_item_id));
+    return look;
+}
+
 void ContentItem::WriteRow() {
     if (!test) myIdleItemData->myItem->UpdateDatabase();
 }
 
 void ContentItem::Init() {
     if (engine::Node* background = Part(floor_parts::Background))
-        if (auto* image = background->GetComponent<engine::Image>()) image->color = engine::Random::Shared().ColorHSV();
+        if (auto* image = background->GetComponent<engine::Image>()) image->color = LookOf(*myIdleItemData).ColorHSV();
     SetCurrentAmount(box_cash::Read(*myIdleItemData->myItem));
     currentAmountPerDragon = ClickerCalculation::getNewVector("0");
     myState = Level() <= 0 ? static_cast<ContentState>(Level()) : ContentState::unlocked;

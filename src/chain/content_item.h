@@ -8,6 +8,7 @@
 #include "core/big_number.h"
 #include "core/enums.h"
 #include "engine/behaviour.h"
+#include "engine/random.h"
 #include "engine/ui.h"
 
 class IdleItemData;
@@ -45,6 +46,8 @@ class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviou
     const engine::Node* dragonTemplate = nullptr;
 
     void SetIdleItemData(std::shared_ptr<IdleItemData> data) { myIdleItemData = std::move(data); }
+    // The random source of a floor's looks (colour, template), seeded by the floor itself.
+    static engine::Random LookOf(const IdleItemData& data);
     void Init();
     void checkState();
     void OnClickUnlock();

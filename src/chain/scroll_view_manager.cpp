@@ -26,7 +26,7 @@ void ScrollViewManager::Init() {
     if (content && !floorTemplates.empty()) {
         for (const auto& data : IdleItemData::GetAllIdleItemForType(static_cast<int>(type::typeCell))) {
             if (data->itemInfo->item_disable != 0) break;
-            const auto pick = engine::Random::Shared().Range(0, static_cast<int>(floorTemplates.size()));
+            const auto pick = ContentItem::LookOf(*data).Range(0, static_cast<int>(floorTemplates.size()));
             engine::Node& copy = GetWorld()->Instantiate(*floorTemplates[static_cast<std::size_t>(pick)], content);
             auto* floor = copy.GetComponent<ContentItem>();
             if (!floor) {

@@ -73,6 +73,20 @@ TEST_F(FloorUnlock, LevelUpSpendsThePriceAndAtFiveShowsTheTopCellButtons) {
               " Lvl : 1 ");
 }
 
+TEST_F(FloorUnlock, EveryFloorKeepsItsColourFromStartToStart) {
+    auto colours = [&] {
+        std::vector<engine::Color> seen;
+        for (ContentItem* floor : scene.floors->myContents)
+            seen.push_back(world->Find(floor->GetNode().Path() + "/Background")->GetComponent<engine::Image>()->color);
+        return seen;
+    };
+    const auto first = colours();
+    ASSERT_GT(first.size(), 2u);
+    EXPECT_FALSE(first[0] == first[1] && first[1] == first[2]) << "every floor alike";
+    KillAndRelaunch();
+    EXPECT_EQ(colours(), first);
+}
+
 // Any change of the cash relights them at once, up or down, with no delivery needed.
 TEST_F(FloorUnlock, EachLevelUpArrowIsLitWhileCashCoversThatStationsNextLevel) {
     EndTutorial();
