@@ -24,14 +24,14 @@ struct Amount {
 
     std::int64_t Length() const { return static_cast<std::int64_t>(value.size()); }
     std::int64_t Total() const { return Length() + exp; }
-    bool IsZero() const { return value == "0"; }
+    bool IsZero() const { return decimal::IsZero(value); }
     decimal::Shifted Digits() const { return {value, static_cast<std::size_t>(exp)}; }
 };
 
 Amount Read(std::string_view value, std::string_view exponent) {
     Amount a;
     a.value = decimal::Checked(value, "value");
-    if (exponent != "0") {
+    if (!decimal::IsZero(exponent)) {
         a.exp = static_cast<std::int64_t>(
             decimal::ToInteger(decimal::Checked(exponent, "exponent"), kMaxExponent, "exponent"));
     }
@@ -113,7 +113,7 @@ Number Beyond(const Amount& high, const Amount& low, bool subtract) {
     std::string digits = subtract ? decimal::Difference(h, l, dropped) : decimal::Sum(h, l);
     // A difference that is zero here is exactly zero: a borrow from below the window only
     // happens when `low` is far below `high`.
-    if (digits == "0") return Make("0", 0);
+    if (decimal::IsZero(digits)) return Make("0", 0);
     const auto length = static_cast<std::int64_t>(digits.size());
     if (length <= keep) return Make(std::move(digits), base);
     digits.resize(static_cast<std::size_t>(keep));
@@ -140,15 +140,11 @@ Number Subtract(const Amount& a, const Amount& b) {
 
 Number Multiply(const Amount& a, const Amount& b) {
     if (a.IsZero() || b.IsZero()) return Make("0", 0);
-    std::string product = decimal::Product(a.value, b.value);
-    if (a.exp == 0 && b.exp == 0) return Make(std::move(product), 0);
-    std::int64_t exp = a.exp + b.exp;
+    if (a.exp == 0 && b.exp == 0) return Make(decimal::Product(a.value, b.value), 0);
     const auto keep = static_cast<std::size_t>(std::max(a.Length(), b.Length()));
-    if (product.size() > keep) {
-        exp += static_cast<std::int64_t>(product.size() - keep);
-        product.resize(keep);
-    }
-    return Make(std::move(product), exp);
+    std::size_t dropped = 0;
+    std::string product = decimal::LeadingProduct(a.value, b.value, keep, dropped);
+    return Make(std::move(product), a.exp + b.exp + static_cast<std::int64_t>(dropped));
 }
 
 std::uint64_t CheckedDivisor(std::int64_t divisor) {
@@ -167,7 +163,7 @@ Number Divide(const Amount& a, std::uint64_t divisor, std::int64_t divisorExp) {
     }
     const std::int64_t exp = a.exp - divisorExp;
     std::string q = decimal::Quotient(a.value, divisor);
-    if (q != "0") return Make(std::move(q), exp);
+    if (!decimal::IsZero(q)) return Make(std::move(q), exp);
     if (exp == 0) return Make("0", 0);
     // The value part alone is below the divisor: as many exponent digits as the divisor
     // has join the value, which keeps the value's precision in the quotient.
@@ -178,7 +174,7 @@ Number Divide(const Amount& a, std::uint64_t divisor, std::int64_t divisorExp) {
     std::string widened(a.value);
     widened.append(static_cast<std::size_t>(moved), '0');
     q = decimal::Quotient(widened, divisor);
-    return q == "0" ? Make("0", 0) : Make(std::move(q), exp - moved);
+    return decimal::IsZero(q) ? Make("0", 0) : Make(std::move(q), exp - moved);
 }
 
 Number DivideBy(const Amount& a, const Amount& d) {

@@ -16,7 +16,9 @@ static_assert(std::endian::native == std::endian::little || std::endian::native 
 
 constexpr std::uint64_t kZeros = 0x3030303030303030ull;  // eight '0' characters
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kLimb = 100000000;  // 10^8, one limb
+constexpr std::uint64_t kLimb = 100000000;          // 10^8: eight digits, a word of text
+constexpr std::uint64_t kWideLimb = kLimb * kLimb;  // 10^16: the limbs of a product
+__extension__ using Wide = unsigned __int128;
 
 // Eight characters as a word whose first character is the lowest byte.
 std::uint64_t LoadText(const char* p) {
@@ -81,57 +83,7 @@ class Scratch {
     T* data_;
 };
 
-// Chunk k of a number without implied zeros whose chunk k is all its own digits.
-std::uint64_t WholeChunkAt(Shifted x, std::size_t k) {
-    return LoadNumber(x.digits.data() + x.digits.size() - 8 * (k + 1)) - kZeros;
-}
-// How many chunks from the right both numbers fill with their own digits; the common
-// case of two amounts without exponent runs through these without any tests.
-std::size_t WholeChunks(Shifted a, Shifted b) {
-    return a.zeros == 0 && b.zeros == 0 ? std::min(a.digits.size(), b.digits.size()) / 8 : 0;
-}
-
 constexpr std::size_t RoundUp8(std::size_t n) { return (n + 7) & ~std::size_t{7}; }
-
-// Digit values (0 to 9 a byte) of the `k`-th group of eight digits of `x` counted from
-// the right, the least significant digit in the lowest byte; digits left of the number
-// read as zero. Only the characters of `x` itself are read.
-[[gnu::always_inline]] inline std::uint64_t ChunkAt(Shifted x, std::size_t k) {
-    // Places counted from the right: the chunk covers [end, end + 8), the value's own
-    // digits [x.zeros, x.Length()).
-    const std::size_t end = 8 * k;
-    const std::size_t lo = std::max(end, x.zeros);
-    const std::size_t hi = std::min(end + 8, x.Length());
-    if (lo >= hi) return 0;
-    const char* p = x.digits.data();
-    const std::size_t n = x.digits.size();
-    const std::size_t count = hi - lo;
-    const std::size_t last = n - (lo - x.zeros);  // one past the character at place lo
-    std::uint64_t w;
-    if (last >= 8) {
-        w = LoadNumber(p + last - 8) - kZeros;
-    } else if (n >= 8) {
-        w = (LoadNumber(p) - kZeros) >> (8 * (8 - last));
-    } else {
-        w = 0;
-        for (std::size_t i = last - count; i < last; ++i) w = (w << 8) | static_cast<std::uint64_t>(p[i] - '0');
-    }
-    if (count < 8) w &= ~0ull >> (8 * (8 - count));
-    return w << (8 * (lo - end));
-}
-
-// step(k, chunk k of a, chunk k of b) for the chunks of `width` places, from the right.
-template <class Step>
-[[gnu::always_inline]] inline void ForEachChunkPair(Shifted a, Shifted b, std::size_t width, Step& step) {
-    const std::size_t whole = WholeChunks(a, b);
-    for (std::size_t k = 0; k * 8 < width; ++k) {
-        if (k < whole) {
-            step(k, WholeChunkAt(a, k), WholeChunkAt(b, k));
-        } else {
-            step(k, ChunkAt(a, k), ChunkAt(b, k));
-        }
-    }
-}
 
 std::string Trimmed(const char* p, std::size_t n) {
     std::size_t i = 0;
@@ -139,20 +91,198 @@ std::string Trimmed(const char* p, std::size_t n) {
     return std::string(p + i, n - i);
 }
 
-// Limbs of a digit string, least significant first; returns their count.
-std::size_t ToLimbs(std::string_view digits, std::uint32_t* limbs) {
+// Digit values (0 to 9 a byte) of the first `count` (1 to 7) characters of a digit
+// string of `size` characters, the last of them in the lowest byte.
+std::uint64_t HeadChunk(const char* p, std::size_t count, std::size_t size) {
+    if (size >= 8) return (LoadNumber(p) - kZeros) >> (8 * (8 - count));
+    std::uint64_t w = 0;
+    for (std::size_t i = 0; i < count; ++i) w = (w << 8) | static_cast<std::uint64_t>(p[i] - '0');
+    return w;
+}
+
+// A Shifted number as one digit string: its own characters, or a copy followed by its
+// implied zeros.
+class Spelled {
+  public:
+    explicit Spelled(Shifted x) : room_(x.zeros == 0 ? 0 : x.Length()), text_(x.digits) {
+        if (x.zeros == 0) return;
+        char* p = room_.data();
+        std::memcpy(p, x.digits.data(), x.digits.size());
+        std::memset(p + x.digits.size(), '0', x.zeros);
+        text_ = {p, x.Length()};
+    }
+    std::string_view text() const { return text_; }
+
+  private:
+    Scratch<char, 128> room_;
+    std::string_view text_;
+};
+
+// Room for a sum or difference worked out in place: a copy of the longer operand behind
+// a word of '0' characters, which the top chunk may reach into and a final carry lands in.
+class InPlace {
+  public:
+    explicit InPlace(std::string_view a) : buffer_(a.size() + 8), start_(buffer_.data() + 8), end_(start_ + a.size()) {
+        StoreText(buffer_.data(), kZeros);
+        std::memcpy(start_, a.data(), a.size());
+    }
+    char* start() const { return start_; }
+    char* end() const { return end_; }
+
+    // Replaces the digits under `b` by step(digits, chunk of b, carry), chunk by chunk from
+    // the right; returns what the top chunk passes on. `b` is not longer than the copy.
+    template <class Step>
+    [[gnu::always_inline]] std::uint64_t Combine(std::string_view b, std::uint64_t carry, Step step) {
+        const std::size_t m = b.size();
+        char* at = end_;
+        for (const char* q = b.data() + m; q - b.data() >= 8; q -= 8) {
+            at -= 8;
+            StoreNumber(at, step(LoadNumber(at) - kZeros, LoadNumber(q - 8) - kZeros, carry) + kZeros);
+        }
+        if (m % 8 != 0) {
+            at -= 8;
+            StoreNumber(at, step(LoadNumber(at) - kZeros, HeadChunk(b.data(), m % 8, m), carry) + kZeros);
+        }
+        return carry;
+    }
+    // The digit just above the ones that `b` of `m` characters covered.
+    char* Above(std::size_t m) const { return end_ - RoundUp8(m) - 1; }
+
+  private:
+    Scratch<char, 136> buffer_;
+    char* start_;
+    char* end_;
+};
+
+std::string PlainSum(std::string_view a, std::string_view b) {
+    if (a.size() < b.size()) std::swap(a, b);
+    InPlace room(a);
+    const auto step = [](std::uint64_t u, std::uint64_t v, std::uint64_t& carry) {
+        const std::uint64_t s = u + v + carry;
+        std::uint64_t t;
+        // +246 per byte: a digit sum of ten or more overflows into the next byte as its
+        // decimal carry; the bytes that did not carry keep their high bit and give the
+        // 246 back.
+        carry = __builtin_add_overflow(s, 0xF6F6F6F6F6F6F6F6ull, &t) ? 1 : 0;
+        return t - ((t >> 7) & kOnes) * 0xF6;
+    };
+    if (room.Combine(b, 0, step) != 0) {
+        // Through the nines of `a` above `b`; the '0' word in front stops it.
+        char* q = room.Above(b.size());
+        while (*q == '9') *q-- = '0';
+        ++*q;
+    }
+    char* const first = room.start()[-1] == '0' ? room.start() : room.start() - 1;
+    return std::string(first, room.end());
+}
+
+std::string PlainDifference(std::string_view larger, std::string_view smaller, bool borrowIn) {
+    const auto belowZero = [] { throw std::invalid_argument("difference of digit strings below zero"); };
+    if (smaller.size() > larger.size()) [[unlikely]]
+        belowZero();
+    InPlace room(larger);
+    const auto step = [](std::uint64_t u, std::uint64_t v, std::uint64_t& borrow) {
+        std::uint64_t t;
+        const bool under = __builtin_sub_overflow(u, v, &t);
+        const bool underAgain = __builtin_sub_overflow(t, borrow, &t);
+        borrow = (under || underAgain) ? 1 : 0;
+        // A byte that went below zero borrowed from the next one and reads 246..255;
+        // taking 246 off leaves the digit plus ten.
+        return t - ((t >> 7) & kOnes) * 0xF6;
+    };
+    if (room.Combine(smaller, borrowIn ? 1 : 0, step) != 0) {
+        // Through the zeros of `larger` above `smaller`, up to a non-zero digit, which
+        // the larger of the two has.
+        char* q = room.Above(smaller.size());
+        while (q >= room.start() && *q == '0') *q-- = '9';
+        if (q < room.start()) [[unlikely]]
+            belowZero();
+        --*q;
+    }
+    return Trimmed(room.start(), larger.size());
+}
+
+// The value of the first `count` (1 to 8) characters of a digit string of `size`
+// characters.
+std::uint32_t ParseFirst(const char* p, std::size_t count, std::size_t size) {
+    if (count == 8) return ParseEight(p);
+    // The characters moved to the end of a word of '0' characters.
+    if (size >= 8) return ParseEightWord((LoadText(p) << (8 * (8 - count))) | (kZeros >> (8 * count)));
+    return ParseShort(p, count);
+}
+
+// Wide limbs (base 10^16) of a digit string, least significant first; returns their count.
+[[gnu::always_inline]] inline std::size_t ToWideLimbs(std::string_view digits, std::uint64_t* limbs) {
+    const char* p = digits.data();
     std::size_t count = 0;
     std::size_t end = digits.size();
-    for (; end >= 8; end -= 8) limbs[count++] = ParseEight(digits.data() + end - 8);
-    if (end == 0) return count;
-    if (digits.size() >= 8) {
-        // The first `end` characters, moved to the end of a word of '0' characters.
-        const std::uint64_t head = LoadText(digits.data()) << (8 * (8 - end));
-        limbs[count++] = ParseEightWord(head | (kZeros >> (8 * end)));
-    } else {
-        limbs[count++] = ParseShort(digits.data(), end);
+    for (; end >= 16; end -= 16) limbs[count++] = ParseEight(p + end - 16) * kLimb + ParseEight(p + end - 8);
+    if (end > 8) {
+        limbs[count++] = ParseFirst(p, end - 8, digits.size()) * kLimb + ParseEight(p + end - 8);
+    } else if (end > 0) {
+        limbs[count++] = ParseFirst(p, end, digits.size());
     }
     return count;
+}
+
+struct Split {
+    std::uint64_t quotient, remainder;
+};
+
+// s / 10^16 with its remainder, for quotients below 2^64: a multiplication by the
+// reciprocal of the normalised divisor (Moller and Granlund, "Improved division by
+// invariant integers") instead of a 128-bit division.
+[[gnu::always_inline]] inline Split DivideByWideLimb(Wide s) {
+    constexpr int kShift = 10;  // 10^16 << 10 has its top bit set
+    constexpr std::uint64_t kDivisor = kWideLimb << kShift;
+    constexpr auto kReciprocal = static_cast<std::uint64_t>(~Wide{0} / kDivisor);  // minus 2^64
+    const Wide n = s << kShift;
+    const auto high = static_cast<std::uint64_t>(n >> 64);
+    const auto low = static_cast<std::uint64_t>(n);
+    const Wide estimate = static_cast<Wide>(kReciprocal) * high + n;
+    std::uint64_t q = static_cast<std::uint64_t>(estimate >> 64) + 1;
+    std::uint64_t r = low - q * kDivisor;
+    if (r > static_cast<std::uint64_t>(estimate)) {
+        --q;
+        r += kDivisor;
+    }
+    if (r >= kDivisor) [[unlikely]] {
+        ++q;
+        r -= kDivisor;
+    }
+    return {q, r >> kShift};
+}
+
+// The number of digits of v, at least one.
+std::size_t DigitCount(std::uint64_t v) {
+    static constexpr auto kPowers = [] {
+        std::array<std::uint64_t, 20> powers{1};
+        for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+        return powers;
+    }();
+    // log10(2) ~ 1233 / 4096 guesses from the bit length; the table settles it.
+    const auto guess = static_cast<std::size_t>((64 - std::countl_zero(v | 1)) * 1233 >> 12);
+    return guess + (v >= kPowers[guess] ? 1 : 0);
+}
+
+// Writes a wide limb as exactly sixteen digits.
+void WriteSixteen(char* p, std::uint64_t v) {
+    const std::uint64_t high = v / kLimb;
+    WriteEight(p, static_cast<std::uint32_t>(high));
+    WriteEight(p + 8, static_cast<std::uint32_t>(v - high * kLimb));
+}
+
+// Kept out of line so that the checks stay cheap.
+[[noreturn, gnu::cold, gnu::noinline]] void NotADigitString(std::string_view text, const char* role) {
+    constexpr std::size_t kShown = 48;
+    std::string shown(text.substr(0, kShown));
+    if (text.size() > kShown) shown += "...";
+    throw std::invalid_argument(std::string(role) + " is not a digit string: \"" + shown + "\"");
+}
+
+[[gnu::noinline]] std::string_view WithoutLeadingZeros(std::string_view digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? digits.substr(digits.size() - 1) : digits.substr(first);
 }
 
 }  // namespace
@@ -165,19 +295,14 @@ std::string_view Checked(std::string_view text, const char* role) {
         bad = BadBytes(LoadText(p + n - 8));
         for (std::size_t i = 0; i + 8 <= n; i += 8) bad |= BadBytes(LoadText(p + i));
     } else if (n > 0) {
-        std::uint64_t w = kZeros;
-        std::memcpy(&w, p, n);
-        bad = BadBytes(w);
+        bad = 0;
+        for (std::size_t i = 0; i < n; ++i) bad |= static_cast<unsigned char>(p[i] - '0') > 9 ? 1 : 0;
     }
-    if (bad != 0) {
-        constexpr std::size_t kShown = 48;
-        std::string shown(text.substr(0, kShown));
-        if (n > kShown) shown += "...";
-        throw std::invalid_argument(std::string(role) + " is not a digit string: \"" + shown + "\"");
-    }
-    if (p[0] != '0') return text;
-    const std::size_t first = text.find_first_not_of('0');
-    return first == std::string_view::npos ? text.substr(n - 1) : text.substr(first);
+    if (bad != 0) [[unlikely]]
+        NotADigitString(text, role);
+    if (p[0] != '0') [[likely]]
+        return text;
+    return WithoutLeadingZeros(text);
 }
 
 int Compare(std::string_view a, std::string_view b) {
@@ -187,90 +312,71 @@ int Compare(std::string_view a, std::string_view b) {
 }
 
 std::string Sum(Shifted a, Shifted b) {
-    const std::size_t n = std::max(a.Length(), b.Length());
-    const std::size_t width = RoundUp8(n);
-    // One spare word in front takes a final carry.
-    Scratch<char, 136> buffer(width + 8);
-    char* out = buffer.data() + 8;
-    std::uint64_t carry = 0;
-    const auto step = [&carry, out, width](std::size_t k, std::uint64_t x, std::uint64_t y) {
-        const std::uint64_t s = x + y + carry;
-        std::uint64_t t;
-        // +246 per byte: a digit sum of ten or more overflows into the next byte as its
-        // decimal carry; the bytes that did not carry keep their high bit and give the
-        // 246 back.
-        carry = __builtin_add_overflow(s, 0xF6F6F6F6F6F6F6F6ull, &t) ? 1 : 0;
-        t -= ((t >> 7) & kOnes) * 0xF6;
-        StoreNumber(out + width - 8 * (k + 1), t + kZeros);
-    };
-    ForEachChunkPair(a, b, width, step);
-    // The top digit is at most one place left of the longer operand's, possibly in the
-    // spare word.
-    char* first = out + (width - n);
-    if (carry != 0) {
-        *--first = '1';
-    } else if (first > out && first[-1] != '0') {
-        --first;
-    }
-    return std::string(first, out + width);
+    if (a.zeros == 0 && b.zeros == 0) return PlainSum(a.digits, b.digits);
+    return PlainSum(Spelled(a).text(), Spelled(b).text());
 }
 
 std::string Difference(Shifted larger, Shifted smaller, bool borrowIn) {
-    const std::size_t width = RoundUp8(larger.Length());
-    Scratch<char, 136> buffer(width);
-    char* out = buffer.data();
-    std::uint64_t borrow = borrowIn ? 1 : 0;
-    const auto step = [&borrow, out, width](std::size_t k, std::uint64_t x, std::uint64_t y) {
-        std::uint64_t t;
-        const bool under = __builtin_sub_overflow(x, y, &t);
-        const bool underAgain = __builtin_sub_overflow(t, borrow, &t);
-        // A byte that went below zero borrowed from the next one and reads 246..255;
-        // taking 246 off leaves the digit plus ten.
-        t -= ((t >> 7) & kOnes) * 0xF6;
-        StoreNumber(out + width - 8 * (k + 1), t + kZeros);
-        borrow = (under || underAgain) ? 1 : 0;
-    };
-    ForEachChunkPair(larger, smaller, width, step);
-    return Trimmed(out, width);
+    if (larger.zeros == 0 && smaller.zeros == 0) return PlainDifference(larger.digits, smaller.digits, borrowIn);
+    return PlainDifference(Spelled(larger).text(), Spelled(smaller).text(), borrowIn);
 }
 
 std::string Product(std::string_view a, std::string_view b) {
-    if (a == "0" || b == "0") return "0";
-    const std::size_t maxA = (a.size() + 7) / 8;
-    const std::size_t maxB = (b.size() + 7) / 8;
-    Scratch<std::uint32_t, 64> limbs(maxA + maxB);
-    std::uint32_t* x = limbs.data();
-    std::uint32_t* y = x + maxA;
-    const std::size_t na = ToLimbs(a, x);
-    const std::size_t nb = ToLimbs(b, y);
+    std::size_t dropped = 0;
+    return LeadingProduct(a, b, std::string_view::npos, dropped);
+}
+
+std::string LeadingProduct(std::string_view a, std::string_view b, std::size_t keep, std::size_t& dropped) {
+    dropped = 0;
+    if (IsZero(a) || IsZero(b)) return "0";
+    if (a.size() < b.size()) std::swap(a, b);
+    const std::size_t na = (a.size() + 15) / 16;
+    const std::size_t nb = (b.size() + 15) / 16;
     const std::size_t nr = na + nb;
-    Scratch<std::uint64_t, 64> columns(nr);
-    std::uint64_t* acc = columns.data();
-    std::fill(acc, acc + nr, 0);
-    const auto settle = [acc, nr] {
+    Scratch<std::uint64_t, 64> limbs(2 * nr);
+    std::uint64_t* const x = limbs.data();
+    std::uint64_t* const y = x + na;
+    std::uint64_t* const r = y + nb;
+    ToWideLimbs(a, x);
+    ToWideLimbs(b, y);
+    std::fill(r, r + nr, 0);
+    // Column by column against at most kBlock limbs of the shorter factor at a time, so
+    // that a column sum with what the column already holds and the carry stays below
+    // 2^113 and its quotient by 10^16 fits a word.
+    constexpr std::size_t kBlock = 64;
+    for (std::size_t j0 = 0; j0 < nb; j0 += kBlock) {
+        const std::size_t m = std::min(kBlock, nb - j0);
+        const std::uint64_t* const yb = y + j0;
+        std::uint64_t* const out = r + j0;
         std::uint64_t carry = 0;
-        for (std::size_t k = 0; k < nr; ++k) {
-            const std::uint64_t v = acc[k] + carry;
-            acc[k] = v % kLimb;
-            carry = v / kLimb;
+        for (std::size_t k = 0; k + 1 < na + m; ++k) {
+            Wide s = static_cast<Wide>(out[k]) + carry;
+            const std::size_t last = std::min(k, na - 1);
+            for (std::size_t i = k < m ? 0 : k - m + 1; i <= last; ++i) s += static_cast<Wide>(x[i]) * yb[k - i];
+            const Split column = DivideByWideLimb(s);
+            out[k] = column.remainder;
+            carry = column.quotient;
         }
-    };
-    // Row by row with fixed-length inner loops, which the compiler turns into wide
-    // multiplies. Each column collects products below 10^16; settling every 1024 rows
-    // keeps a column far below 2^64 for operands of any length.
-    for (std::size_t i = 0; i < na; ++i) {
-        const std::uint64_t xi = x[i];
-        std::uint64_t* row = acc + i;
-        for (std::size_t j = 0; j < nb; ++j) row[j] += xi * y[j];
-        if ((i & 1023) == 1023) settle();
+        // Below 10^16: the product of the limbs so far has no more limbs than they.
+        out[na + m - 1] = carry;
     }
-    settle();
     std::size_t top = nr - 1;
-    while (acc[top] == 0) --top;
-    Scratch<char, 8 * 32> text(8 * (top + 1) + 8);
-    char* p = WriteShort(text.data(), acc[top]);
-    for (std::size_t k = top; k-- > 0; p += 8) WriteEight(p, static_cast<std::uint32_t>(acc[k]));
-    return std::string(text.data(), p);
+    while (r[top] == 0) --top;
+    const std::size_t leadDigits = DigitCount(r[top]);
+    const std::size_t total = leadDigits + 16 * top;
+    const std::size_t shown = std::min(total, keep);
+    dropped = total - shown;
+    // Every limb that holds a shown digit is written as sixteen digits, the top one too,
+    // whose leading zeros are then passed over.
+    const std::size_t written = 1 + (shown > leadDigits ? (shown - leadDigits + 15) / 16 : 0);
+    Scratch<char, 16 * 24> text(16 * written);
+    if (leadDigits > 8) {
+        WriteSixteen(text.data(), r[top]);
+    } else {
+        WriteEight(text.data() + 8, static_cast<std::uint32_t>(r[top]));
+    }
+    for (std::size_t i = 1; i < written; ++i) WriteSixteen(text.data() + 16 * i, r[top - i]);
+    return std::string(text.data() + (16 - leadDigits), shown);
 }
 
 std::string Quotient(std::string_view number, std::uint64_t divisor, std::uint64_t* remainder) {
