@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the release big-number bench and prints our times beside GMP's and
-# break_infinity.js's on the same operands, with the ratios.
+# break_infinity.js's on the same operands, with every ratio beside its goal. The C++
+# and node sides take turns row by row over several rounds (ROUNDS, default 5).
 #   bench/run_big_number_bench.sh          (BUILD_DIR=... to build elsewhere than build/release)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,10 +12,4 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRAGONSHAFT_B
 cmake --build "$build" --target big_number_bench
 (cd "$js" && npm ci --no-audit --no-fund --loglevel=error)
 
-operands="$build/bench/big_number_operands.txt"
-cpp_json="$build/bench/big_number_bench.json"
-js_json="$build/bench/break_infinity_bench.json"
-"$build/bench/big_number_bench" --operands="$operands" --benchmark_repetitions=5 \
-  --benchmark_min_time=0.1 --benchmark_out="$cpp_json" --benchmark_out_format=json >/dev/null
-node "$js/bench.js" "$operands" >"$js_json"
-node "$js/report.js" "$cpp_json" "$js_json"
+node "$js/run.js" "$build/bench/big_number_bench" "$build/bench/big_number_operands.txt" "${ROUNDS:-5}"

@@ -1,6 +1,5 @@
-// Times break_infinity.js on the operand pairs of the C++ big-number bench and prints
-// one JSON object: nanoseconds per operation, keyed "operation/range/workload".
-//
+// break_infinity.js on the operand pairs of the C++ big-number bench: its operations and
+// their timer, for run.js. Two workloads for each operation:
 //   objects: operands already held as Decimal objects, the result a Decimal (the way
 //            a game built on this library keeps its amounts);
 //   strings: decimal text in, decimal text out (the way the amounts of our game live
@@ -24,7 +23,7 @@ function abbreviate(d) {
   return thousands <= 21 ? text + SUFFIXES[thousands - 1] : text + 'e' + total;
 }
 
-const ops = {
+const operations = {
   addition: {objects: (a, b) => a.add(b), strings: (a, b) => new Decimal(a).add(new Decimal(b)).toString()},
   subtraction: {objects: (a, b) => a.sub(b).abs(),
     strings: (a, b) => new Decimal(a).sub(new Decimal(b)).abs().toString()},
@@ -33,40 +32,57 @@ const ops = {
   abbreviation: {objects: (a) => abbreviate(a), strings: (a) => abbreviate(new Decimal(a))},
 };
 
-function time(fn, as, bs) {
+// The pairs of each digit range, as text and as Decimal objects.
+function readPairs(file) {
+  const pairs = {};
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    const [range, a, b] = line.split(' ');
+    if (!b) continue;
+    const p = (pairs[range] = pairs[range] || {strings: [[], []], objects: [[], []]});
+    p.strings[0].push(a);
+    p.strings[1].push(b);
+    p.objects[0].push(new Decimal(a));
+    p.objects[1].push(new Decimal(b));
+  }
+  return pairs;
+}
+
+// The timing loop is compiled once per operation and workload, so that the call in it
+// sees one function only and V8 can inline it, as it would in a game.
+const loopBody = `
   const mask = as.length - 1;
   let sink = 0;
-  const consume = (r) => {
+  for (let i = 0; i < n; i++) {
+    const r = fn(as[i & mask], bs[i & mask]);
     sink += typeof r === 'object' ? r.exponent : typeof r === 'string' ? r.length : (r ? 1 : 0);
+  }
+  return sink;`;
+
+// A timer for fn: timer(as, bs, seconds) gives CPU nanoseconds per call over about
+// `seconds` of CPU time (the C++ side reports CPU time too). The first use warms it up.
+function timer(fn) {
+  const loop = new Function('fn', 'as', 'bs', 'n', loopBody);
+  const cpu = () => {
+    const u = process.cpuUsage();
+    return (u.user + u.system) * 1000;
   };
-  for (let i = 0; i < 300000; i++) consume(fn(as[i & mask], bs[i & mask]));  // warm-up
-  let best = Infinity;
-  for (let round = 0; round < 5; round++) {
-    const n = 1000000;
-    const start = process.hrtime.bigint();
-    for (let i = 0; i < n; i++) consume(fn(as[i & mask], bs[i & mask]));
-    best = Math.min(best, Number(process.hrtime.bigint() - start) / n);
-  }
-  if (sink === -1) console.error(sink);
-  return best;
+  let warm = false;
+  return (as, bs, seconds) => {
+    if (!warm) loop(fn, as, bs, 300000);
+    warm = true;
+    const batch = 20480;
+    let calls = 0;
+    let sink = 0;
+    const start = cpu();
+    let now = start;
+    while (now - start < seconds * 1e9) {
+      sink += loop(fn, as, bs, batch);
+      calls += batch;
+      now = cpu();
+    }
+    if (sink === -1) console.error(sink);
+    return (now - start) / calls;
+  };
 }
 
-const pairs = {};
-for (const line of fs.readFileSync(process.argv[2], 'utf8').split('\n')) {
-  const [range, a, b] = line.split(' ');
-  if (!b) continue;
-  (pairs[range] = pairs[range] || {a: [], b: []});
-  pairs[range].a.push(a);
-  pairs[range].b.push(b);
-}
-
-const result = {};
-for (const [range, p] of Object.entries(pairs)) {
-  const objA = p.a.map((s) => new Decimal(s));
-  const objB = p.b.map((s) => new Decimal(s));
-  for (const [name, op] of Object.entries(ops)) {
-    result[`${name}/${range}/objects`] = time(op.objects, objA, objB);
-    result[`${name}/${range}/strings`] = time(op.strings, p.a, p.b);
-  }
-}
-console.log(JSON.stringify(result, null, 1));
+module.exports = {operations, readPairs, timer};

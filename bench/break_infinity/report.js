@@ -1,44 +1,72 @@
-// Prints the big-number comparison table from the Google Benchmark JSON of
-// big_number_bench and the JSON of bench.js, with the ratio of our time to the others'.
+// The goals of the big-number bench, row by row, and the report of a run: median times
+// and, for each row, every ratio beside its own goal.
 'use strict';
-const fs = require('fs');
 
-const [gbenchFile, breakInfinityFile] = process.argv.slice(2);
-const cpp = {};
-for (const b of JSON.parse(fs.readFileSync(gbenchFile, 'utf8')).benchmarks) {
-  if (b.run_type !== 'iteration') continue;
-  // The fastest repetition: the others ran while something else had the machine.
-  cpp[b.run_name] = Math.min(cpp[b.run_name] ?? Infinity, b.cpu_time);
-}
-const js = JSON.parse(fs.readFileSync(breakInfinityFile, 'utf8'));
+// The first entry whose rows match a row is that row's goal against that peer.
+const GOALS = {
+  gmp: [
+    {rows: /^(addition|subtraction|multiplication)\/1-30$/, limit: 0.5},
+    {rows: /./, limit: 1, strict: true},  // faster than GMP with string conversion
+  ],
+  objects: [
+    // An exact product or sum of 100 to 300 digits has no counterpart in a number of 17
+    // significant digits; shown for what it costs.
+    {rows: /\/100-300/, limit: null},
+    {rows: /./, limit: 2},  // within 2x while staying exact
+  ],
+  strings: [
+    {rows: /./, limit: 2},
+  ],
+};
+const PEERS = {gmp: 'GMP', objects: 'break_infinity objects', strings: 'break_infinity strings'};
 
-const rows = [];
-for (const name of Object.keys(cpp)) {
-  const m = /^(.*)\/(.*)\/ours$/.exec(name);
-  if (!m) continue;
-  const [, op, range] = m;
-  const key = `${op}/${range}`;
-  rows.push({
-    key, ours: cpp[name], gmp: cpp[`${key}/gmp`],
-    objects: js[`${key}/objects`], strings: js[`${key}/strings`],
-  });
+function goalOf(peer, row) {
+  return GOALS[peer].find((g) => g.rows.test(row));
 }
 
-const ns = (v) => (v === undefined ? '-' : v.toFixed(1)).padStart(9);
-const ratio = (a, b) => (b === undefined ? '-' : (a / b).toFixed(2)).padStart(8);
-console.log('times in ns per operation; break_infinity.js in node, "objects" on Decimal objects,');
-console.log('"strings" from decimal text to decimal text like ours and GMP');
-console.log(`${'operation/digits'.padEnd(26)}     ours       GMP  BI-objects BI-strings  ours/GMP  ours/BI-obj  ours/BI-str`);
-for (const r of rows) {
-  console.log(`${r.key.padEnd(26)}${ns(r.ours)} ${ns(r.gmp)}   ${ns(r.objects)}  ${ns(r.strings)}` +
-              `  ${ratio(r.ours, r.gmp)}     ${ratio(r.ours, r.objects)}     ${ratio(r.ours, r.strings)}`);
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const mid = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
 }
-console.log('');
-for (const r of rows) {
-  const gmp = r.ours / r.gmp;
-  const obj = r.ours / r.objects;
-  const str = r.ours / r.strings;
-  console.log(`ratio ${r.key}: ours/GMP ${gmp.toFixed(2)} (${gmp < 1 ? 'faster' : 'NOT faster'}), ` +
-              `ours/break_infinity objects ${obj.toFixed(2)} (${obj <= 2 ? 'within 2x' : 'NOT within 2x'}), ` +
-              `strings ${str.toFixed(2)} (${str <= 2 ? 'within 2x' : 'NOT within 2x'})`);
+
+// measured: row -> [{ours, gmp, objects, strings} in ns, one a round]. Prints the report;
+// returns how many figures miss their goal.
+function report(measured) {
+  const rows = Object.keys(measured);
+  const rounds = measured[rows[0]].length;
+  const col = (text, width) => String(text).padStart(width);
+  console.log(`median CPU ns per operation over ${rounds} rounds; break_infinity.js in node, "objects" on Decimal`);
+  console.log('objects, "strings" from decimal text to decimal text like ours and GMP');
+  console.log(`${'operation/digits'.padEnd(30)}${col('ours', 9)}${col('GMP', 9)}${col('BI-objects', 12)}` +
+              `${col('BI-strings', 12)}`);
+  for (const row of rows) {
+    const m = (side) => median(measured[row].map((r) => r[side])).toFixed(1);
+    console.log(`${row.padEnd(30)}${col(m('ours'), 9)}${col(m('gmp'), 9)}${col(m('objects'), 12)}` +
+                `${col(m('strings'), 12)}`);
+  }
+  console.log('');
+  console.log('ratios: median of the per-round ratios (lowest to highest round in brackets)');
+  const missed = [];
+  for (const row of rows) {
+    const parts = Object.keys(PEERS).map((peer) => {
+      const ratios = measured[row].map((r) => r.ours / r[peer]);
+      const ratio = median(ratios);
+      const spread = `[${Math.min(...ratios).toFixed(2)}-${Math.max(...ratios).toFixed(2)}]`;
+      const goal = goalOf(peer, row);
+      let verdict = 'no goal';
+      if (goal.limit !== null) {
+        const met = goal.strict ? ratio < goal.limit : ratio <= goal.limit;
+        verdict = `goal ${goal.strict ? 'below' : 'at most'} ${goal.limit}: ${met ? 'met' : 'NOT met'}`;
+        if (!met) missed.push(`${row} ours/${PEERS[peer]} ${ratio.toFixed(2)} (${verdict})`);
+      }
+      return `ours/${PEERS[peer]} ${ratio.toFixed(2)} ${spread} (${verdict})`;
+    });
+    console.log(`ratio ${row}: ${parts.join(', ')}`);
+  }
+  console.log('');
+  console.log(missed.length === 0 ? 'every figure meets its goal' : `missed:\n  ${missed.join('\n  ')}`);
+  return missed.length;
 }
+
+module.exports = {report};

@@ -41,6 +41,16 @@ std::uint64_t BadBytes(std::uint64_t text) {
     return ((text + 0x4646464646464646ull) | (text - kZeros)) & 0x8080808080808080ull;
 }
 
+// Sixteen characters at once, as the compiler's vectors (SSE2, NEON) hold them.
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+// 0xFF for each of the sixteen characters that is not a digit, else 0.
+Bytes16 NotDigits(const char* p) {
+    Bytes16 v;
+    std::memcpy(&v, p, sizeof v);
+    return reinterpret_cast<Bytes16>(v - '0' > 9);
+}
+
 // The value of eight digit characters held as a word, the first in the lowest byte.
 std::uint32_t ParseEightWord(std::uint64_t text) {
     std::uint64_t v = text - kZeros;
@@ -291,9 +301,15 @@ std::string_view Checked(std::string_view text, const char* role) {
     const std::size_t n = text.size();
     const char* p = text.data();
     std::uint64_t bad = 1;
-    if (n >= 8) {
-        bad = BadBytes(LoadText(p + n - 8));
-        for (std::size_t i = 0; i + 8 <= n; i += 8) bad |= BadBytes(LoadText(p + i));
+    if (n >= 16) {
+        // Sixteen characters a step, the last step overlapping the one before.
+        Bytes16 any = NotDigits(p + n - 16);
+        for (std::size_t i = 0; i + 16 <= n; i += 16) any |= NotDigits(p + i);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &any, sizeof halves);
+        bad = halves[0] | halves[1];
+    } else if (n >= 8) {
+        bad = BadBytes(LoadText(p)) | BadBytes(LoadText(p + n - 8));
     } else if (n > 0) {
         bad = 0;
         for (std::size_t i = 0; i < n; ++i) bad |= static_cast<unsigned char>(p[i] - '0') > 9 ? 1 : 0;

@@ -106,6 +106,26 @@ TEST(CustomMathTest, LongOperandsAgreeAcrossOperations) {
     }
 }
 
+// Products of thousands of digits, against a × (10^k + 1) = a·10^k + a and the
+// all-nines products (10^n − 1)(10^m − 1), whose columns are the fullest.
+TEST(CustomMathTest, ProductsOfThousandsOfDigits) {
+    std::mt19937_64 gen(3);
+    for (int round = 0; round < 40; ++round) {
+        const std::string a = Digits(gen, 900 + gen() % 2400);
+        const std::size_t k = gen() % 2500;
+        std::string factor = OneAndZeros(k + 1);  // 10^(k+1) + 1
+        factor.back() = '1';
+        ASSERT_EQ(CustomMath::multiplication(a, factor), CustomMath::addition(a + std::string(k + 1, '0'), a))
+            << a.size() << " digits by 10^" << k + 1 << " + 1";
+    }
+    for (const auto& [n, m] : {std::pair{16, 16}, {17, 15}, {1024, 1024}, {1025, 16}, {2100, 1040}, {3000, 3000}}) {
+        const std::string power = OneAndZeros(static_cast<std::size_t>(n + m));
+        const std::string expected = CustomMath::addition(
+            CustomMath::subtraction(CustomMath::subtraction(power, OneAndZeros(n)), OneAndZeros(m)), "1");
+        EXPECT_EQ(CustomMath::multiplication(Nines(n), Nines(m)), expected) << n << " nines by " << m;
+    }
+}
+
 TEST(CustomMathTest, SmallerComparesNumbersNotTexts) {
     EXPECT_TRUE(CustomMath::isSmaller("99", "100"));
     EXPECT_FALSE(CustomMath::isSmaller("100", "99"));
@@ -180,6 +200,24 @@ TEST(ClickerCalculationTest, MultiplicationKeepsTheLongerFactorsDigits) {
         {{Nines(60)}, {Nines(60)}, {Nines(59) + "8" + std::string(59, '0') + "1", "0"}},  // exact, any length
     };
     for (const auto& c : cases) EXPECT_EQ(CC::multiplication(c.a, c.b), c.expected) << CC::getStringValueForData(c.a);
+}
+
+// With an exponent on either side the product is the exact one cut to the longer value,
+// the cut digits counted in the exponent.
+TEST(ClickerCalculationTest, MultiplicationCutsTheExactProduct) {
+    std::mt19937_64 gen(9);
+    for (int round = 0; round < 2000; ++round) {
+        const std::string x = Digits(gen, 1 + gen() % 300);
+        const std::string y = Digits(gen, 1 + gen() % 300);
+        const std::size_t ex = gen() % 3 == 0 ? 0 : 1 + gen() % 400;
+        const std::size_t ey = ex == 0 ? 1 + gen() % 400 : gen() % 400;
+        const std::string exact = CustomMath::multiplication(x, y);
+        const std::size_t keep = std::max(x.size(), y.size());
+        const std::size_t cut = exact.size() > keep ? exact.size() - keep : 0;
+        ASSERT_EQ(CC::multiplication({x, std::to_string(ex)}, {y, std::to_string(ey)}),
+                  Number({exact.substr(0, exact.size() - cut), std::to_string(ex + ey + cut)}))
+            << x << "e" << ex << " * " << y << "e" << ey;
+    }
 }
 
 TEST(ClickerCalculationTest, ComparisonIsNumeric) {
