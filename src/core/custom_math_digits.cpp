@@ -9,6 +9,10 @@
 #include <stdexcept>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace decimal {
 namespace {
 
@@ -110,53 +114,41 @@ std::uint64_t HeadChunk(const char* p, std::size_t count, std::size_t size) {
     return w;
 }
 
-// A Shifted number as one digit string: its own characters, or a copy followed by its
-// implied zeros.
-class Spelled {
-  public:
-    explicit Spelled(Shifted x) : room_(x.zeros == 0 ? 0 : x.Length()), text_(x.digits) {
-        if (x.zeros == 0) return;
-        char* p = room_.data();
-        std::memcpy(p, x.digits.data(), x.digits.size());
-        std::memset(p + x.digits.size(), '0', x.zeros);
-        text_ = {p, x.Length()};
-    }
-    std::string_view text() const { return text_; }
-
-  private:
-    Scratch<char, 128> room_;
-    std::string_view text_;
-};
-
-// Room for a sum or difference worked out in place: a copy of the longer operand behind
-// a word of '0' characters, which the top chunk may reach into and a final carry lands in.
+// Room for a sum or difference worked out in place: a copy of the longer operand, its
+// implied zeros written out, behind a word of '0' characters, which the top chunk may
+// reach into and a final carry lands in.
 class InPlace {
   public:
-    explicit InPlace(std::string_view a) : buffer_(a.size() + 8), start_(buffer_.data() + 8), end_(start_ + a.size()) {
+    explicit InPlace(Shifted a) : buffer_(a.Length() + 8), start_(buffer_.data() + 8), end_(start_ + a.Length()) {
         StoreText(buffer_.data(), kZeros);
-        std::memcpy(start_, a.data(), a.size());
+        std::memcpy(start_, a.digits.data(), a.digits.size());
+        if (a.zeros != 0) std::memset(start_ + a.digits.size(), '0', a.zeros);
     }
     char* start() const { return start_; }
     char* end() const { return end_; }
 
-    // Replaces the digits under `b` by step(digits, chunk of b, carry), chunk by chunk from
-    // the right; returns what the top chunk passes on. `b` is not longer than the copy.
+    // Replaces the digits under the characters of `b` by step(digits, chunk of b, carry),
+    // chunk by chunk from the right, and returns what the top chunk passes on; the
+    // digits under b's implied zeros stay as they are. `b` is not longer than the copy.
+    // Afterwards `above` is the digit just above those that `b` covered.
     template <class Step>
-    [[gnu::always_inline]] std::uint64_t Combine(std::string_view b, std::uint64_t carry, Step step) {
-        const std::size_t m = b.size();
-        char* at = end_;
-        for (const char* q = b.data() + m; q - b.data() >= 8; q -= 8) {
+    [[gnu::always_inline]] std::uint64_t Combine(Shifted b, std::uint64_t carry, Step step) {
+        const std::size_t m = b.digits.size();
+        const char* const digits = b.digits.data();
+        char* at = end_ - b.zeros;
+        for (const char* q = digits + m; q - digits >= 8; q -= 8) {
             at -= 8;
             StoreNumber(at, step(LoadNumber(at) - kZeros, LoadNumber(q - 8) - kZeros, carry) + kZeros);
         }
         if (m % 8 != 0) {
             at -= 8;
-            StoreNumber(at, step(LoadNumber(at) - kZeros, HeadChunk(b.data(), m % 8, m), carry) + kZeros);
+            StoreNumber(at, step(LoadNumber(at) - kZeros, HeadChunk(digits, m % 8, m), carry) + kZeros);
         }
+        above = at - 1;
         return carry;
     }
-    // The digit just above the ones that `b` of `m` characters covered.
-    char* Above(std::size_t m) const { return end_ - RoundUp8(m) - 1; }
+
+    char* above = nullptr;
 
   private:
     Scratch<char, 136> buffer_;
@@ -164,57 +156,9 @@ class InPlace {
     char* end_;
 };
 
-std::string PlainSum(std::string_view a, std::string_view b) {
-    if (a.size() < b.size()) std::swap(a, b);
-    InPlace room(a);
-    const auto step = [](std::uint64_t u, std::uint64_t v, std::uint64_t& carry) {
-        const std::uint64_t s = u + v + carry;
-        std::uint64_t t;
-        // +246 per byte: a digit sum of ten or more overflows into the next byte as its
-        // decimal carry; the bytes that did not carry keep their high bit and give the
-        // 246 back.
-        carry = __builtin_add_overflow(s, 0xF6F6F6F6F6F6F6F6ull, &t) ? 1 : 0;
-        return t - ((t >> 7) & kOnes) * 0xF6;
-    };
-    if (room.Combine(b, 0, step) != 0) {
-        // Through the nines of `a` above `b`; the '0' word in front stops it.
-        char* q = room.Above(b.size());
-        while (*q == '9') *q-- = '0';
-        ++*q;
-    }
-    char* const first = room.start()[-1] == '0' ? room.start() : room.start() - 1;
-    return std::string(first, room.end());
-}
-
-std::string PlainDifference(std::string_view larger, std::string_view smaller, bool borrowIn) {
-    const auto belowZero = [] { throw std::invalid_argument("difference of digit strings below zero"); };
-    if (smaller.size() > larger.size()) [[unlikely]]
-        belowZero();
-    InPlace room(larger);
-    const auto step = [](std::uint64_t u, std::uint64_t v, std::uint64_t& borrow) {
-        std::uint64_t t;
-        const bool under = __builtin_sub_overflow(u, v, &t);
-        const bool underAgain = __builtin_sub_overflow(t, borrow, &t);
-        borrow = (under || underAgain) ? 1 : 0;
-        // A byte that went below zero borrowed from the next one and reads 246..255;
-        // taking 246 off leaves the digit plus ten.
-        return t - ((t >> 7) & kOnes) * 0xF6;
-    };
-    if (room.Combine(smaller, borrowIn ? 1 : 0, step) != 0) {
-        // Through the zeros of `larger` above `smaller`, up to a non-zero digit, which
-        // the larger of the two has.
-        char* q = room.Above(smaller.size());
-        while (q >= room.start() && *q == '0') *q-- = '9';
-        if (q < room.start()) [[unlikely]]
-            belowZero();
-        --*q;
-    }
-    return Trimmed(room.start(), larger.size());
-}
-
 // The value of the first `count` (1 to 8) characters of a digit string of `size`
 // characters.
-std::uint32_t ParseFirst(const char* p, std::size_t count, std::size_t size) {
+[[gnu::always_inline]] inline std::uint32_t ParseFirst(const char* p, std::size_t count, std::size_t size) {
     if (count == 8) return ParseEight(p);
     // The characters moved to the end of a word of '0' characters.
     if (size >= 8) return ParseEightWord((LoadText(p) << (8 * (8 - count))) | (kZeros >> (8 * count)));
@@ -275,12 +219,42 @@ std::size_t DigitCount(std::uint64_t v) {
     return guess + (v >= kPowers[guess] ? 1 : 0);
 }
 
+#if defined(__SSE2__)
+// Digit values of an eight-digit number split as abcd and efgh (u16 lanes 0 and 1), one a
+// u16 lane: each group is multiplied by 4 and copied to four lanes, which keep
+// abcd / 1000, / 100, / 10 and / 1 through reciprocals (Mula's method); taking ten times
+// each lane's left neighbour off leaves the digit.
+__m128i EightDigitValues(__m128i groups) {
+    const __m128i times4 = _mm_slli_epi64(groups, 2);
+    const __m128i pairs = _mm_unpacklo_epi16(times4, times4);
+    const __m128i quads = _mm_unpacklo_epi32(pairs, pairs);
+    const __m128i scaled = _mm_mulhi_epu16(quads, _mm_set_epi16(-32768, 13108, 5243, 8389, -32768, 13108, 5243, 8389));
+    const __m128i prefixes = _mm_mulhi_epu16(scaled, _mm_set_epi16(-32768, 8192, 2048, 128, -32768, 8192, 2048, 128));
+    const __m128i tens = _mm_slli_epi64(_mm_mullo_epi16(prefixes, _mm_set1_epi16(10)), 16);
+    return _mm_sub_epi16(prefixes, tens);
+}
+
+// Writes a wide limb as exactly sixteen digits, both halves at once.
+void WriteSixteen(char* p, std::uint64_t v) {
+    const std::uint64_t high = v / kLimb;
+    const __m128i halves = _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(high)),
+                                              _mm_cvtsi64_si128(static_cast<long long>(v - high * kLimb)));
+    // x / 10^4 = x * 3518437209 >> 45 for x below 10^8.
+    const __m128i high4 = _mm_srli_epi64(_mm_mul_epu32(halves, _mm_set1_epi64x(3518437209)), 45);
+    const __m128i low4 = _mm_sub_epi32(halves, _mm_mul_epu32(high4, _mm_set1_epi64x(10000)));
+    const __m128i first = EightDigitValues(_mm_unpacklo_epi16(high4, low4));
+    const __m128i second = EightDigitValues(_mm_unpackhi_epi16(high4, low4));
+    const __m128i text = _mm_add_epi8(_mm_packus_epi16(first, second), _mm_set1_epi8('0'));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), text);
+}
+#else
 // Writes a wide limb as exactly sixteen digits.
 void WriteSixteen(char* p, std::uint64_t v) {
     const std::uint64_t high = v / kLimb;
     WriteEight(p, static_cast<std::uint32_t>(high));
     WriteEight(p + 8, static_cast<std::uint32_t>(v - high * kLimb));
 }
+#endif
 
 // Kept out of line so that the checks stay cheap.
 [[noreturn, gnu::cold, gnu::noinline]] void NotADigitString(std::string_view text, const char* role) {
@@ -328,13 +302,52 @@ int Compare(std::string_view a, std::string_view b) {
 }
 
 std::string Sum(Shifted a, Shifted b) {
-    if (a.zeros == 0 && b.zeros == 0) return PlainSum(a.digits, b.digits);
-    return PlainSum(Spelled(a).text(), Spelled(b).text());
+    if (a.Length() < b.Length()) std::swap(a, b);
+    InPlace room(a);
+    const auto step = [](std::uint64_t u, std::uint64_t v, std::uint64_t& carry) {
+        const std::uint64_t s = u + v + carry;
+        std::uint64_t t;
+        // +246 per byte: a digit sum of ten or more overflows into the next byte as its
+        // decimal carry; the bytes that did not carry keep their high bit and give the
+        // 246 back.
+        carry = __builtin_add_overflow(s, 0xF6F6F6F6F6F6F6F6ull, &t) ? 1 : 0;
+        return t - ((t >> 7) & kOnes) * 0xF6;
+    };
+    if (room.Combine(b, 0, step) != 0) {
+        // Through the nines of `a` above `b`; the '0' word in front stops it.
+        char* q = room.above;
+        while (*q == '9') *q-- = '0';
+        ++*q;
+    }
+    char* const first = room.start()[-1] == '0' ? room.start() : room.start() - 1;
+    return std::string(first, room.end());
 }
 
 std::string Difference(Shifted larger, Shifted smaller, bool borrowIn) {
-    if (larger.zeros == 0 && smaller.zeros == 0) return PlainDifference(larger.digits, smaller.digits, borrowIn);
-    return PlainDifference(Spelled(larger).text(), Spelled(smaller).text(), borrowIn);
+    const auto belowZero = [] { throw std::invalid_argument("difference of digit strings below zero"); };
+    if (smaller.Length() > larger.Length()) [[unlikely]]
+        belowZero();
+    InPlace room(larger);
+    // Borrows through the zeros of `larger` from `q` up to a non-zero digit, which the
+    // larger of the two has.
+    const auto borrowFrom = [&room, belowZero](char* q) {
+        while (q >= room.start() && *q == '0') *q-- = '9';
+        if (q < room.start()) [[unlikely]]
+            belowZero();
+        --*q;
+    };
+    if (borrowIn) borrowFrom(room.end() - 1);
+    const auto step = [](std::uint64_t u, std::uint64_t v, std::uint64_t& borrow) {
+        std::uint64_t t;
+        const bool under = __builtin_sub_overflow(u, v, &t);
+        const bool underAgain = __builtin_sub_overflow(t, borrow, &t);
+        borrow = (under || underAgain) ? 1 : 0;
+        // A byte that went below zero borrowed from the next one and reads 246..255;
+        // taking 246 off leaves the digit plus ten.
+        return t - ((t >> 7) & kOnes) * 0xF6;
+    };
+    if (room.Combine(smaller, 0, step) != 0) borrowFrom(room.above);
+    return Trimmed(room.start(), larger.Length());
 }
 
 std::string Product(std::string_view a, std::string_view b) {
@@ -377,7 +390,7 @@ std::string LeadingProduct(std::string_view a, std::string_view b, std::size_t k
         out[na + m - 1] = carry;
     }
     std::size_t top = nr - 1;
-    while (r[top] == 0) --top;
+    while (top > 0 && r[top] == 0) --top;
     const std::size_t leadDigits = DigitCount(r[top]);
     const std::size_t total = leadDigits + 16 * top;
     const std::size_t shown = std::min(total, keep);
