@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
@@ -68,7 +67,7 @@ void WriteOperands(const std::string& path) {
     for (const Range& r : kRanges) {
         const auto amount = [&] {
             std::string text = RandomDigits(gen, r.minDigits + gen() % (r.maxDigits - r.minDigits + 1));
-            if (r.maxExp != 0) text += "e" + std::to_string(r.minExp + gen() % (r.maxExp - r.minExp + 1));
+            if (r.maxExp != 0) text.append("e").append(std::to_string(r.minExp + gen() % (r.maxExp - r.minExp + 1)));
             return text;
         };
         for (std::size_t i = 0; i < kPairs; ++i) {
@@ -217,46 +216,48 @@ std::string Abbreviate(Gmp& g, const Amount& a) {
 
 // ------------------------------------------------------------------------ the rows
 
-struct Operation {
-    const char* name;
-    // The game's answer and GMP's, as comparable text.
-    std::function<std::string(const Number&, const Number&)> ours;
-    std::function<std::string(Gmp&, const Amount&, const Amount&)> gmp;
-};
-
-std::string Value(const Number& n) { return CC::getStringValueForData(n); }
-
-const std::vector<Operation>& Operations() {
-    static const std::vector<Operation> ops = {
-        {"addition", [](const Number& a, const Number& b) { return Value(CC::addition(a, b)); },
-         [](Gmp& g, const Amount& a, const Amount& b) { return AlignedSumOrDifference(g, a, b, false).Full(); }},
-        {"subtraction", [](const Number& a, const Number& b) { return Value(CC::subtraction(a, b)); },
-         [](Gmp& g, const Amount& a, const Amount& b) { return AlignedSumOrDifference(g, a, b, true).Full(); }},
-        {"multiplication", [](const Number& a, const Number& b) { return Value(CC::multiplication(a, b)); },
-         [](Gmp& g, const Amount& a, const Amount& b) { return Product(g, a, b).Full(); }},
-        {"comparison", [](const Number& a, const Number& b) { return std::to_string(CC::isSmaller(a, b)); },
-         [](Gmp& g, const Amount& a, const Amount& b) { return std::to_string(Smaller(g, a, b)); }},
-        {"abbreviation", [](const Number& a, const Number&) { return CC::getAbbreviationForValue(a); },
-         [](Gmp& g, const Amount& a, const Amount&) { return Abbreviate(g, a); }},
-    };
-    return ops;
+// visit(name, ours, gmp) for each timed operation: the game's call on its lists of
+// strings, and GMP's on the text.
+template <class Visit>
+void ForEachOperation(Visit visit) {
+    visit(
+        "addition", [](const Number& a, const Number& b) { return CC::addition(a, b); },
+        [](Gmp& g, const Amount& a, const Amount& b) { return AlignedSumOrDifference(g, a, b, false); });
+    visit(
+        "subtraction", [](const Number& a, const Number& b) { return CC::subtraction(a, b); },
+        [](Gmp& g, const Amount& a, const Amount& b) { return AlignedSumOrDifference(g, a, b, true); });
+    visit(
+        "multiplication", [](const Number& a, const Number& b) { return CC::multiplication(a, b); },
+        [](Gmp& g, const Amount& a, const Amount& b) { return Product(g, a, b); });
+    visit(
+        "comparison", [](const Number& a, const Number& b) { return CC::isSmaller(a, b); },
+        [](Gmp& g, const Amount& a, const Amount& b) { return Smaller(g, a, b); });
+    visit(
+        "abbreviation", [](const Number& a, const Number&) { return CC::getAbbreviationForValue(a); },
+        [](Gmp& g, const Amount& a, const Amount&) { return Abbreviate(g, a); });
 }
+
+// Answers as comparable text: amounts as their whole digit string.
+std::string Comparable(const Number& n) { return CC::getStringValueForData(n); }
+std::string Comparable(const Text& t) { return t.Full(); }
+std::string Comparable(bool b) { return b ? "smaller" : "not smaller"; }
+std::string Comparable(std::string s) { return s; }
 
 void CheckAgreement() {
     Gmp g;
-    for (const Range& r : kRanges) {
-        const Pairs& p = gOperands.at(r.name);
-        for (const Operation& op : Operations()) {
+    ForEachOperation([&g](const char* name, auto ours, auto gmp) {
+        for (const Range& r : kRanges) {
+            const Pairs& p = gOperands.at(r.name);
             for (std::size_t i = 0; i < kPairs; ++i) {
-                const std::string ours = op.ours(p.x[i], p.y[i]);
-                const std::string gmp = op.gmp(g, p.a[i], p.b[i]);
-                if (ours != gmp) {
-                    throw std::runtime_error(std::string(op.name) + "/" + r.name + " pair " + std::to_string(i) +
-                                             ": ours " + ours + ", GMP " + gmp);
+                const std::string mine = Comparable(ours(p.x[i], p.y[i]));
+                const std::string theirs = Comparable(gmp(g, p.a[i], p.b[i]));
+                if (mine != theirs) {
+                    throw std::runtime_error(std::string(name) + "/" + r.name + " pair " + std::to_string(i) +
+                                             ": ours " + mine + ", GMP " + theirs);
                 }
             }
         }
-    }
+    });
 }
 
 template <class Op>
@@ -280,33 +281,16 @@ void WithGmp(benchmark::State& state, const Pairs& p, Op op) {
     }
 }
 
-// The timed calls: the game's own results (lists of strings) and GMP's text, without
-// the conversions the agreement check adds.
 void Register() {
     for (const Range& r : kRanges) {
         const Pairs& p = gOperands.at(r.name);
         const std::string range = r.name;
-        const auto add = [&](const std::string& name, auto ours, auto gmp) {
+        ForEachOperation([&](const std::string& name, auto ours, auto gmp) {
             benchmark::RegisterBenchmark((name + "/" + range + "/ours").c_str(),
                                          [&p, ours](benchmark::State& s) { Ours(s, p, ours); });
             benchmark::RegisterBenchmark((name + "/" + range + "/gmp").c_str(),
                                          [&p, gmp](benchmark::State& s) { WithGmp(s, p, gmp); });
-        };
-        add(
-            "addition", [](const Number& a, const Number& b) { return CC::addition(a, b); },
-            [](Gmp& g, const Amount& a, const Amount& b) { return AlignedSumOrDifference(g, a, b, false); });
-        add(
-            "subtraction", [](const Number& a, const Number& b) { return CC::subtraction(a, b); },
-            [](Gmp& g, const Amount& a, const Amount& b) { return AlignedSumOrDifference(g, a, b, true); });
-        add(
-            "multiplication", [](const Number& a, const Number& b) { return CC::multiplication(a, b); },
-            [](Gmp& g, const Amount& a, const Amount& b) { return Product(g, a, b); });
-        add(
-            "comparison", [](const Number& a, const Number& b) { return CC::isSmaller(a, b); },
-            [](Gmp& g, const Amount& a, const Amount& b) { return Smaller(g, a, b); });
-        add(
-            "abbreviation", [](const Number& a, const Number&) { return CC::getAbbreviationForValue(a); },
-            [](Gmp& g, const Amount& a, const Amount&) { return Abbreviate(g, a); });
+        });
     }
 }
 
