@@ -28,7 +28,7 @@ struct Amount {
     decimal::Shifted Digits() const { return {value, static_cast<std::size_t>(exp)}; }
 };
 
-Amount Read(std::string_view value, std::string_view exponent) {
+[[gnu::always_inline]] inline Amount Read(std::string_view value, std::string_view exponent) {
     Amount a;
     a.value = decimal::Checked(value, "value");
     if (!decimal::IsZero(exponent)) {
@@ -39,7 +39,7 @@ Amount Read(std::string_view value, std::string_view exponent) {
     return a;
 }
 
-Amount Read(const Number& n) {
+[[gnu::always_inline]] inline Amount Read(const Number& n) {
     if (n.size() == 1) return Read(n[0], "0");
     if (n.size() == 2) return Read(n[0], n[1]);
     return {};
@@ -55,15 +55,18 @@ Amount ReadText(std::string_view text) {
     return Read(text.substr(0, e), text.substr(e + 1));
 }
 
-Number Make(std::string value, std::int64_t exp) {
-    if (exp < 0 || static_cast<std::uint64_t>(exp) > kMaxExponent) {
-        throw std::out_of_range("amount exponent " + std::to_string(exp) + " is out of range");
-    }
+[[noreturn, gnu::cold, gnu::noinline]] void ExponentOutOfRange(std::int64_t exp) {
+    throw std::out_of_range("amount exponent " + std::to_string(exp) + " is out of range");
+}
+
+Number Make(std::string&& value, std::int64_t exp) {
+    if (exp < 0 || static_cast<std::uint64_t>(exp) > kMaxExponent) [[unlikely]]
+        ExponentOutOfRange(exp);
     Number n;
     n.reserve(2);
     n.push_back(std::move(value));
     if (exp == 0) {
-        n.emplace_back("0");
+        n.emplace_back(1, '0');
     } else {
         n.push_back(std::to_string(exp));
     }

@@ -35,6 +35,30 @@ void StoreText(char* p, std::uint64_t v) {
     if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
     std::memcpy(p, &v, 8);
 }
+// The 1 to 7 characters of a short string as a word, the first in the lowest byte and
+// '0' characters above them, in at most two loads.
+std::uint64_t ShortText(const char* p, std::size_t n) {
+    std::uint64_t w;
+    if (n >= 4) {
+        std::uint32_t first;
+        std::uint32_t last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        if constexpr (std::endian::native == std::endian::big) {
+            first = __builtin_bswap32(first);
+            last = __builtin_bswap32(last);
+        }
+        // The two overlap where n is below 8, with the same characters.
+        w = first | (static_cast<std::uint64_t>(last) << (8 * (n - 4)));
+    } else {
+        const auto at = [p](std::size_t i) {
+            return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+        };
+        w = at(0) | at(n / 2) | at(n - 1);
+    }
+    return w | (kZeros << (8 * n));
+}
+
 // Eight characters as a word whose last character (the least significant digit) is the
 // lowest byte, so that byte carries run toward the more significant digits.
 std::uint64_t LoadNumber(const char* p) { return __builtin_bswap64(LoadText(p)); }
@@ -108,10 +132,8 @@ std::string Trimmed(const char* p, std::size_t n) {
 // Digit values (0 to 9 a byte) of the first `count` (1 to 7) characters of a digit
 // string of `size` characters, the last of them in the lowest byte.
 std::uint64_t HeadChunk(const char* p, std::size_t count, std::size_t size) {
-    if (size >= 8) return (LoadNumber(p) - kZeros) >> (8 * (8 - count));
-    std::uint64_t w = 0;
-    for (std::size_t i = 0; i < count; ++i) w = (w << 8) | static_cast<std::uint64_t>(p[i] - '0');
-    return w;
+    const std::uint64_t text = size >= 8 ? LoadText(p) : ShortText(p, size);
+    return (__builtin_bswap64(text) - kZeros) >> (8 * (8 - count));
 }
 
 // Room for a sum or difference worked out in place: a copy of the longer operand, its
@@ -161,8 +183,8 @@ class InPlace {
 [[gnu::always_inline]] inline std::uint32_t ParseFirst(const char* p, std::size_t count, std::size_t size) {
     if (count == 8) return ParseEight(p);
     // The characters moved to the end of a word of '0' characters.
-    if (size >= 8) return ParseEightWord((LoadText(p) << (8 * (8 - count))) | (kZeros >> (8 * count)));
-    return ParseShort(p, count);
+    const std::uint64_t text = size >= 8 ? LoadText(p) : ShortText(p, size);
+    return ParseEightWord((text << (8 * (8 - count))) | (kZeros >> (8 * count)));
 }
 
 // Wide limbs (base 10^16) of a digit string, least significant first; returns their count.
@@ -285,8 +307,7 @@ std::string_view Checked(std::string_view text, const char* role) {
     } else if (n >= 8) {
         bad = BadBytes(LoadText(p)) | BadBytes(LoadText(p + n - 8));
     } else if (n > 0) {
-        bad = 0;
-        for (std::size_t i = 0; i < n; ++i) bad |= static_cast<unsigned char>(p[i] - '0') > 9 ? 1 : 0;
+        bad = BadBytes(ShortText(p, n));
     }
     if (bad != 0) [[unlikely]]
         NotADigitString(text, role);
