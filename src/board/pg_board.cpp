@@ -355,7 +355,7 @@ void PGBoard::watchAds() {
                 addUnlockedKeysAmount(MaxKeys);
             }
         },
-        "PGBoard");
+        "PGBoard", std::to_string(MaxKeys) + " keys");
 }
 
 void PGBoard::provideContentForViewAdd(bool completed) {

@@ -214,7 +214,7 @@ void ContentItem::OnClickUnlockAdCallBack() {
         [self](bool success) {
             if (ContentItem* floor = self.Get()) floor->OnCompleteAd(success);
         },
-        "UnlockHabitatByAd");
+        "UnlockHabitatByAd", "a step toward unlocking this floor");
 }
 
 void ContentItem::OnCompleteAd(bool success) {

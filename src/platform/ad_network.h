@@ -62,6 +62,9 @@ class AdNetwork : public Installed<AdNetwork> {
     virtual void LoadAd(AdKind kind, const std::string& adUnitId) = 0;
     virtual bool IsAdReady(AdKind kind, const std::string& adUnitId) const = 0;
     virtual void ShowAd(AdKind kind, const std::string& adUnitId) = 0;
+    // What the next rewarded show pays for, in the player's words ("3 keys"); a network
+    // that has no place for it ignores it.
+    virtual void DescribeReward(const std::string& /*reward*/) {}
 
     // A banner at the bottom centre of the screen, hidden until shown.
     virtual void CreateBanner(const std::string& adUnitId) = 0;

@@ -23,12 +23,14 @@ class FakeAdNetwork final : public SimulatedAdNetwork {
     void Initialize(const std::string& sdkKey) override;
     void LoadAd(AdKind kind, const std::string& adUnitId) override;
     void ShowAd(AdKind kind, const std::string& adUnitId) override;
+    void DescribeReward(const std::string& reward) override { lastReward_ = reward; }
 
     // What the game asked for, so tests can check it.
     const std::string& SdkKey() const { return sdkKey_; }
     int LoadRequests(AdKind kind) const { return loads_[Index(kind)]; }
     int ShowRequests(AdKind kind) const { return shows_[Index(kind)]; }
     const std::string& LastLoadedUnit(AdKind kind) const { return lastUnit_[Index(kind)]; }
+    const std::string& LastReward() const { return lastReward_; }
 
   protected:
     double LoadLatency() const override { return 0; }
@@ -44,6 +46,7 @@ class FakeAdNetwork final : public SimulatedAdNetwork {
     int loads_[2] = {0, 0};
     int shows_[2] = {0, 0};
     std::string lastUnit_[2];
+    std::string lastReward_;
 };
 
 }  // namespace platform

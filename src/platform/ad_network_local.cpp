@@ -22,6 +22,7 @@ class AdCountdown final : public engine::Behaviour {
         : label_(label), kind_(kind), onEnd_(std::move(onEnd)) {}
 
     void Run() { StartCoroutine(CountDown(), "CountDown"); }
+    bool Ended() const { return ended_; }
 
   private:
     engine::Task CountDown() {
@@ -30,13 +31,15 @@ class AdCountdown final : public engine::Behaviour {
                 kind_ == AdKind::Rewarded ? fmt::format("Reward in {}", left) : fmt::format("Ad ends in {}", left);
             co_await engine::WaitSeconds{1};
         }
-        label_.text = kind_ == AdKind::Rewarded ? "Reward earned" : "Ad finished";
+        ended_ = true;
+        label_.text = kind_ == AdKind::Rewarded ? "Reward earned: tap X to collect" : "Ad finished: tap X to go on";
         onEnd_();
     }
 
     engine::Label& label_;
     AdKind kind_;
     std::function<void()> onEnd_;
+    bool ended_ = false;
 };
 
 engine::Label& AddLabel(engine::Node& parent, const char* name, const std::string& text, float y, float fontSize) {
@@ -73,11 +76,15 @@ void LocalAdNetwork::Present(AdKind kind, const std::string& adUnitId) {
     overlay.rect.anchorMax = {1, 1};
     overlay.rect.sizeDelta = {0, 0};
     auto& backdrop = overlay.AddComponent<engine::Image>();
-    backdrop.color = engine::Color{0.05f, 0.05f, 0.1f, 0.96f};
-    backdrop.raycastTarget = true;  // the game underneath takes no taps meanwhile
+    backdrop.color = engine::Color{0.05f, 0.05f, 0.1f, 1};  // nothing of the game shows through
+    backdrop.raycastTarget = true;                          // the game underneath takes no taps meanwhile
     overlay_ = &overlay;
 
     AddLabel(overlay, "Title", kind == AdKind::Rewarded ? "Rewarded video" : "Advertisement", 200, 56);
+    if (kind == AdKind::Rewarded && !reward_.empty())
+        AddLabel(overlay, "Reward", "Watch to the end for " + reward_, 100, 40);
+    reward_.clear();
+    warned_ = false;
     auto& countdown = AddLabel(overlay, "Countdown", "", 0, 44);
 
     auto& close = overlay.AddChild("Close");
@@ -91,7 +98,7 @@ void LocalAdNetwork::Present(AdKind kind, const std::string& adUnitId) {
     closeLabel.fontSize = 56;
     auto alive = lifetime_.Token();
     close.AddComponent<engine::Button>().AddListener([this, alive, kind, adUnitId] {
-        if (!alive.expired()) Close(kind, adUnitId);
+        if (!alive.expired()) CloseTapped(kind, adUnitId);
     });
 
     auto& timer = overlay.AddComponent<AdCountdown>(countdown, kind, [this, alive, kind, adUnitId] {
@@ -99,6 +106,17 @@ void LocalAdNetwork::Present(AdKind kind, const std::string& adUnitId) {
     });
     Display(kind, adUnitId);
     timer.Run();
+}
+
+void LocalAdNetwork::CloseTapped(AdKind kind, const std::string& adUnitId) {
+    auto* overlay = overlay_.Get();
+    auto* countdown = overlay ? overlay->GetComponent<AdCountdown>() : nullptr;
+    if (kind == AdKind::Rewarded && countdown && !countdown->Ended() && !warned_) {
+        warned_ = true;
+        AddLabel(*overlay, "Warning", "Close now and no reward will come: tap X again to close", -100, 36);
+        return;
+    }
+    Close(kind, adUnitId);
 }
 
 void LocalAdNetwork::Close(AdKind kind, const std::string& adUnitId) {

@@ -1,8 +1,11 @@
 #pragma once
 // The ad network a desktop player meets: loads answer after a short latency and fill
 // within the configured rate; a show covers the screen with an "advertisement" that
-// counts down a few seconds and can be closed at any time. A rewarded ad grants its
-// reward when the countdown ends; closing it earlier dismisses it without one.
+// counts down a few seconds and can be closed at any time. A rewarded ad says what it
+// pays, grants its reward when the countdown ends and is then closed to collect; an
+// earlier close is warned first, and the second dismisses it without the reward.
+#include <string>
+
 #include "engine/lifetime.h"
 #include "platform/ad_network_simulated.h"
 
@@ -18,17 +21,22 @@ class LocalAdNetwork final : public SimulatedAdNetwork {
     LocalAdNetwork(engine::World& world, const Settings& settings);
     ~LocalAdNetwork() override;
 
+    void DescribeReward(const std::string& reward) override { reward_ = reward; }
+
   protected:
     double LoadLatency() const override { return latency_; }
     bool LoadFills() override;
     void Present(AdKind kind, const std::string& adUnitId) override;
 
   private:
+    void CloseTapped(AdKind kind, const std::string& adUnitId);
     void Close(AdKind kind, const std::string& adUnitId);
 
     double latency_;
     double fillRate_;
     engine::Weak<engine::Node> overlay_;
+    std::string reward_;   // what the next rewarded show pays for
+    bool warned_ = false;  // an early close of this show was told it costs the reward
 };
 
 }  // namespace platform

@@ -53,7 +53,7 @@ void GetFreeGemPopup::BtnGetFreeGemCallback() {
             else
                 ApplyVideo(isCompleted, gems, nullptr);
         },
-        "PanelGetFreeGem");
+        "PanelGetFreeGem", std::to_string(gemAmount) + " gems");
 }
 
 void GetFreeGemPopup::ShowVideoNotAvailable() {

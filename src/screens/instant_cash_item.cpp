@@ -115,7 +115,7 @@ void InstantCashItem::buyAdCallback() {
             else
                 SettleVideo(isCompleted, name, reward, nullptr);
         },
-        "PanelOffLineEarning");
+        "PanelOffLineEarning", ShowAmount(myCashItemData.rewardVal) + " cash");
 }
 
 void InstantCashItem::ProvideContentForAdView(bool isCompleted) {

@@ -73,7 +73,7 @@ void Panel100X::OnClickAd() {
         [self](bool isFinished) {
             if (Panel100X* panel = self.Get()) panel->ProvideContent(isFinished);
         },
-        "Panel100X");
+        "Panel100X", "100 times your income every second for " + WholeSeconds(waitTime) + " seconds");
 }
 
 void Panel100X::ProvideContent(bool isFinished) {

@@ -100,7 +100,7 @@ void PanelAdBoost::AdButtonCallBack() {
             else
                 ApplyVideo(isFinished, nullptr);
         },
-        "AdBoostPanel");
+        "AdBoostPanel", std::to_string(BoostHour / 3600) + " more hours of double income");
 }
 
 void PanelAdBoost::ProvideContent(bool isFinished) { ApplyVideo(isFinished, this); }

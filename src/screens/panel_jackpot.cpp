@@ -59,7 +59,7 @@ void PanelJackpot::BtnAdWatchCallBack() {
             else
                 ApplyVideo(isFinished, amount, nullptr);
         },
-        "JackpotPanel");
+        "JackpotPanel", "the jackpot of " + ShowAmount(jackpotAmount) + " cash");
 }
 
 void PanelJackpot::provideContentForViewAdd(bool isFinished) { ApplyVideo(isFinished, jackpotAmount, this); }

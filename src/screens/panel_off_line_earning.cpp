@@ -78,7 +78,7 @@ void PanelOffLineEarning::Btn2XCallBack() {
         [self](bool success) {
             if (auto* panel = self.Get()) panel->ProvideContentForAdView(success);
         },
-        "PanelOffLineEarning");
+        "PanelOffLineEarning", "your offline earnings once more");
 }
 
 void PanelOffLineEarning::ProvideContentForAdView(bool success) {

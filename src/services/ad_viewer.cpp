@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/singletons.h"
+#include "platform/ad_network.h"
 #include "services/firebase_manager.h"
 #include "services/networking.h"
 #include "services/video_ads_manager.h"
@@ -35,7 +36,8 @@ bool AdViewer::VideoOnScreen() const {
     return videoShowing_ && VideoAdsManager::Instance;
 }
 
-void AdViewer::ShowVideoAdOrCrossPromo(std::function<void(bool)> completeCallback, const std::string& source) {
+void AdViewer::ShowVideoAdOrCrossPromo(std::function<void(bool)> completeCallback, const std::string& source,
+                                       const std::string& reward) {
     const std::string placement = source.empty() ? "DefaultAdSource" : source;
     if (VideoOnScreen()) {
         SendEvent(placement + "AdWatchCalled");
@@ -48,6 +50,7 @@ void AdViewer::ShowVideoAdOrCrossPromo(std::function<void(bool)> completeCallbac
     GiveRewardToCaller(false);  // a request whose video can no longer close
     adViewCompleteCallback = std::move(completeCallback);
     adSource = placement;
+    reward_ = reward;
     SendEvent(adSource + "AdWatchCalled");
     SendEvent("gae_RewadwatchClicked");
     if (!ShowOnlineVideoAd()) GiveRewardToCaller(false);
@@ -61,6 +64,7 @@ bool AdViewer::ShowOnlineVideoAd() {
     }
     engine::Debug::Log("ADREQ_RW..............");
     ThingsToDoBeforeAdOpened(true);
+    if (auto* network = platform::AdNetwork::Current()) network->DescribeReward(reward_);
     videoShowing_ = true;
     mediation->ShowVideoAds([this, alive = std::weak_ptr<char>(alive_), placement = adSource](bool success) {
         if (alive.expired()) return;

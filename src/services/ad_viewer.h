@@ -20,7 +20,9 @@ class AdViewer {
     // Exactly one callback per request. While a video is on screen a new request is
     // answered false at once and the video's own request carries on, so the player who
     // watches it to the end is rewarded and its events name its own placement.
-    void ShowVideoAdOrCrossPromo(std::function<void(bool)> adViewCompleteCallback, const std::string& adSource);
+    // `reward` says what the video pays for, in the player's words, where the video can show it.
+    void ShowVideoAdOrCrossPromo(std::function<void(bool)> adViewCompleteCallback, const std::string& adSource,
+                                 const std::string& reward = {});
     bool ShowOnlineVideoAd();
     void ShowCrossPromoAd();
     void ThingsToDoBeforeAdOpened(bool isOnlineAd);
@@ -36,6 +38,7 @@ class AdViewer {
     bool VideoOnScreen() const;
 
     bool videoShowing_ = false;
+    std::string reward_;  // of the request being shown
 
     static inline std::unique_ptr<AdViewer> instance;
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);

@@ -119,6 +119,7 @@ TEST_F(Board, ThreeOpenedChestsLeaveTheVideoPromptAndAFinishedVideoGivesExactlyT
 
     Network().AnswerShows(Answer::Finish);
     ASSERT_TRUE(Click(kVideoButton));
+    EXPECT_EQ(Network().LastReward(), "3 keys") << "the video says what it pays";
     Advance(0.2);
     EXPECT_EQ(Keys(), 3);
     EXPECT_EQ(KeysShown(), 3);

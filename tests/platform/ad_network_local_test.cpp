@@ -77,7 +77,7 @@ TEST_F(LocalAdNetworkTest, RewardedAdPaysWhenTheCountdownEndsAndHidesOnClose) {
     EXPECT_EQ(Countdown()->text, "Reward in 1");
     world.Advance(0.2);
     EXPECT_EQ(log->lines, (Lines{"rewarded displayed 0123456789abcdef", "rewarded reward 0123456789abcdef"}));
-    EXPECT_EQ(Countdown()->text, "Reward earned");
+    EXPECT_EQ(Countdown()->text, "Reward earned: tap X to collect");
     EXPECT_TRUE(network->Showing());  // stays until the player closes it
 
     ASSERT_TRUE(ClickClose());
@@ -88,6 +88,8 @@ TEST_F(LocalAdNetworkTest, RewardedAdPaysWhenTheCountdownEndsAndHidesOnClose) {
     EXPECT_FALSE(network->Showing());
 }
 
+// A rewarded video warns at the first early close that no reward will come; the second
+// closes it. An interstitial has nothing to lose and closes at once.
 TEST_F(LocalAdNetworkTest, EarlyCloseDismissesWithoutReward) {
     for (AdKind kind : {AdKind::Rewarded, AdKind::Interstitial}) {
         Make(1);
@@ -95,11 +97,42 @@ TEST_F(LocalAdNetworkTest, EarlyCloseDismissesWithoutReward) {
         network->ShowAd(kind, kUnit);
         world.Advance(2);
         ASSERT_TRUE(ClickClose());
+        world.Advance(0.1);
+        if (kind == AdKind::Rewarded) {
+            ASSERT_NE(world.Find("AdOverlay"), nullptr) << "closed without a warning";
+            const engine::Node* warning = world.Find("AdOverlay/Warning");
+            ASSERT_NE(warning, nullptr);
+            EXPECT_EQ(warning->GetComponent<engine::Label>()->text,
+                      "Close now and no reward will come: tap X again to close");
+            world.Advance(0.5);
+            ASSERT_TRUE(ClickClose());
+        }
         world.Advance(10);
         const std::string name = kind == AdKind::Rewarded ? "rewarded" : "interstitial";
         EXPECT_EQ(log->lines, (Lines{name + " displayed 0123456789abcdef", name + " hidden 0123456789abcdef"}));
         EXPECT_EQ(world.Find("AdOverlay"), nullptr);
     }
+}
+
+TEST_F(LocalAdNetworkTest, TheOverlaySaysWhatTheVideoPaysAndHidesTheGameBehindIt) {
+    Make(1);
+    Loaded(AdKind::Rewarded);
+    network->DescribeReward("3 keys");
+    network->ShowAd(AdKind::Rewarded, kUnit);
+    const engine::Node* overlay = world.Find("AdOverlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_GE(overlay->GetComponent<engine::Image>()->color.a, 1.0f) << "the panel's text shows through";
+    const engine::Node* reward = world.Find("AdOverlay/Reward");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->GetComponent<engine::Label>()->text, "Watch to the end for 3 keys");
+    world.Advance(LocalAdNetwork::kCountdownSeconds + 0.1);
+    EXPECT_EQ(Countdown()->text, "Reward earned: tap X to collect");
+
+    // The note belongs to one show.
+    ASSERT_TRUE(ClickClose());
+    Loaded(AdKind::Rewarded);
+    network->ShowAd(AdKind::Rewarded, kUnit);
+    EXPECT_EQ(world.Find("AdOverlay/Reward"), nullptr);
 }
 
 TEST_F(LocalAdNetworkTest, ShowWithoutALoadedAdOrOverAnotherFailsAfterTheCall) {
