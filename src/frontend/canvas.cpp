@@ -10,6 +10,7 @@ namespace {
 constexpr std::size_t kMaxMasks = 1500;
 constexpr std::size_t kMaxSolids = 96;
 constexpr int kSolidCopyArea = 64;  // pixels: below it the call costs more than the blend
+constexpr int kSolidTile = 256;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -79,7 +80,9 @@ void Canvas::BeginFrame(engine::Color background) {
 SDL_Rect Canvas::CurrentClip() const { return clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back(); }
 
 namespace {
-// The shape's coverage as alpha over the tint's colour.
+// The shape's coverage as alpha over the tint's colour. The shapes are symmetric about
+// both axes and convex, so one quarter is worked out and mirrored, and along a row from the
+// edge to the middle the coverage only grows: once full it stays full.
 SurfacePtr MaskSurface(const MaskKey& mask, SDL_Color tint) {
     const int w = mask.width, h = mask.height;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -87,14 +90,20 @@ SurfacePtr MaskSurface(const MaskKey& mask, SDL_Color tint) {
     const Uint32 rgb = (Uint32{tint.r} << 16) | (Uint32{tint.g} << 8) | tint.b;
     auto* pixels = static_cast<Uint32*>(surface->pixels);
     const int pitch = surface->pitch / 4;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const float px = x + 0.5f, py = y + 0.5f;
-            const float d = mask.shape == Mask::Ellipse
-                                ? EllipseDistance(px, py, static_cast<float>(w), static_cast<float>(h))
-                                : RoundRectDistance(px, py, static_cast<float>(w), static_cast<float>(h),
-                                                    static_cast<float>(mask.radius));
-            pixels[y * pitch + x] = (static_cast<Uint32>(Byte(Coverage(d))) << 24) | rgb;
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    for (int y = 0; y < (h + 1) / 2; ++y) {
+        Uint8 alpha = 0;
+        for (int x = 0; x < (w + 1) / 2; ++x) {
+            if (alpha != 255) {
+                const float px = x + 0.5f, py = y + 0.5f;
+                const float d = mask.shape == Mask::Ellipse
+                                    ? EllipseDistance(px, py, fw, fh)
+                                    : RoundRectDistance(px, py, fw, fh, static_cast<float>(mask.radius));
+                alpha = Byte(Coverage(d));
+            }
+            const Uint32 pixel = (static_cast<Uint32>(alpha) << 24) | rgb;
+            pixels[y * pitch + x] = pixels[y * pitch + (w - 1 - x)] = pixel;
+            pixels[(h - 1 - y) * pitch + x] = pixels[(h - 1 - y) * pitch + (w - 1 - x)] = pixel;
         }
     }
     return surface;
@@ -116,14 +125,17 @@ SDL_Texture* Canvas::MaskTexture(const MaskKey& mask, std::optional<SDL_Color> o
 }
 
 void Canvas::PaintRect(const SDL_Rect& r, SDL_Color c) {
-    // A translucent rectangle as part of an opaque texture of its colour, copied with a
-    // constant alpha: that takes the blitter's fast path, where a blended fill goes pixel
-    // by pixel.
+    // A translucent rectangle as copies of an opaque tile of its colour with a constant
+    // alpha: that takes the blitter's fast path, where a blended fill goes pixel by pixel.
     if (c.a < 255 && r.w * r.h > kSolidCopyArea) {
-        if (SDL_Texture* solid = SolidTexture(r.w, r.h, c)) {
-            SDL_SetTextureAlphaMod(solid, c.a);
-            const SDL_Rect part{0, 0, r.w, r.h};
-            SDL_RenderCopy(renderer_, solid, &part, &r);
+        if (SDL_Texture* tile = SolidTile(c)) {
+            SDL_SetTextureAlphaMod(tile, c.a);
+            for (int y = r.y; y < r.y + r.h; y += kSolidTile)
+                for (int x = r.x; x < r.x + r.w; x += kSolidTile) {
+                    const SDL_Rect part{0, 0, std::min(kSolidTile, r.x + r.w - x), std::min(kSolidTile, r.y + r.h - y)};
+                    const SDL_Rect dst{x, y, part.w, part.h};
+                    SDL_RenderCopy(renderer_, tile, &part, &dst);
+                }
             return;
         }
     }
@@ -132,18 +144,11 @@ void Canvas::PaintRect(const SDL_Rect& r, SDL_Color c) {
     SDL_RenderFillRect(renderer_, &r);
 }
 
-// One texture a colour, as large as the largest rectangle of that colour so far.
-SDL_Texture* Canvas::SolidTexture(int w, int h, SDL_Color c) {
+SDL_Texture* Canvas::SolidTile(SDL_Color c) {
     const int key = (c.r << 16) | (c.g << 8) | c.b;
-    if (auto it = solids_.find(key); it != solids_.end()) {
-        int tw = 0, th = 0;
-        SDL_QueryTexture(it->second.get(), nullptr, nullptr, &tw, &th);
-        if (tw >= w && th >= h) return it->second.get();
-        w = std::max(w, tw), h = std::max(h, th);
-        solids_.erase(it);
-    }
+    if (auto it = solids_.find(key); it != solids_.end()) return it->second.get();
     if (solids_.size() >= kMaxSolids) solids_.clear();
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kSolidTile, kSolidTile, 32, SDL_PIXELFORMAT_RGB888));
     if (!surface) return nullptr;
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, c.r, c.g, c.b));
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));

@@ -50,7 +50,7 @@ class Canvas {
     SDL_Rect CurrentClip() const;
     // White and tinted when painted, or baked in an opaque colour.
     SDL_Texture* MaskTexture(const MaskKey& key, std::optional<SDL_Color> opaqueTint);
-    SDL_Texture* SolidTexture(int w, int h, SDL_Color c);
+    SDL_Texture* SolidTile(SDL_Color c);  // opaque, of that colour
     void PaintOp(const DrawOp& op);
     void PaintRect(const SDL_Rect& rect, SDL_Color c);
 
