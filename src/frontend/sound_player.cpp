@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <chrono>
-
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "frontend/sound_synth.h"
@@ -62,37 +60,44 @@ std::vector<std::string> SoundPlayer::GameClips() {
     return clips;
 }
 
-SoundPlayer::SoundPlayer(const std::vector<std::string>& clips) : muted_(ReadMuted()) {
-    opening_ = std::async(std::launch::async, [clips]() -> std::unique_ptr<Device> {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            engine::Debug::Log(std::string("No audio: ") + SDL_GetError());
-            return nullptr;
-        }
-        if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-            engine::Debug::Log(std::string("No audio: ") + Mix_GetError());
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return nullptr;
-        }
+SoundPlayer::SoundPlayer(const std::vector<std::string>& clips) : muted_(ReadMuted()), clips_(clips) {
+    opening_ = SDL_CreateThread(&SoundPlayer::OpenDevice, "sound", this);
+    if (!opening_) {
+        engine::Debug::Log(std::string("No audio: ") + SDL_GetError());
+        settled_ = true;
+    }
+}
+
+int SoundPlayer::OpenDevice(void* self) {
+    auto& player = *static_cast<SoundPlayer*>(self);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        engine::Debug::Log(std::string("No audio: ") + SDL_GetError());
+    } else if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        engine::Debug::Log(std::string("No audio: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
         Mix_AllocateChannels(16);
         auto device = std::make_unique<Device>();
-        for (const std::string& clip : clips)
+        for (const std::string& clip : player.clips_)
             if (!device->chunks.contains(clip)) device->chunks[clip] = MakeChunk(clip);
-        return device;
-    });
+        player.device_ = std::move(device);
+    }
+    player.opened_.store(true, std::memory_order_release);
+    return 0;
 }
 
 SoundPlayer::~SoundPlayer() { Open(); }
 
 bool SoundPlayer::Open() {
     if (!settled_) {
-        device_ = opening_.get();
+        SDL_WaitThread(opening_, nullptr);
         settled_ = true;
     }
     return device_ != nullptr;
 }
 
 SoundPlayer::Device* SoundPlayer::Ready() {
-    if (!settled_ && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    if (!settled_ && !opened_.load(std::memory_order_acquire)) return nullptr;
     Open();
     return device_.get();
 }

@@ -1,12 +1,13 @@
 #pragma once
 // Plays the game's clips through SDL_mixer. Without an audio device it stays silent.
-#include <future>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace frontend {
 
@@ -30,11 +31,15 @@ class SoundPlayer {
 
   private:
     struct Device;
-    Device* Ready();  // the opened device once the opening thread is done, else null
+    static int OpenDevice(void* self);  // the opening thread
+    Device* Ready();                    // the opened device once the opening thread is done, else null
     Mix_Chunk* Chunk(Device& device, const std::string& clip);
 
     bool muted_ = false;
-    std::future<std::unique_ptr<Device>> opening_;
+    std::vector<std::string> clips_;
+    // An SDL thread, so that SDL frees what it keeps for the thread when it ends.
+    SDL_Thread* opening_ = nullptr;
+    std::atomic<bool> opened_{false};  // the thread has set device_
     std::unique_ptr<Device> device_;
     bool settled_ = false;
 };
