@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game_host.h"
+#include "app/node_inspection.h"
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -101,10 +102,11 @@ nlohmann::json AutomationRunner::Execute(std::string_view line) {
         if (command == "tap") return Tap(argument);
         if (command == "drag") return Drag(argument);
         if (command == "wheel") return Wheel(argument);
-        if (command == "text" || command == "shown") {
+        if (command == "text" || command == "shown" || command == "inspect") {
             engine::Node* node = host_.World().Find(argument);
             if (!node) return Fail("no node " + argument);
             if (command == "shown") return {{"ok", true}, {"shown", node->ActiveInHierarchy()}};
+            if (command == "inspect") return InspectNode(*node);
             auto* label = node->GetComponentInChildren<engine::Label>();
             if (!label) return Fail(argument + " has no text");
             return {{"ok", true}, {"text", label->text}};
