@@ -56,6 +56,7 @@ void GameSession::Start() {
     prefs_ = std::make_unique<engine::PreferenceStore>(options_.dataDir / engine::PreferenceStore::FileName);
     engine::Prefs::Use(prefs_.get());
     platform::Settings::Reset();
+    platform::Screen::SetInset(platform::Settings::Current().safeAreaInset);
     world_ = std::make_unique<engine::World>();
     services_ = std::make_unique<platform::LocalServices>(options_.headless);
     if (options_.headless) {

@@ -9,6 +9,7 @@
 #include "engine/singletons.h"
 #include "engine/world.h"
 #include "services/firebase_manager.h"
+#include "services/rate_game.h"
 #include "services/tenjin_manager.h"
 #include "services/video_ads_manager.h"
 
@@ -61,7 +62,13 @@ void GameLoader::OnLoadingCompleted() {
     loadCompleted = true;
     engine::Singletons::Register("GameLoader::loadCompleted", [] { loadCompleted = false; });
     UpdateLoadingUI(1.0f);
-    Invoke([this] { CloseLoadingPanel(); }, 0.2, "CloseLoadingPanel");
+    Invoke(
+        [this] {
+            // The store rating is offered as the game comes into view, on the starts that qualify.
+            RateGame::Instance().RateGameIfEligible();
+            CloseLoadingPanel();
+        },
+        0.2, "CloseLoadingPanel");
 }
 
 void GameLoader::UpdateLoadingUI(float progress) {

@@ -1,6 +1,7 @@
 #include "chain/content_item.h"
 
 #include "chain/box_cash.h"
+#include "chain/dragon_clicker.h"
 #include "chain/floor_parts.h"
 #include "chain/idle_game_elevator_manager.h"
 #include "chain/level_up_arrow.h"
@@ -10,6 +11,8 @@
 #include "core/clicker_calculation.h"
 #include "core/number_notation.h"
 #include "core/screen_hooks.h"
+#include "effects/anim_models_list.h"
+#include "effects/objects.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/prefs.h"
@@ -26,6 +29,7 @@
 #include "services/video_ads_manager.h"
 #include "store/idle_item.h"
 #include "store/idle_my_item.h"
+#include "store/my_product.h"
 #include "store/product_info.h"
 
 namespace {
@@ -296,16 +300,24 @@ void ContentItem::BuyCallBack() {
 }
 
 void ContentItem::SpawnDragon() {
-    if (Dragon() || !dragonTemplate) return;
+    if (Dragon()) return;
     engine::Node* holder = Part(floor_parts::DragonHolder);
-    if (!holder) return;
-    engine::Node& dragon = GetWorld()->Instantiate(*dragonTemplate, holder);
-    dragon.SetName(floor_parts::Dragon);
-    dragon.transform.localScale = {0.7f, 0.7f, 0.7f};
-    if (auto* image = dragon.GetComponent<engine::Image>())
-        if (auto product = myIdleItemData->myProductData; product && product->productInfo)
-            image->picture = "dragon_" + std::to_string(product->productInfo->productid);
-    animator = dragon.GetComponent<engine::Animator>();
+    const auto product = myIdleItemData->myProductData;
+    if (!holder || !product || !product->productInfo) return;
+    auto* models = AnimModelsList::Instance;
+    if (!models) {
+        engine::Debug::LogError("ContentItem: no creature models; the floor shows no creature");
+        return;
+    }
+    const int age = product->myProduct ? Objects::ProductAgeLevel(*product->myProduct) : 0;
+    engine::Node* dragon = models->GetAnimObject(product->productInfo->productid, age, false, holder);
+    if (!dragon) return;
+    dragon->SetName(floor_parts::Dragon);
+    dragon->transform.localScale = {0.7f, 0.7f, 0.7f};
+    // A tap on the creature starts its work.
+    dragon->AddComponent<engine::Clickable>();
+    dragon->AddComponent<DragonClicker>();
+    animator = dragon->GetComponent<engine::Animator>();
 }
 
 void ContentItem::DragonClicked() {

@@ -42,9 +42,6 @@ class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviou
     int unlockRewardAmount = 20;
     bool managerSpawned = false;
 
-    // The creature model every floor copies; a scene resource shared by all copies.
-    const engine::Node* dragonTemplate = nullptr;
-
     void SetIdleItemData(std::shared_ptr<IdleItemData> data) { myIdleItemData = std::move(data); }
     // The random source of a floor's looks (colour, template), seeded by the floor itself.
     static engine::Random LookOf(const IdleItemData& data);

@@ -15,6 +15,7 @@
 #include "core/big_number.h"
 #include "core/clicker_calculation.h"
 #include "core/screen_hooks.h"
+#include "effects/zure_wheel_rotator.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/tween.h"
@@ -171,6 +172,7 @@ void TopCellManager::AddToWareHouse() {
 }
 
 void TopCellManager::SetWalk(bool walking) {
+    if (cartWheels) walking ? cartWheels->StartRotation() : cartWheels->StopRotation();
     for (engine::Node* model : {figureModel, figureManagerModel})
         if (model)
             if (auto* animator = model->GetComponent<engine::Animator>()) animator->SetBool("Walk", walking);

@@ -14,6 +14,7 @@
 class IdleItemData;
 class OnClickables;
 class ProgressBar;
+class ZureWheelRotator;
 
 class TopCellManager final : public engine::Behaviour {
   public:
@@ -60,7 +61,8 @@ class TopCellManager final : public engine::Behaviour {
     ProgressBar* cartProgressBar = nullptr;
     engine::Node* cartManager = nullptr;
     engine::Node* coinFlyPoint = nullptr;
-    engine::Vec2 cashFigurePos{};  // where delivered coins fly: the cash figure
+    ZureWheelRotator* cartWheels = nullptr;  // turn while the cart drives
+    engine::Vec2 cashFigurePos{};            // where delivered coins fly: the cash figure
     OnClickables* cartClickable = nullptr;
     OnClickables* elevatorClickable = nullptr;
     engine::Vec2 cartAtStorage{-300, 0};

@@ -82,6 +82,7 @@ engine::Node& AnimModelsList::SetPlayerTexture(engine::Node& animObject, int pro
 }
 
 engine::Node* AnimModelsList::GetAnimObject(int productId, int myAgelevel, bool isProductHolder, engine::Node* parent) {
+    if (animModels.empty() && buildsFromCatalogue) BuildCatalogueTemplates();
     const engine::Node* model = GetProductModel(std::to_string(productId));
     engine::World* world = GetWorld();
     if (!model || !world) return nullptr;

@@ -29,6 +29,9 @@ class AnimModelsList final : public engine::Component {
     void BuildTemplates(const std::vector<int>& productIds);
     // One per catalogue creature, the start creature first.
     void BuildCatalogueTemplates();
+    // The game's registry builds its catalogue templates when first asked for a model,
+    // once the player's catalogue is loaded (the domain is drawn at start-up).
+    bool buildsFromCatalogue = false;
 
     engine::Node* GetProductModel(const std::string& productid) const;
     int GetProductId(int productId) const;

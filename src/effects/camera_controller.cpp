@@ -22,5 +22,5 @@ void CameraController::Update(float dt) {
     }
     const float targetY = -((m.y - s) + p.y);
     const float fraction = smoothingTime > 0 ? std::clamp(dt / smoothingTime, 0.0f, 1.0f) : 1.0f;
-    p.y += (targetY - p.y) * fraction;
+    p.y = std::clamp(p.y + (targetY - p.y) * fraction, minY, maxY);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// A held touch drags the camera vertically, heavily smoothed.
+// A held touch drags the camera vertically, heavily smoothed, and never past its limits.
+#include <limits>
+
 #include "engine/component.h"
 #include "engine/math.h"
 
@@ -9,6 +11,9 @@ class CameraController final : public engine::Component {
     engine::Vec3 touchStartPos{};
     float refreshDelta = 0;
     float smoothingTime = 10;
+    // How far the camera may go, in layout units; unlimited unless the scene sets them.
+    float minY = -std::numeric_limits<float>::infinity();
+    float maxY = std::numeric_limits<float>::infinity();
 
     void Update(float dt) override;
 };

@@ -4,6 +4,7 @@
 #include "effects/material_glow.h"
 #include "effects/material_renderer.h"
 #include "effects/projector.h"
+#include "effects/scale_character_effect.h"
 #include "engine/node.h"
 #include "engine/ui.h"
 
@@ -24,6 +25,14 @@ engine::Node& BuildCreatureTemplate(engine::Node& parent, int productId) {
     image.picture = CreaturePicture(productId);
     body.AddComponent<MaterialRenderer>();
     body.AddComponent<MaterialGlow>();
+
+    // Sparks where the pick strikes while the creature mines; they keep in proportion to
+    // the body as its age scale changes it.
+    engine::Node& spark = model.AddChild("AttackSpark");
+    spark.rect.sizeDelta = {70, 70};
+    spark.rect.anchoredPosition = {95, -10};
+    spark.AddComponent<engine::Image>().picture = "attack_spark";
+    body.AddComponent<ScaleCharacterEffect>().allEffect = {&spark};
 
     engine::Node& shadow = model.AddChild("Shadow");
     shadow.rect.anchorMin = shadow.rect.anchorMax = {0.5f, 0};

@@ -1,5 +1,7 @@
 #pragma once
 // Keeps a model's effects in proportion to the model as it is scaled.
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/component.h"
@@ -18,6 +20,13 @@ class ScaleCharacterEffect final : public engine::Component {
 
     void Start() override;
     void Update(float dt) override;
+    // A copy in a new model follows the effects at the same places in its own model: each
+    // effect below this node's parent is found again from the copy's parent at its start.
+    std::unique_ptr<engine::Component> Clone() const override;
+
+  private:
+    // Paths from the parent for the effects a copy has still to find; empty for kept ones.
+    std::vector<std::string> effectPaths_;
 };
 
 // The engine's approximate float comparison.

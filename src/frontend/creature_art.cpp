@@ -109,6 +109,16 @@ void Creature(const Painter& p, const CreatureLook& look, const Pose& pose) {
     }
 }
 
+// Sparks where the pick strikes: only while mining, brightest as the pick comes down.
+void AttackSpark(const Painter& p, const engine::Animator* animator) {
+    if (!animator || animator->CurrentState() != "Attack") return;
+    const float strike = 0.5f - 0.5f * std::sin(static_cast<float>(animator->StateTime()) * 8);
+    if (strike < 0.35f) return;
+    const engine::Color c{1, 0.9f, 0.45f, strike};
+    p.Poly({{0.5f, 1}, {0.6f, 0.6f}, {1, 0.5f}, {0.6f, 0.4f}, {0.5f, 0}, {0.4f, 0.4f}, {0, 0.5f}, {0.4f, 0.6f}}, c);
+    p.Oval(0.5f, 0.5f, 0.14f, 0.14f, {1, 1, 1, strike});
+}
+
 }  // namespace
 
 CreatureLook LookFor(int productId) {
@@ -130,6 +140,10 @@ CreatureLook LookFor(int productId) {
 
 bool DrawCreaturePicture(const Painter& p, const ArtContext& art) {
     const std::string_view n = art.picture;
+    if (n == "attack_spark") {
+        AttackSpark(p, art.animator);
+        return true;
+    }
     // The model's picture, or a picture path of the creature folders ("Animal/Icon/i2808",
     // "Animal/2808/2808b"): the first number in it is the product id.
     const bool path = n.starts_with("Animal/");

@@ -42,11 +42,15 @@ PixelRect BoundsOf(const Placement& placed) {
 }
 
 Placement PlaceForDraw(const Placement& parent, const engine::Node& node) {
-    Placement placed = PlaceChild(parent, node);
-    if (auto* camera = node.GetComponent<Camera>(); camera && camera->Enabled()) {
-        const float zoom = ZoomFor(camera->fieldOfView);
-        placed.toPixels = placed.toPixels * Affine::Scale(zoom, zoom);
-    }
+    auto* camera = node.GetComponent<Camera>();
+    if (!camera || !camera->Enabled()) return PlaceChild(parent, node);
+    // A camera's position is where it looks from, so what it shows moves the other way.
+    const engine::Vec3& at = node.transform.localPosition;
+    Placement seen = parent;
+    seen.toPixels = parent.toPixels * Affine::Translate(-2 * at.x, -2 * at.y);
+    Placement placed = PlaceChild(seen, node);
+    const float zoom = ZoomFor(camera->fieldOfView);
+    placed.toPixels = placed.toPixels * Affine::Scale(zoom, zoom);
     return placed;
 }
 

@@ -25,7 +25,8 @@ PixelRect BoundsOf(const Placement& placed);
 // Drawn at all: shown itself and not destroyed (its parents are walked first).
 inline bool Drawn(const engine::Node& node) { return node.ActiveSelf() && !node.IsDestroyed(); }
 
-// The node's placement as drawn: its layout rectangle, zoomed by an enabled camera on it.
+// The node's placement as drawn: its layout rectangle; an enabled camera on it zooms it by
+// its field of view and shifts it against the camera's position.
 Placement PlaceForDraw(const Placement& parent, const engine::Node& node);
 
 // Where a node's children go: a scroll list or area clips them to its viewport (an area

@@ -145,16 +145,12 @@ void Warehouse(const Painter& p) {
     for (float u : {0.18f, 0.82f}) p.Box(u - 0.07f, 0.3f, u + 0.07f, 0.46f, SkyHigh, 0.15f);
 }
 
+// The wheels are nodes of their own, turned by the cart's wheel spinner.
 void Cart(const Painter& p) {
-    const float spin = static_cast<float>(p.Time() * 300);
     p.Oval(0.5f, 0.05f, 0.48f, 0.05f, Shadow);
     p.Poly({{0.02f, 0.9f}, {0.98f, 0.9f}, {0.86f, 0.25f}, {0.14f, 0.25f}}, StoneDark);
     p.Poly({{0.07f, 0.84f}, {0.93f, 0.84f}, {0.83f, 0.3f}, {0.17f, 0.3f}}, Stone);
     p.Box(0.02f, 0.82f, 0.98f, 0.92f, Shade(StoneDark, 0.8f), 0.4f);
-    for (float u : {0.27f, 0.73f}) {
-        p.Oval(u, 0.18f, 0.14f, 0.17f, Ink);
-        p.OvalTurned(u, 0.18f, 0.1f, 0.03f, spin, Steel);
-    }
 }
 
 void Rope(const Painter& p) { p.Untinted().Box(0.3f, 0, 0.7f, 1, {0.45f, 0.32f, 0.2f, 1}); }

@@ -9,7 +9,8 @@ LocalServices::LocalServices(bool headless)
     : analytics(engine::Application::DataPath(),
                 static_cast<DependencyStatus>(Settings::Current().analyticsDependencyStatus)),
       remoteConfig(engine::Application::DataPath()),
-      review(headless, Settings::Current().reviewCompletes, Settings::Current().platformLevel) {
+      review(headless && !Settings::Current().reviewShownHeadless, Settings::Current().reviewCompletes,
+             Settings::Current().platformLevel) {
     AnalyticsService::Use(&analytics);
     RemoteConfigService::Use(&remoteConfig);
     AttributionService::Use(&attribution);

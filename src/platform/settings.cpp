@@ -1,8 +1,12 @@
 #include "platform/settings.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "engine/application.h"
 #include "engine/log.h"
@@ -55,6 +59,48 @@ void ReadInteger(const json& doc, const char* key, int min, int max, int& out, c
         "an integer in range");
 }
 
+constexpr double kLargestInset = 10000;
+
+// Each edge present must be a number of pixels in range; the rest keep their values.
+void ReadInset(const json& doc, ScreenInset& out, const fs::path& file) {
+    auto it = doc.find("safeAreaInset");
+    if (it == doc.end()) return;
+    if (!it->is_object()) return Complain(file, "\"safeAreaInset\" is not an object of edges");
+    ScreenInset inset = out;
+    for (auto [edge, value] :
+         {std::pair{"top", &inset.top}, {"bottom", &inset.bottom}, {"left", &inset.left}, {"right", &inset.right}}) {
+        auto v = it->find(edge);
+        if (v == it->end()) continue;
+        if (!v->is_number() || v->get<double>() < 0 || v->get<double>() > kLargestInset)
+            return Complain(file, std::string("\"safeAreaInset\" ") + edge + " is not a number of pixels in range");
+        *value = v->get<float>();
+    }
+    out = inset;
+}
+
+// "TOP,BOTTOM,LEFT,RIGHT" in pixels; anything else is reported and ignored.
+void ReadInsetVariable(ScreenInset& out) {
+    const char* text = std::getenv("DRAGONSHAFT_SAFE_AREA");
+    if (!text || !*text) return;
+    float edges[4] = {};
+    std::string_view rest = text;
+    for (int i = 0; i < 4; ++i) {
+        const auto comma = rest.find(',');
+        const std::string_view piece = rest.substr(0, comma);
+        double value = -1;
+        const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        const bool last = i == 3;
+        if (ec != std::errc() || end != piece.data() + piece.size() || value < 0 || value > kLargestInset ||
+            last != (comma == std::string_view::npos)) {
+            engine::Debug::LogError("DRAGONSHAFT_SAFE_AREA is not TOP,BOTTOM,LEFT,RIGHT in pixels; ignored");
+            return;
+        }
+        edges[i] = static_cast<float>(value);
+        if (!last) rest.remove_prefix(comma + 1);
+    }
+    out = {edges[0], edges[1], edges[2], edges[3]};
+}
+
 void Apply(const fs::path& file, Settings& s) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return;
@@ -75,11 +121,14 @@ void Apply(const fs::path& file, Settings& s) {
     ReadNumber(doc, "adLoadLatencySeconds", 0, 3600, s.adLoadLatency, file);
     ReadNumber(doc, "adFillRate", 0, 1, s.adFillRate, file);
     ReadInteger(doc, "platformLevel", 0, 1000, s.platformLevel, file);
+    ReadInset(doc, s.safeAreaInset, file);
     if (auto it = doc.find("reviewHeadlessOutcome"); it != doc.end()) {
-        if (*it == "complete" || *it == "fail")
-            s.reviewCompletes = *it == "complete";
-        else
-            Complain(file, "\"reviewHeadlessOutcome\" is neither \"complete\" nor \"fail\"");
+        if (*it == "complete" || *it == "fail" || *it == "show") {
+            s.reviewCompletes = *it != "fail";
+            s.reviewShownHeadless = *it == "show";
+        } else {
+            Complain(file, "\"reviewHeadlessOutcome\" is not \"complete\", \"fail\" or \"show\"");
+        }
     }
 }
 
@@ -89,6 +138,7 @@ Settings Settings::Load(const fs::path& packagedFolder, const fs::path& dataFold
     Settings s;
     if (!packagedFolder.empty()) Apply(packagedFolder / "settings.json", s);
     if (!dataFolder.empty()) Apply(dataFolder / "settings.json", s);
+    ReadInsetVariable(s.safeAreaInset);
     return s;
 }
 

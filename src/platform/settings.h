@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/screen.h"
+
 namespace platform {
 
 struct Settings {
@@ -23,11 +25,17 @@ struct Settings {
     double adLoadLatency = 0.5;         // seconds until a load answers
     double adFillRate = 1.0;            // chance that a load succeeds, 0..1
     bool reviewCompletes = true;        // headless review flow: completes, or fails
+    bool reviewShownHeadless = false;   // headless review flow: the window's card, as a player sees it
     int platformLevel = 33;             // the device's platform API level
+    // Pixels of the screen a notch or rounded corners would take, to try the safe area on
+    // a desktop: "safeAreaInset" {"top","bottom","left","right"}, or the environment's
+    // DRAGONSHAFT_SAFE_AREA="TOP,BOTTOM,LEFT,RIGHT", which wins over the files.
+    ScreenInset safeAreaInset;
 
-    // Reads the packaged file, then the data folder's. A missing file is skipped; a file
-    // that is not a JSON object, or a key of the wrong type or range, is reported on the
-    // error log by file and key name only and leaves the earlier value in place.
+    // Reads the packaged file, then the data folder's, then the environment's safe-area
+    // inset. A missing file is skipped; a file that is not a JSON object, or a key of the
+    // wrong type or range, is reported on the error log by file and key name only and
+    // leaves the earlier value in place.
     static Settings Load(const std::filesystem::path& packagedFolder, const std::filesystem::path& dataFolder);
 
     // The settings the game uses: loaded from the application's folders on first use.

@@ -1,7 +1,6 @@
 #include "scene/floor_template.h"
 
 #include "chain/content_item.h"
-#include "chain/dragon_clicker.h"
 #include "chain/floor_parts.h"
 #include "engine/node.h"
 #include "kit/node_kit.h"
@@ -18,17 +17,7 @@ std::string Leaf(const char* path) {
 }
 }  // namespace
 
-engine::Node& BuildDragonTemplate(engine::Node& parent) {
-    engine::Node& dragon = Box(parent, floor_parts::Dragon, {0, 0}, {160, 140});
-    Picture(dragon, "dragon");
-    dragon.AddComponent<engine::Animator>();
-    dragon.AddComponent<engine::Clickable>();
-    dragon.AddComponent<DragonClicker>();
-    return dragon;
-}
-
-engine::Node& BuildFloorTemplate(engine::Node& parent, std::string name, engine::Color tint,
-                                 const engine::Node& dragon) {
+engine::Node& BuildFloorTemplate(engine::Node& parent, std::string name, engine::Color tint) {
     engine::Node& floor = Box(parent, std::move(name), {0, 0}, {1080, kFloorHeight});
     floor.rect.anchorMin = floor.rect.anchorMax = {0.5f, 1};
     floor.rect.pivot = {0.5f, 1};
@@ -90,8 +79,7 @@ engine::Node& BuildFloorTemplate(engine::Node& parent, std::string name, engine:
         burst.SetActive(false);
     }
 
-    auto& item = floor.AddComponent<ContentItem>();
-    item.dragonTemplate = &dragon;
+    floor.AddComponent<ContentItem>();
     return floor;
 }
 

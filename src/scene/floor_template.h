@@ -12,10 +12,8 @@ namespace playfield {
 
 inline constexpr float kFloorHeight = 220;
 
-// A floor template named `name` under `parent`, drawn in `tint`; its floors copy `dragon`.
-engine::Node& BuildFloorTemplate(engine::Node& parent, std::string name, engine::Color tint,
-                                 const engine::Node& dragon);
-// The creature model a floor places on its holder.
-engine::Node& BuildDragonTemplate(engine::Node& parent);
+// A floor template named `name` under `parent`, drawn in `tint`. Its floors take their
+// creature's model from the creature model registry.
+engine::Node& BuildFloorTemplate(engine::Node& parent, std::string name, engine::Color tint);
 
 }  // namespace playfield

@@ -11,12 +11,16 @@
 #include "chain/on_clickables.h"
 #include "chain/scroll_view_manager.h"
 #include "chain/top_cell_manager.h"
+#include "effects/anim_models_list.h"
 #include "engine/scroll_area.h"
 #include "kit/node_kit.h"
 #include "kit/progress_bar.h"
 #include "kit/sound_manager.h"
+#include "scene/backdrop_camera.h"
 #include "scene/floor_template.h"
+#include "scene/safe_area.h"
 #include "scene/screen_hooks_install.h"
+#include "scene/vehicle_effects.h"
 #include "screens/panel_home_resources.h"
 #include "screens/panel_start.h"
 #include "screens/panel_template_registry.h"
@@ -223,10 +227,11 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     out.ui = &ui;
     root->AddChild("Tutorial").AddComponent<TutorialManager>();
 
-    Picture(Fill(*root, "Background"), "sky");
+    engine::Node& background = Fill(*root, "Background");
+    Picture(background, "sky");
+    PlaceBackdropCamera(background);
     engine::Node& templates = Hidden(root->AddChild("Templates"));
     out.templates = &templates;
-    engine::Node& dragon = BuildDragonTemplate(templates);
 
     engine::Node& shaft = Box(*root, "Shaft", {0, (kShaftTop + kShaftBottom) / 2}, {kWidth, kShaftTop - kShaftBottom});
     // The floors' owner sets how tall they run. The cabin parked at the top cell, wheel
@@ -245,7 +250,7 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     const engine::Color tints[] = {engine::Color::FromBytes(120, 90, 60), engine::Color::FromBytes(100, 110, 70),
                                    engine::Color::FromBytes(90, 80, 110)};
     for (int i = 0; i < 3; ++i)
-        floors.floorTemplates.push_back(&BuildFloorTemplate(templates, "Floor" + std::to_string(i), tints[i], dragon));
+        floors.floorTemplates.push_back(&BuildFloorTemplate(templates, "Floor" + std::to_string(i), tints[i]));
     out.floors = &floors;
 
     engine::Node& effects = root->AddChild("Effects");
@@ -260,12 +265,14 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     engine::Node& elevatorNode = Box(shaft, "Elevator", {kElevatorX, 0}, {160, kShaftTop - kShaftBottom});
     auto& elevator = elevatorNode.AddComponent<IdleGameElevatorManager>();
     BuildElevator(elevator, coins);
+    PlaceElevatorLamp(elevator);
     out.elevator = &elevator;
 
     engine::Node& cell = Box(*root, "TopCell", {0, kTopCellY}, {kWidth, kTopCellHeight});
     auto& top = cell.AddComponent<TopCellManager>();
     top.elevatorClickable = elevator.movingRect->GetComponent<OnClickables>();
     BuildTopCell(top, coins);
+    PlaceCartLampAndWheels(top);
     out.topCell = &top;
 
     // The bar's buttons that hang into the top cell go over its pictures.
@@ -290,10 +297,12 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     for (const auto& [id, entry] : panels.Entries()) {
         engine::Node& panel = Fill(panelTemplates, entry.name);
         entry.build(panel);
+        KeepInSafeArea(panel);
         ui.panelTemplates[id] = &panel;
     }
 
     if (options.loadingPanel) BuildLoadingPanel(*root);
+    HangFromSafeAreaTop(*out.resourceBar, kHeight);
 
     // Objects that outlive a scene sit beside it under the world's root.
     auto effectGenerator = std::make_unique<engine::Node>("EffectGenerator");
@@ -308,10 +317,13 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     auto& sounds = sound->AddComponent<SoundManager>();
     sounds.dragonSound = {"dragonRoar", "dragonGrowl", "dragonChirp"};
     sounds.coinCollection = {"coinChink", "coinJingle"};
+    auto models = std::make_unique<engine::Node>("AnimModelsList");
+    models->AddComponent<AnimModelsList>().buildsFromCatalogue = true;
 
     out.root = &world.Root().AddChild(std::move(root));
     world.Root().AddChild(std::move(effectGenerator));
     world.Root().AddChild(std::move(sound));
+    world.Root().AddChild(std::move(models));
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/enums.h"
+#include "effects/rotate_ray.h"
 #include "engine/node.h"
 #include "kit/node_kit.h"
 #include "scene/pg_board_template.h"
@@ -113,6 +114,10 @@ void BuildAdBoost(engine::Node& panel) {
 void BuildJackpot(engine::Node& panel) {
     engine::Node& window = Frame(panel, {860, 760}, "BtnBack");
     Text(window, "Title", "Jackpot!", {0, 300}, {760, 80}, 56);
+    // Rays turning behind the chest.
+    engine::Node& ray = Box(window, "Ray", {0, 140}, {380, 380});
+    Picture(ray, "ray");
+    ray.AddComponent<RotateRay>();
     Picture(Box(window, "Chest", {0, 140}, {220, 180}), "jackpot_chest");
     Text(window, "LblAmount", "0", {0, -20}, {700, 90}, 64);
     Button(window, "BtnAdWatch", {0, -170}, {420, 130}, "Claim with video");
