@@ -253,6 +253,8 @@ void TopCellManager::SetCartAmount(const BigNumber& value) {
 }
 
 void TopCellManager::SaveData() {
+    // A game quit before its first frame has loaded no stations and has nothing to write.
+    if (!storageData || !wareHouseData) return;
     WriteStation(*storageData, storageAmount);
     WriteStation(*wareHouseData, cartAmount);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -115,6 +116,47 @@ TEST_F(ServiceStartTest, RewardedVideoThroughTheFakeSendsItsEventsAndCallsBackOn
                 ofTheRequest.push_back(names[i]);
         EXPECT_EQ(ofTheRequest, c.events);
     }
+}
+
+TEST_F(ServiceStartTest, TheSecondAndTheFourthStartOfferTheStoreRating) {
+    // A review flow that fails leaves the game unrated, so the fourth start asks again.
+    std::ofstream(dataDir / "settings.json") << R"({"reviewHeadlessOutcome":"fail"})";
+    std::vector<int> thresholds;
+    for (int start = 1; start <= 5; ++start) {
+        if (start > 1) {
+            Run("quit");
+            Run("restart");
+        }
+        Run("wait 3.5");  // the rating is offered as the loading panel closes
+        thresholds.push_back(engine::Prefs::GetInt("remindRating", 2));
+        EXPECT_EQ(engine::Prefs::GetInt("isAppRated", 0), 0) << start;
+    }
+    EXPECT_EQ(thresholds, (std::vector<int>{2, 3, 3, 4, 4})) << "raised at each start that asked";
+}
+
+TEST_F(ServiceStartTest, AQuitBeforeTheFirstFrameWritesNothingAndTheNextStartIsANewGame) {
+    Run("quit");  // nothing is loaded yet
+    Run("restart");
+    Run("wait 4");
+    const auto state = runner.Execute("state");
+    ASSERT_TRUE(state.value("ok", false)) << state.dump();
+    EXPECT_FALSE(state["floors"].empty());
+}
+
+TEST_F(ServiceStartTest, ASafeAreaInsetFromTheEnvironmentMovesTheBarAndInspectShowsIt) {
+    Run("wait 0.1");
+    Run("quit");
+    ::setenv("DRAGONSHAFT_SAFE_AREA", "96,0,0,0", 1);
+    Run("restart");
+    ::unsetenv("DRAGONSHAFT_SAFE_AREA");
+    Run("wait 0.1");
+    const auto bar = runner.Execute("inspect Playfield/ResourceBar");
+    ASSERT_TRUE(bar.value("ok", false)) << bar.dump();
+    EXPECT_DOUBLE_EQ(bar["anchorMax"][1].get<double>(), 0.95);  // 1 - 96 / 1920
+    EXPECT_NE(bar["components"].dump().find("Tolvo::NotchFix"), std::string::npos) << bar.dump();
+    const auto sky = runner.Execute("inspect Playfield/Background");
+    EXPECT_EQ(sky["fieldOfView"], 70) << sky.dump();
+    EXPECT_EQ(runner.Execute("inspect Playfield/Nowhere")["error"], "no node Playfield/Nowhere");
 }
 
 }  // namespace
