@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "effects/camera.h"
 #include "engine/node.h"
 #include "engine/scroll_area.h"
 #include "engine/scroll_list.h"
@@ -15,6 +16,7 @@
 #include "frontend/affine.h"
 #include "frontend/art.h"
 #include "frontend/canvas.h"
+#include "frontend/draw_order.h"
 #include "frontend/layout.h"
 #include "frontend/pointer_router.h"
 #include "frontend/scene_map.h"
@@ -78,6 +80,14 @@ bool Near(SDL_Color c, int r, int g, int b, int tolerance = 12) {
     return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
 }
 
+// Output pixels, to a pixel of rounding.
+void ExpectBounds(const SDL_Rect& got, const SDL_Rect& expected) {
+    EXPECT_NEAR(got.x, expected.x, 1);
+    EXPECT_NEAR(got.y, expected.y, 1);
+    EXPECT_NEAR(got.w, expected.w, 1);
+    EXPECT_NEAR(got.h, expected.h, 1);
+}
+
 TEST(Layout, AnchorsPivotScaleAndTurnPlaceTheRectangle) {
     struct Case {
         const char* what;
@@ -111,12 +121,29 @@ TEST(Layout, AnchorsPivotScaleAndTurnPlaceTheRectangle) {
         engine::Node node("n");
         node.rect = c.rect;
         node.transform = c.transform;
-        const SDL_Rect got = frontend::PixelBounds(frontend::PlaceChild(root, node));
-        EXPECT_NEAR(got.x, c.expected.x, 1);
-        EXPECT_NEAR(got.y, c.expected.y, 1);
-        EXPECT_NEAR(got.w, c.expected.w, 1);
-        EXPECT_NEAR(got.h, c.expected.h, 1);
+        ExpectBounds(frontend::PixelBounds(frontend::PlaceChild(root, node)), c.expected);
     }
+}
+
+TEST(Layout, ACameraShowsItsNodeAgainstItsPositionAndZoomedByItsFieldOfView) {
+    const frontend::Placement root = frontend::RootPlacement(frontend::ScreenMap(1080, 1920));
+    engine::Node node("Backdrop");
+    node.rect.sizeDelta = {100, 100};
+    node.transform.localPosition = {0, 30, 0};
+    auto& camera = node.AddComponent<Camera>();
+    struct Case {
+        float fieldOfView;
+        SDL_Rect expected;
+    };
+    // Up 30 is where the camera looks from, so the picture shows 30 lower (y down here).
+    const Case cases[] = {{70, {490, 940, 100, 100}}, {55, {473, 923, 135, 135}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fieldOfView);
+        camera.fieldOfView = c.fieldOfView;
+        ExpectBounds(frontend::PixelBounds(frontend::PlaceForDraw(root, node)), c.expected);
+    }
+    camera.SetEnabled(false);
+    EXPECT_EQ(frontend::PixelBounds(frontend::PlaceForDraw(root, node)).y, 880) << "an ordinary node moves up";
 }
 
 TEST(Layout, AWideOutputLetterboxesTheReferenceScreen) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 
 #include "../engine/temp_folder.h"
@@ -77,6 +78,38 @@ TEST(Settings, BadFilesAndValuesKeepEarlierValuesAndNeverLogSecrets) {
                             "reviewHeadlessOutcome", "not a JSON object"})
         EXPECT_TRUE(log.Contains(key)) << key;
     for (const auto& line : log.Lines()) EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+}
+
+TEST(Settings, TheSafeAreaInsetComesFromTheFilesAndTheEnvironmentWins) {
+    enginetest::TempFolder temp;
+    Write(temp.Path() / "data/settings.json", R"({"safeAreaInset":{"top":90,"left":12}})");
+    struct Case {
+        const char* variable;  // nullptr: not set
+        platform::ScreenInset inset;
+        bool complaint;
+    };
+    const Case cases[] = {
+        {nullptr, {90, 0, 12, 0}, false},     {"100,34,0,8", {100, 34, 0, 8}, false},
+        {"100,34,0", {90, 0, 12, 0}, true},   {"100,34,0,8,1", {90, 0, 12, 0}, true},
+        {"100,-1,0,8", {90, 0, 12, 0}, true}, {"top", {90, 0, 12, 0}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variable ? c.variable : "unset");
+        if (c.variable)
+            ::setenv("DRAGONSHAFT_SAFE_AREA", c.variable, 1);
+        else
+            ::unsetenv("DRAGONSHAFT_SAFE_AREA");
+        engine::LogCapture log;
+        const auto s = platform::Settings::Load({}, temp.Path() / "data");
+        EXPECT_EQ(s.safeAreaInset, c.inset);
+        EXPECT_EQ(log.Contains("DRAGONSHAFT_SAFE_AREA"), c.complaint);
+    }
+    ::unsetenv("DRAGONSHAFT_SAFE_AREA");
+
+    Write(temp.Path() / "data/settings.json", R"({"safeAreaInset":{"top":"90"}})");
+    engine::LogCapture log;
+    EXPECT_EQ(platform::Settings::Load({}, temp.Path() / "data").safeAreaInset, platform::ScreenInset{});
+    EXPECT_TRUE(log.Contains("\"safeAreaInset\" top"));
 }
 
 }  // namespace
