@@ -82,11 +82,13 @@ void BuildResourceBar(engine::Node& parent, Playfield& out) {
 constexpr float kLevelUpWidth = 200;
 
 // One level-up button of the menu strip, with its level, price and arrow.
-engine::Button& LevelUpButton(engine::Node& menu, const char* name, float x, engine::Label*& level,
+// The station's name on top says what the button levels.
+engine::Button& LevelUpButton(engine::Node& menu, const char* name, const char* station, float x, engine::Label*& level,
                               engine::Label*& price, engine::Node*& arrow) {
     engine::Button& button = Button(menu, name, {x, 0}, {kLevelUpWidth, 160});
-    level = &Text(button.GetNode(), "Level", "", {0, 40}, {kLevelUpWidth, 40}, 26);
-    price = &Text(button.GetNode(), "Price", "", {0, -30}, {kLevelUpWidth, 44}, 30);
+    Text(button.GetNode(), "Station", station, {0, 52}, {kLevelUpWidth, 36}, 26).bold = true;
+    level = &Text(button.GetNode(), "Level", "", {0, 14}, {kLevelUpWidth, 36}, 24);
+    price = &Text(button.GetNode(), "Price", "", {0, -36}, {kLevelUpWidth, 44}, 30);
     arrow = &Arrow(button.GetNode());
     button.GetNode().SetActive(false);
     return button;
@@ -100,9 +102,9 @@ void BuildMenuStrip(engine::Node& parent, Playfield& out, TopCellManager& top) {
     start.BtnAdBoost = &Button(menu, "BtnAdBoost", {-290, 0}, {150, 150});
     start.BtnLevelUp = &Button(menu, "BtnLevelUp", {-130, 0}, {150, 150}, "Workers");
     start.BtnDragon = &Button(menu, "BtnDragon", {30, 0}, {150, 150}, "Dragons");
-    start.btnStorageLevelUp = &LevelUpButton(menu, "BtnStorageLevelUp", 215, start.txtStorageLevel,
+    start.btnStorageLevelUp = &LevelUpButton(menu, "BtnStorageLevelUp", "Storage", 215, start.txtStorageLevel,
                                              start.txtStoragePrice, top.storageLevelUpArrow);
-    start.btnWareHouseLevelUp = &LevelUpButton(menu, "BtnWareHouseLevelUp", 425, start.txtWarehHouseLevel,
+    start.btnWareHouseLevelUp = &LevelUpButton(menu, "BtnWareHouseLevelUp", "Warehouse", 425, start.txtWarehHouseLevel,
                                                start.txtWareHousePrice, top.wareHouseLevelUpArrow);
     top.storageLevelUpButton = start.btnStorageLevelUp;
     top.wareHouseLevelUpButton = start.btnWareHouseLevelUp;
@@ -184,7 +186,10 @@ void BuildElevator(IdleGameElevatorManager& elevator, CoinAnimation& coins) {
     Picture(*elevator.coinPile, "coin_pile");
     elevator.coinImage = &Hidden(Box(cabin, "CoinImage", {-90, -80}, {40, 40}));
     Picture(*elevator.coinImage, "coin");
+    // Dark and bold on the cabin's bright gold band.
     elevator.amountText = &Text(cabin, "Amount", "", {20, -80}, {140, 40}, 26);
+    elevator.amountText->color = engine::Color::FromBytes(60, 34, 16);
+    elevator.amountText->bold = true;
     elevator.progressBar = Bar(cabin, "ProgressBar", {0, 110}, {140, 16}).GetComponent<ProgressBar>();
     elevator.tutorialArrow = &Arrow(cabin, {110, 0});
     elevator.tutorialArrow->transform.localEuler.z = -90;  // pointing left, at the cabin

@@ -1,5 +1,6 @@
 // Buttons and figures a player needs are drawn above the scenery.
 #include "engine/world.h"
+#include "frontend/scene_map.h"
 #include "played_game.h"
 
 namespace {
@@ -53,6 +54,29 @@ TEST_F(DrawOrderTest, CoinsFlyingToTheCashLeaveTheFigureReadable) {
     }
     EXPECT_GT(flying, 0) << "no coins flew";
     EXPECT_NE(Do("state")["cash"], cash) << "nothing was delivered";
+}
+
+// The painted nodes drawn after `node`, outside it, over a point of its own rectangle
+// (fractions of its width and height from the lower-left corner).
+std::vector<std::string> DrawnOver(engine::World& world, const engine::Node& node, float u, float v) {
+    const frontend::SceneMap map(world, 1080, 1920);
+    const int index = map.IndexOf(node);
+    if (index < 0) return {"(not drawn)"};
+    const frontend::MappedNode& mine = map.Nodes()[static_cast<std::size_t>(index)];
+    const frontend::LocalRect& r = mine.placed.rect;
+    const frontend::Point at = mine.placed.toPixels.Apply({r.x0 + u * r.Width(), r.y0 + v * r.Height()});
+    std::vector<std::string> over;
+    for (std::size_t i = mine.subtreeEnd; i < map.Nodes().size(); ++i)
+        if (map.Nodes()[i].paints && map.Nodes()[i].Covers(at)) over.push_back(map.Nodes()[i].node->Path());
+    return over;
+}
+
+TEST_F(DrawOrderTest, TheElevatorOperatorStandsWhollyInSightAtTheTop) {
+    const engine::Node* figure = session->World().Find("Playfield/Shaft/Elevator/Cabin/Manager");
+    ASSERT_TRUE(figure && figure->ActiveInHierarchy());
+    for (float u : {0.3f, 0.5f, 0.7f})
+        for (float v : {0.5f, 0.8f, 0.95f})  // body, face, hat
+            EXPECT_EQ(DrawnOver(session->World(), *figure, u, v), std::vector<std::string>{}) << u << ", " << v;
 }
 
 }  // namespace

@@ -71,6 +71,12 @@ TEST_F(FloorUnlock, LevelUpSpendsThePriceAndAtFiveShowsTheTopCellButtons) {
     EXPECT_TRUE(Shown("Playfield/MenuStrip/BtnWareHouseLevelUp"));
     EXPECT_EQ(world->Find("Playfield/MenuStrip/BtnStorageLevelUp/Level")->GetComponent<engine::Label>()->text,
               " Lvl : 1 ");
+    // Each says which station it levels.
+    for (auto [button, station] : {std::pair{"BtnStorageLevelUp", "Storage"}, {"BtnWareHouseLevelUp", "Warehouse"}}) {
+        const engine::Node* caption = world->Find(std::string("Playfield/MenuStrip/") + button + "/Station");
+        ASSERT_NE(caption, nullptr) << button;
+        EXPECT_EQ(caption->GetComponent<engine::Label>()->text, station);
+    }
 }
 
 TEST_F(FloorUnlock, EveryFloorKeepsItsColourFromStartToStart) {
