@@ -154,6 +154,16 @@ void SceneRenderer::DrawImage(const engine::Node& node, const Placement& placed,
     }
 }
 
+const TextFit& SceneRenderer::Fit(const std::string& text, int size, bool bold, const SDL_Rect& box) {
+    const auto key = std::make_tuple(text, size, bold, box.w, box.h);
+    if (auto it = fits_.find(key); it != fits_.end()) return it->second;
+    if (fits_.size() > 1024) fits_.clear();  // texts come and go: a counting figure makes one a second
+    const TextFit fit = FitText(
+        text, static_cast<float>(box.w), static_cast<float>(box.h), static_cast<float>(text_.LineHeight(size, bold)),
+        [&](std::string_view line) { return static_cast<float>(text_.Width(line, size, bold)); });
+    return fits_.emplace(key, fit).first->second;
+}
+
 void SceneRenderer::DrawLabel(const engine::Node& node, const Placement& placed) {
     if (!PaintsLabel(node)) return;
     auto* label = node.GetComponent<engine::Label>();
@@ -162,18 +172,11 @@ void SceneRenderer::DrawLabel(const engine::Node& node, const Placement& placed)
     const float scale = placed.toPixels.ScaleY();
     int size = static_cast<int>(std::lround(label->fontSize * scale));
     if (size < 4) return;
-    TextTexture t = text_.Get(label->text, size, label->bold);
+    // Break onto two lines, or shrink, to fit the rectangle rather than spill over the neighbours.
+    const TextFit& fit = Fit(label->text, size, label->bold, bounds);
+    if (fit.scale < 0.98f) size = std::max(4, static_cast<int>(static_cast<float>(size) * fit.scale));
+    const TextTexture t = text_.Get(fit.text, size, label->bold);
     if (!t.texture) return;
-    // Shrink to fit the rectangle rather than spill over the neighbours.
-    const float boxW = static_cast<float>(bounds.w), boxH = static_cast<float>(bounds.h);
-    float fit = 1;
-    if (boxW > 2 && t.width > boxW) fit = boxW / static_cast<float>(t.width);
-    if (boxH > 2 && t.height > boxH * 1.2f) fit = std::min(fit, boxH * 1.2f / static_cast<float>(t.height));
-    if (fit < 0.98f) {
-        size = std::max(4, static_cast<int>(static_cast<float>(size) * fit));
-        t = text_.Get(label->text, size, label->bold);
-        if (!t.texture) return;
-    }
     const Point c =
         placed.toPixels.Apply({(placed.rect.x0 + placed.rect.x1) / 2, (placed.rect.y0 + placed.rect.y1) / 2});
     float x = c.x;

@@ -5,12 +5,16 @@
 // frame, which needs a target that keeps its pixels between frames.
 #include <SDL.h>
 
+#include <map>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "frontend/canvas.h"
 #include "frontend/frame_damage.h"
 #include "frontend/layout.h"
 #include "frontend/text_cache.h"
+#include "frontend/text_fit.h"
 
 namespace engine {
 class Node;
@@ -37,6 +41,8 @@ class SceneRenderer {
     void DrawImage(const engine::Node& node, const Placement& placed, double time);
     void DrawLabel(const engine::Node& node, const Placement& placed);
     void DrawExtras(const engine::Node& node, const Placement& placed, double time);
+    // How a label's text fits its box, worked out once for each text, size and box.
+    const TextFit& Fit(const std::string& text, int size, bool bold, const SDL_Rect& box);
 
     Canvas& canvas_;
     TextCache& text_;
@@ -45,6 +51,7 @@ class SceneRenderer {
     FrameDamage damage_;
     bool retained_ = true;
     long painted_ = 0;
+    std::map<std::tuple<std::string, int, bool, int, int>, TextFit> fits_;
 };
 
 // The node's rectangle's bounding box in output pixels.

@@ -38,6 +38,7 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     FontPtr font(TTF_OpenFont((ownBoldFace ? boldFile_ : regular_).c_str(), pixelSize));
     if (!font) return nullptr;
     if (bold && !ownBoldFace) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+    TTF_SetFontWrappedAlign(font.get(), TTF_WRAPPED_ALIGN_CENTER);  // a caption broken in two stays centred
     return fonts_.emplace(key, std::move(font)).first->second.get();
 }
 
@@ -64,6 +65,18 @@ TextTexture TextCache::Get(const std::string& text, int pixelSize, bool bold) {
     TextTexture out{entry.texture.get(), entry.width, entry.height, entry.id};
     entries_.emplace(key, std::move(entry));
     return out;
+}
+
+int TextCache::Width(std::string_view line, int pixelSize, bool bold) {
+    TTF_Font* font = ready_ ? Font(std::clamp(pixelSize, 4, 400), bold) : nullptr;
+    int w = 0, h = 0;
+    if (!font || line.empty() || TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+int TextCache::LineHeight(int pixelSize, bool bold) {
+    TTF_Font* font = ready_ ? Font(std::clamp(pixelSize, 4, 400), bold) : nullptr;
+    return font ? TTF_FontLineSkip(font) : 0;
 }
 
 void TextCache::EndFrame() {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "frontend/sdl_handles.h"
@@ -27,6 +28,9 @@ class TextCache {
 
     bool Ready() const { return ready_; }
     TextTexture Get(const std::string& text, int pixelSize, bool bold);
+    // The width of one line, and a line's height, without making a texture.
+    int Width(std::string_view line, int pixelSize, bool bold);
+    int LineHeight(int pixelSize, bool bold);
     void EndFrame();  // ages the entries, dropping the stale ones now and then
     std::size_t Size() const { return entries_.size(); }
 
