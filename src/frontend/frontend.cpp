@@ -65,6 +65,7 @@ void RunFrames(engine::World& world, const GameWindow& opened, const WindowOptio
         // A stalled frame (a dragged window) counts as a short one, not a jump.
         const double dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
         last = now;
+        if (input.TakeRepaintRequest()) scene.RepaintWhole();
         world.Tick(dt);
         // Read before presenting: the back buffer is undefined afterwards.
         if (input.TakeScreenshotRequest()) SaveScreenshot(renderer, options.screenshotDir);

@@ -31,6 +31,8 @@ class SceneRenderer {
     void SetPressed(const engine::Node* node) { pressed_ = node; }
     // Off: every frame is painted whole, for targets whose pixels do not last.
     void SetRetained(bool retained) { retained_ = retained; }
+    // The target lost its pixels: the next frame is painted whole.
+    void RepaintWhole() { damage_.Forget(); }
     // Pixels painted by the last frame.
     long PaintedPixels() const { return painted_; }
 

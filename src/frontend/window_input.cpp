@@ -21,12 +21,19 @@ bool WindowInput::Pump() {
 
 bool WindowInput::TakeScreenshotRequest() { return std::exchange(screenshotWanted_, false); }
 
+bool WindowInput::TakeRepaintRequest() { return std::exchange(repaintWanted_, false); }
+
 void WindowInput::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: closed_ = true; break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReportScreen(window_, renderer_);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                ReportScreen(window_, renderer_);
+                repaintWanted_ = true;
+            }
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: repaintWanted_ = true; break;
         case SDL_MOUSEBUTTONDOWN: ButtonDown(e.button); break;
         case SDL_MOUSEBUTTONUP: ButtonUp(e.button); break;
         case SDL_MOUSEMOTION: Motion(e.motion); break;

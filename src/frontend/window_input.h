@@ -19,6 +19,9 @@ class WindowInput {
     bool Pump();
     // Whether F12 was pressed since the last call.
     bool TakeScreenshotRequest();
+    // Whether the window's pixels may have been lost since the last call (resized, or the
+    // renderer's targets reset), so the next frame must be painted whole.
+    bool TakeRepaintRequest();
 
   private:
     void Handle(const SDL_Event& e);
@@ -34,7 +37,7 @@ class WindowInput {
     SDL_Renderer* renderer_;
     PlayerPointer& pointer_;
     SoundPlayer& sound_;
-    bool closed_ = false, screenshotWanted_ = false;
+    bool closed_ = false, screenshotWanted_ = false, repaintWanted_ = false;
 };
 
 }  // namespace frontend
