@@ -87,17 +87,23 @@ TEST(WindowInX, ATapThroughTheXServerLandsAndClosingTheWindowSavesAndExitsCleanl
     const SDL_Point button = DrawnCentre(dir / "layout", kUnlock, size.w, size.h);
     ASSERT_GE(button.x, 0) << kUnlock << " not found";
 
-    std::this_thread::sleep_for(4500ms);  // the loader's three seconds, on the real clock
+    // The loader covers the first three seconds of game time; a slow build needs longer.
+    std::this_thread::sleep_for(6s);
     const frametest::Surface before = x.Grab(*window);
     ASSERT_TRUE(before);
     frontend::SaveSurface(before.get(), dir / "before.png");
     ASSERT_TRUE(xtest::Click(*window, button.x, button.y));
-    std::this_thread::sleep_for(1500ms);
-    const frametest::Surface after = x.Grab(*window);
-    ASSERT_TRUE(after);
+    // The next frames show the tap's result; a few seconds allow a slow build.
+    frametest::Surface after;
+    double changed = 0;
+    for (int i = 0; i < 40 && changed <= 0.3; ++i) {
+        std::this_thread::sleep_for(100ms);
+        after = x.Grab(*window);
+        ASSERT_TRUE(after);
+        changed = ChangedShare(before.get(), after.get(), button, size.w / 10);
+    }
     frontend::SaveSurface(after.get(), dir / "after.png");
-    EXPECT_GT(ChangedShare(before.get(), after.get(), button, size.w / 10), 0.3)
-        << "the unlock button's place should look different; see " << dir;
+    EXPECT_GT(changed, 0.3) << "the unlock button's place should look different; see " << dir;
 
     x.RequestClose(*window);
     EXPECT_EQ(game.Wait(20s), 0) << "closing the window ends the game cleanly; see " << dir / "game.log";
