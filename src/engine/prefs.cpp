@@ -1,17 +1,22 @@
 #include "engine/prefs.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/application.h"
+#include "engine/log.h"
+#include "engine/write_trouble.h"
 
 namespace engine {
 
 namespace {
 
+using Value = std::variant<int, float, std::string>;
+
 // Each value is stored with its type so that an integer 3 and a float 3 read back as
 // they were written.
-nlohmann::json Encode(const std::variant<int, float, std::string>& value) {
+nlohmann::json Encode(const Value& value) {
     return std::visit(
         [](const auto& v) -> nlohmann::json {
             using T = std::decay_t<decltype(v)>;
@@ -25,91 +30,187 @@ nlohmann::json Encode(const std::variant<int, float, std::string>& value) {
         value);
 }
 
-std::variant<int, float, std::string> Decode(const nlohmann::json& entry) {
-    if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("bad entry");
+std::optional<Value> Decode(const nlohmann::json& entry) {
+    if (!entry.is_object() || entry.size() != 1) return std::nullopt;
     // Through an iterator that outlives the reads: items() hands out short-lived proxies.
     const auto it = entry.begin();
     const std::string& type = it.key();
     const auto& v = it.value();
-    if (type == "int" && v.is_number_integer()) return v.get<int>();
+    if (type == "int" && v.is_number_integer() && v >= std::numeric_limits<int>::min() &&
+        v <= std::numeric_limits<int>::max())
+        return v.get<int>();
     if (type == "float" && v.is_number()) return v.get<float>();
     if (type == "string" && v.is_string()) return v.get<std::string>();
-    throw std::runtime_error("bad entry");
+    return std::nullopt;
+}
+
+// Strings from the game are not guaranteed UTF-8; replace rather than fail the save.
+std::string Dump(const nlohmann::json& json, int indent = -1) {
+    return json.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+const char* TypeName(const Value& value) {
+    switch (value.index()) {
+        case 0: return "an int";
+        case 1: return "a float";
+        default: return "a string";
+    }
 }
 
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
-    if (const auto bytes = files::ReadAll(file_)) values_ = Parse(*bytes, file_.string());
+    const auto bytes = files::ReadAll(file_);
+    if (!bytes) return;
+    Parsed parsed = Parse(*bytes, file_.string());
+    values_ = std::move(parsed.values);
+    unreadable_ = std::move(parsed.unreadable);
+    for (const auto& [key, entry] : unreadable_)
+        Debug::LogError("preference file " + file_.string() + ": the entry \"" + key + "\" is " + entry +
+                        ", not an int, float or string entry; it is ignored and kept");
 }
 
-std::map<std::string, PreferenceStore::Value> PreferenceStore::Parse(const std::vector<std::uint8_t>& bytes,
-                                                                     const std::string& name) {
-    std::map<std::string, Value> values;
+PreferenceStore::Parsed PreferenceStore::Parse(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+    nlohmann::json doc;
     try {
-        const auto doc = nlohmann::json::parse(bytes.begin(), bytes.end());
-        if (!doc.is_object()) throw std::runtime_error("not an object");
-        for (const auto& [key, entry] : doc.items()) values[key] = Decode(entry);
+        doc = nlohmann::json::parse(bytes.begin(), bytes.end());
     } catch (const std::exception& e) {
         throw std::runtime_error("damaged preference file " + name + ": " + e.what());
     }
-    return values;
+    if (!doc.is_object()) throw std::runtime_error("damaged preference file " + name + ": not an object");
+    Parsed parsed;
+    for (const auto& [key, entry] : doc.items()) {
+        if (auto value = Decode(entry))
+            parsed.values[key] = std::move(*value);
+        else
+            parsed.unreadable[key] = Dump(entry);
+    }
+    return parsed;
 }
 
 void PreferenceStore::Check(const std::vector<std::uint8_t>& bytes, const std::string& name) { Parse(bytes, name); }
 
-int PreferenceStore::GetInt(const std::string& key, int fallback) const {
+template <class T>
+const T* PreferenceStore::Find(const std::string& key, const char* reader) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
-    const int* v = std::get_if<int>(&it->second);
+    if (it == values_.end()) return nullptr;
+    const T* v = std::get_if<T>(&it->second);
+    if (!v && reported_.insert(key).second)
+        Debug::LogError("preference \"" + key + "\" holds " + TypeName(it->second) + " where " + reader +
+                        " is read; it is ignored and kept");
+    return v;
+}
+
+int PreferenceStore::GetInt(const std::string& key, int fallback) const {
+    const int* v = Find<int>(key, "an int");
     return v ? *v : fallback;
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
-    const float* v = std::get_if<float>(&it->second);
+    const float* v = Find<float>(key, "a float");
     return v ? *v : fallback;
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
-    const std::string* v = std::get_if<std::string>(&it->second);
+    const std::string* v = Find<std::string>(key, "a string");
     return v ? *v : fallback;
 }
 
-void PreferenceStore::SetInt(const std::string& key, int value) {
-    values_[key] = value;
-    Write();
-}
-
-void PreferenceStore::SetFloat(const std::string& key, float value) {
-    values_[key] = value;
-    Write();
-}
-
-void PreferenceStore::SetString(const std::string& key, const std::string& value) {
-    values_[key] = value;
-    Write();
-}
+void PreferenceStore::SetInt(const std::string& key, int value) { Set(key, value); }
+void PreferenceStore::SetFloat(const std::string& key, float value) { Set(key, value); }
+void PreferenceStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
 bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key) > 0) Write();
+    if (values_.count(key) > 0 || unreadable_.count(key) > 0) Set(key, std::nullopt);
 }
 
 void PreferenceStore::DeleteAll() {
-    values_.clear();
-    Write();
+    std::set<std::string> keys;
+    for (const auto& [key, value] : values_) keys.insert(key);
+    for (const auto& [key, entry] : unreadable_) keys.insert(key);
+    for (const auto& key : keys) Change(key, std::nullopt);
+    if (!held_) Write();
 }
 
-void PreferenceStore::Write() const {
+void PreferenceStore::Set(const std::string& key, std::optional<Value> value) {
+    Change(key, std::move(value));
+    if (!held_) Write();
+}
+
+void PreferenceStore::Change(const std::string& key, std::optional<Value> value) {
+    if (held_ && beforeHold_.count(key) == 0) {
+        auto it = values_.find(key);
+        beforeHold_[key] = it == values_.end() ? std::nullopt : std::optional<Value>(it->second);
+    }
+    // The game's own write replaces an entry it could not read.
+    unreadable_.erase(key);
+    reported_.erase(key);
+    if (value)
+        values_[key] = std::move(*value);
+    else
+        values_.erase(key);
+}
+
+void PreferenceStore::Hold() {
+    if (held_) throw std::logic_error("the preference store is already held");
+    held_ = true;
+    beforeHold_.clear();
+}
+
+std::map<std::string, std::optional<std::string>> PreferenceStore::HeldChanges() const {
+    std::map<std::string, std::optional<std::string>> changes;
+    for (const auto& [key, before] : beforeHold_) {
+        auto it = values_.find(key);
+        changes[key] = it == values_.end() ? std::nullopt : std::optional<std::string>(Dump(Encode(it->second)));
+    }
+    return changes;
+}
+
+bool PreferenceStore::Release() {
+    held_ = false;
+    const bool changed = !beforeHold_.empty();
+    beforeHold_.clear();
+    return !changed || Write();
+}
+
+void PreferenceStore::Discard() {
+    for (auto& [key, before] : beforeHold_) {
+        if (before)
+            values_[key] = std::move(*before);
+        else
+            values_.erase(key);
+    }
+    beforeHold_.clear();
+    held_ = false;
+}
+
+bool PreferenceStore::Restore(const std::map<std::string, std::optional<std::string>>& entries) {
+    for (const auto& [key, entry] : entries) {
+        std::optional<Value> value;
+        if (entry) {
+            value = Decode(nlohmann::json::parse(*entry, nullptr, false));
+            if (!value) throw std::runtime_error("preference \"" + key + "\" cannot be restored from " + *entry);
+        }
+        Change(key, std::move(value));
+    }
+    return held_ || Write();
+}
+
+bool PreferenceStore::Write() const {
     nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [key, entry] : unreadable_) doc[key] = nlohmann::json::parse(entry, nullptr, false);
     for (const auto& [key, value] : values_) doc[key] = Encode(value);
-    // Strings from the game are not guaranteed UTF-8; replace rather than fail the save.
-    files::WriteAllText(file_, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+    try {
+        files::WriteAllText(file_, Dump(doc, 1));
+    } catch (const std::exception& e) {
+        WriteTrouble::Failed(file_.string(), "The settings could not be saved in " + file_.parent_path().string() +
+                                                 " (" + e.what() + "); the game goes on and tries again.");
+        return false;
+    }
+    WriteTrouble::Succeeded(file_.string());
+    return true;
 }
 
 namespace {
@@ -117,6 +218,8 @@ PreferenceStore* g_store = nullptr;
 }
 
 void Prefs::Use(PreferenceStore* store) { g_store = store; }
+
+PreferenceStore* Prefs::Installed() { return g_store; }
 
 PreferenceStore& Prefs::Store() {
     if (!g_store) throw std::logic_error("no preference store installed");

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,13 +18,17 @@ class PreferenceStore {
     // The store's file in the data folder.
     static constexpr const char* FileName = "preferences.json";
 
-    // Loads the file if it exists. A damaged file is an error naming the file; it is
-    // left untouched for the player to recover.
+    // Loads the file if it exists. A file that is not a preference file at all is an error
+    // naming the file; it is left untouched for the player to recover. A single entry the
+    // store cannot read is reported with its key, reads as absent and stays in the file.
     explicit PreferenceStore(std::filesystem::path file);
 
+    // A key that holds another type reads as absent (the fallback), reported once.
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+    // Changes take effect in memory at once. A file write that fails (a full or read-only
+    // disk) is told to WriteTrouble and made again with the next change.
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
@@ -35,19 +41,45 @@ class PreferenceStore {
     // Throws, naming `name`, unless `bytes` are a preference file this store can load.
     static void Check(const std::vector<std::uint8_t>& bytes, const std::string& name);
 
+    // Changes that belong to a change of the progress file: from Hold on they stay in
+    // memory, unwritten, until Release writes them all or Discard undoes them.
+    void Hold();
+    // The keys changed since Hold, each with its entry as the file keeps it (absent: deleted).
+    std::map<std::string, std::optional<std::string>> HeldChanges() const;
+    // True when the file now holds every change (also when there was none).
+    bool Release();
+    void Discard();
+    // Sets keys from entries as the file keeps them (HeldChanges of a change whose file
+    // write a kill cut short) and writes the file; true when the file holds them.
+    bool Restore(const std::map<std::string, std::optional<std::string>>& entries);
+
   private:
     using Value = std::variant<int, float, std::string>;
-    static std::map<std::string, Value> Parse(const std::vector<std::uint8_t>& bytes, const std::string& name);
-    void Write() const;
+    struct Parsed {
+        std::map<std::string, Value> values;
+        std::map<std::string, std::string> unreadable;  // key -> the entry's text
+    };
+    static Parsed Parse(const std::vector<std::uint8_t>& bytes, const std::string& name);
+    template <class T>
+    const T* Find(const std::string& key, const char* reader) const;
+    void Set(const std::string& key, std::optional<Value> value);
+    void Change(const std::string& key, std::optional<Value> value);  // in memory only
+    bool Write() const;                                               // false after telling WriteTrouble
+
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
+    std::map<std::string, std::string> unreadable_;  // key -> the entry's text, written back as it was
+    mutable std::set<std::string> reported_;
+    bool held_ = false;
+    std::map<std::string, std::optional<Value>> beforeHold_;
 };
 
 // The store the game uses, installed by the application at start.
 class Prefs {
   public:
     static void Use(PreferenceStore* store);
-    static PreferenceStore& Store();  // throws when none is installed
+    static PreferenceStore& Store();      // throws when none is installed
+    static PreferenceStore* Installed();  // null when none is
 
     static int GetInt(const std::string& key, int fallback = 0) { return Store().GetInt(key, fallback); }
     static float GetFloat(const std::string& key, float fallback = 0) { return Store().GetFloat(key, fallback); }

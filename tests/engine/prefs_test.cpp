@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/application.h"
+#include "engine/log.h"
+#include "engine/write_trouble.h"
 #include "temp_folder.h"
 
 namespace {
@@ -81,9 +85,109 @@ TEST_F(PrefsTest, DamagedFileRaisesErrorNamingItAndIsLeftAlone) {
     EXPECT_EQ(std::string(left->begin(), left->end()), damaged);
 }
 
-TEST_F(PrefsTest, WrongValueTypeInFileIsAnError) {
-    WriteRaw(file, R"({"Level": {"int": "five"}})");
-    EXPECT_THROW(PreferenceStore{file}, std::runtime_error);
+// One kind of fault, one answer: an entry of the wrong type is told with its key, reads
+// as absent and stays in the file, whether the store cannot read it or the game reads it
+// as another type.
+TEST_F(PrefsTest, AnEntryOfTheWrongTypeIsToldReadsAsAbsentAndIsKept) {
+    struct Case {
+        const char* entry;
+    };
+    for (const Case& c : {Case{"5"}, Case{R"({"float":9})"}, Case{R"({"int":"five"})"}, Case{R"({"int":1e12})"},
+                          Case{R"({"int":1,"float":2})"}, Case{"null"}}) {
+        WriteRaw(file, std::string(R"({"Other":{"int":1},"tutorialIndex":)") + c.entry + "}");
+        engine::LogCapture log;
+        PreferenceStore store(file);
+        EXPECT_EQ(store.GetInt("tutorialIndex", -1), -1) << c.entry;
+        EXPECT_TRUE(log.Contains("\"tutorialIndex\"")) << c.entry;
+        store.GetInt("tutorialIndex", -1);
+        store.SetInt("Other", 2);
+        const auto json = nlohmann::json::parse(*engine::files::ReadAll(file));
+        EXPECT_EQ(json["tutorialIndex"], nlohmann::json::parse(c.entry)) << "kept as it was";
+        EXPECT_EQ(json["Other"]["int"], 2);
+        EXPECT_EQ(
+            std::count_if(log.Lines().begin(), log.Lines().end(),
+                          [](const std::string& line) { return line.find("tutorialIndex") != std::string::npos; }),
+            1)
+            << "told once";
+    }
+}
+
+TEST_F(PrefsTest, TheGamesOwnWriteReplacesAnEntryOfTheWrongType) {
+    WriteRaw(file, R"({"tutorialIndex":{"float":9}})");
+    {
+        PreferenceStore store(file);
+        store.SetInt("tutorialIndex", 4);
+    }
+    EXPECT_EQ(PreferenceStore(file).GetInt("tutorialIndex"), 4);
+}
+
+TEST_F(PrefsTest, HeldChangesReachTheFileOnlyWhenReleased) {
+    PreferenceStore store(file);
+    store.SetInt("Keys", 2);
+    store.SetString("Stamp", "old");
+    store.Hold();
+    store.SetInt("Keys", 1);
+    store.DeleteKey("Stamp");
+    store.SetFloat("New", 0.5f);
+    EXPECT_EQ(store.GetInt("Keys"), 1) << "memory changes at once";
+    EXPECT_EQ(PreferenceStore(file).GetInt("Keys"), 2) << "the file waits";
+    const std::map<std::string, std::optional<std::string>> changes{
+        {"Keys", R"({"int":1})"}, {"New", R"({"float":0.5})"}, {"Stamp", std::nullopt}};
+    EXPECT_EQ(store.HeldChanges(), changes);
+    EXPECT_TRUE(store.Release());
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("Keys"), 1);
+    EXPECT_FALSE(reopened.HasKey("Stamp"));
+
+    // The same entries restore a store that never saw the change.
+    PreferenceStore other(folder.Path() / "other.json");
+    other.SetString("Stamp", "old");
+    EXPECT_TRUE(other.Restore(changes));
+    EXPECT_EQ(PreferenceStore(folder.Path() / "other.json").GetFloat("New"), 0.5f);
+    EXPECT_FALSE(other.HasKey("Stamp"));
+}
+
+TEST_F(PrefsTest, DiscardedChangesLeaveMemoryAndFileAsBefore) {
+    PreferenceStore store(file);
+    store.SetInt("Keys", 2);
+    store.Hold();
+    store.SetInt("Keys", 1);
+    store.SetInt("Keys", 0);
+    store.SetString("Added", "x");
+    store.Discard();
+    EXPECT_EQ(store.GetInt("Keys"), 2);
+    EXPECT_FALSE(store.HasKey("Added"));
+    EXPECT_FALSE(PreferenceStore(file).HasKey("Added"));
+    store.SetInt("Keys", 5);  // no longer held
+    EXPECT_EQ(PreferenceStore(file).GetInt("Keys"), 5);
+}
+
+TEST_F(PrefsTest, AFailedWriteIsToldOnceAndMadeAgainWithTheNextChange) {
+    std::vector<std::string> told;
+    engine::WriteTrouble::Reset();
+    engine::WriteTrouble::Listen([&](const std::string& message) { told.push_back(message); });
+    PreferenceStore store(file);
+    store.SetInt("Before", 1);
+    // A folder where the file should be: every replacement of it fails.
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    engine::LogCapture log;
+    store.SetInt("A", 1);
+    store.SetInt("B", 2);
+    EXPECT_EQ(store.GetInt("B"), 2) << "memory keeps the change";
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(folder.Path().string()), std::string::npos) << told[0];
+    std::filesystem::remove(file);
+    store.SetInt("C", 3);
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("A"), 1) << "the next write carries the earlier changes";
+    EXPECT_EQ(reopened.GetInt("B"), 2);
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    store.SetInt("D", 4);
+    EXPECT_EQ(told.size(), 2u) << "a new failure after a success is told again";
+    engine::WriteTrouble::Listen(nullptr);
+    engine::WriteTrouble::Reset();
 }
 
 TEST_F(PrefsTest, FacadeNeedsAnInstalledStore) {
