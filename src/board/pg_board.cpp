@@ -19,6 +19,7 @@
 #include "services/ad_viewer.h"
 #include "services/firebase_manager.h"
 #include "services/video_ads_manager.h"
+#include "store/transaction.h"
 
 namespace {
 
@@ -260,17 +261,19 @@ void PGBoard::OnClickedItemBtnClicked(engine::Button* button) {
         watchAds();
         return;
     }
-    canItemOpenNow = false;
     // The prize follows the number of chests opened so far, not the chest tapped.
     auto row = std::find_if(itemsArray.begin(), itemsArray.end(), [](const auto& r) { return r[2] == 0; });
     if (row == itemsArray.end()) row = itemsArray.begin();
+    // The key and the gems are stored together at the tap; the counter shows the gems
+    // once the chest has opened.
+    const bool opened = StoreChange("The chest", [prize = (*row)[1]](Transaction&) {
+        setUnlockedKeysAmount(getUnlockedKeysAmount() - 1);
+        ResourcesData::sharedManager().AddResource(bucksIndex, prize, true);
+    });
+    if (!opened) return;
+    canItemOpenNow = false;
     (*row)[2] = 1;
     collectedItemsArray[slot] = {(*row)[0], (*row)[1], (*row)[2]};
-
-    setUnlockedKeysAmount(getUnlockedKeysAmount() - 1);
-    // Paid with the key it costs: closing the board during the show (its completion
-    // button comes with the last tap) must not lose the prize.
-    ResourcesData::sharedManager().AddResource(bucksIndex, (*row)[1], true);
     numberOfUnlockedKeys = getUnlockedKeysAmount();
     loadUnlockedKeys();
     startAnimation(slot, (*row)[1]);

@@ -8,47 +8,21 @@
 #include "model/idle_manager_data.h"
 #include "model/product_data.h"
 #include "store/database_manager.h"
-#include "store/statement.h"
+#include "store/transaction.h"
 #include "store/users.h"
-
-namespace {
-
-// The start-up writes (player record, first idle game, station rows, repaired skill lists)
-// as one transaction: one sync instead of one per row, and a failure part-way leaves the
-// progress file as it was instead of half a new player.
-class StartUpTransaction {
-  public:
-    explicit StartUpTransaction(Connection& progress) : progress_(progress) { Run("BEGIN IMMEDIATE", "begin"); }
-    ~StartUpTransaction() {
-        if (open_) {
-            try {
-                Run("ROLLBACK", "rollback");
-            } catch (...) {  // the error that got us here is the one to report
-            }
-        }
-    }
-    StartUpTransaction(const StartUpTransaction&) = delete;
-    StartUpTransaction& operator=(const StartUpTransaction&) = delete;
-    void Commit() {
-        Run("COMMIT", "commit");
-        open_ = false;
-    }
-
-  private:
-    void Run(const char* sql, const char* operation) { Statement(progress_, sql, "scores.sqlite", operation).Run(); }
-    Connection& progress_;
-    bool open_ = true;
-};
-
-}  // namespace
 
 void AppDelegate::LoadUserInfo(bool replaceDBFile) {
     const std::int32_t now = GetTime();
     userInfo.reset();
     // The first opening of the store in the process; only here does replaceDBFile count.
     DatabaseManager& store = DatabaseManager::sharedManager(replaceDBFile);
+    // Opening the store writes back the preferences of a change a kill cut short.
+    GetTutorialIndex();
 
-    StartUpTransaction transaction(*store.databaseDocument);
+    // The start-up writes (player record, first idle game, station rows, repaired skill
+    // lists) as one change: one sync instead of one per row, and a failure part-way
+    // leaves the progress file as it was instead of half a new player.
+    Transaction transaction(*store.databaseDocument);
     const std::vector<std::int32_t> uids = DBUserInfo::SelectKeys(*store.databaseDocument);
     if (!uids.empty()) {
         userInfo = DBUserInfo::Create(uids.front());

@@ -31,6 +31,7 @@
 #include "store/idle_my_item.h"
 #include "store/my_product.h"
 #include "store/product_info.h"
+#include "store/transaction.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ engine::Random ContentItem::LookOf(const IdleItemData& data) {
 }
 
 void ContentItem::WriteRow() {
-    if (!test) myIdleItemData->myItem->UpdateDatabase();
+    if (!test) StoreInBackground([this](Transaction&) { myIdleItemData->myItem->UpdateDatabase(); });
 }
 
 void ContentItem::Init() {
@@ -232,46 +233,68 @@ void ContentItem::OnCompleteAd(bool success) {
 }
 
 void ContentItem::UnlockSteps() {
+    ScrollViewManager* floors = Floors();
+    ContentItem* next = floors ? floors->FloorAfter(*this) : nullptr;
+    const bool tutorialStep = AtStep(TutorialStep::UnlockFirstFloor) && ItemOrder() == 1;
+    const bool unlocked = StoreChange("The floor unlock", [&](Transaction& unlock) {
+        IdleResources::getInstance().subResource(kCashIndex, currentUnlockPrice);
+        ResourcesData::sharedManager().AddResource(kBucksIndex, unlockRewardAmount + 10, true);
+        StoreLevel(unlock, 1);
+        if (next) next->StoreLevel(unlock, 0);
+        if (tutorialStep) StoreTutorialStep(unlock, TutorialStep::BuyFirstCreature);
+    });
+    if (!unlocked) return;
     SoundManager::Play(&SoundManager::landUnlock);
     PlayEffect(floor_parts::UnlockEffect);
-    IdleResources::getInstance().subResource(kCashIndex, currentUnlockPrice);
-    ResourcesData::sharedManager().AddResource(kBucksIndex, unlockRewardAmount, true);
-    myIdleItemData->myItem->item_my_level = 1;
     myState = ContentState::unlocked;
-    WriteRow();
-
-    ScrollViewManager* floors = Floors();
     if (floors) floors->myActiveContents.push_back(this);
     checkState();
-    ResourcesData::sharedManager().AddResource(kBucksIndex, 10, true);
     ScreenHooks::RefreshResourceBar();
     if (floors) {
         const auto& active = floors->myActiveContents;
         if (active.size() >= 2) active[active.size() - 2]->CheckLiftWay();
-        if (ContentItem* next = floors->FloorAfter(*this)) next->MakeReadyToUnlock();
     }
+    if (next) next->ShowReadyToUnlock();
+    if (tutorialStep) ShowTutorial();
+}
 
-    if (AtStep(TutorialStep::UnlockFirstFloor) && ItemOrder() == 1) {
-        AppDelegate::sharedManager().SetTutorialStep(TutorialStep::BuyFirstCreature);
-        ShowTutorial();
-    }
+void ContentItem::StoreLevel(Transaction& change, int level) {
+    change.Keep(*myIdleItemData->myItem);
+    myIdleItemData->myItem->item_my_level = level;
+    WriteRow();
+}
+
+void ContentItem::StoreTutorialStep(Transaction& change, TutorialStep step) {
+    AppDelegate& hub = AppDelegate::sharedManager();
+    change.Keep(hub.tutorialIndex);
+    hub.SetTutorialStep(step);
+}
+
+void ContentItem::ShowReadyToUnlock() {
+    myState = ContentState::readytounlocked;
+    checkState();
 }
 
 void ContentItem::MakeReadyToUnlock() {
-    myIdleItemData->myItem->item_my_level = 0;
-    myState = ContentState::readytounlocked;
-    checkState();
-    WriteRow();
+    if (StoreInBackground([this](Transaction& change) { StoreLevel(change, 0); })) ShowReadyToUnlock();
 }
 
 void ContentItem::OnclickLevelUp() {
     const auto price = myIdleItemData->GetLevelUpPrice(1);
     if (!IdleResources::getInstance().checkResourceAvailable(kCashIndex, price, true)) return;
+    ContentItem* next = Floors() ? Floors()->FloorAfter(*this) : nullptr;
+    const bool tutorialStep = AtStep(TutorialStep::LevelUpFirstFloor) && ItemOrder() == 1 && Level() + 1 == 5;
+    const bool levelled = StoreChange("The level-up", [&](Transaction& levelUp) {
+        IdleResources::getInstance().subResource(kCashIndex, price);
+        StoreLevel(levelUp, Level() + 1);
+        if (tutorialStep) {
+            StoreTutorialStep(levelUp, TutorialStep::UnlockSecondFloor);
+            if (next) next->StoreLevel(levelUp, 0);
+        }
+    });
+    if (!levelled) return;
     PlayEffect(floor_parts::LevelUpEffect);
-    IdleResources::getInstance().subResource(kCashIndex, price);
-    myIdleItemData->myItem->item_my_level += 1;
     SoundManager::Play(&SoundManager::landLevelUp);
-    WriteRow();
     // After the level rises: the income shown, and what the offers pay on, is the new one.
     ScreenHooks::RefreshResourceBar();
 
@@ -281,12 +304,11 @@ void ContentItem::OnclickLevelUp() {
     if (itemNoIndex == 0 && Level() == 5)
         for (type station : {type::typeStorage, type::typeWarehouse}) ScreenHooks::RefreshUpgradeButton(station);
 
-    if (AtStep(TutorialStep::LevelUpFirstFloor) && ItemOrder() == 1 && Level() == 5) {
-        AppDelegate::sharedManager().SetTutorialStep(TutorialStep::UnlockSecondFloor);
+    if (tutorialStep) {
         ShowTutorial();
         ScreenHooks::CheckAllButtonActivation();
-        if (ContentItem* next = Floors() ? Floors()->FloorAfter(*this) : nullptr) {
-            next->MakeReadyToUnlock();
+        if (next) {
+            next->ShowReadyToUnlock();
             next->ShowTutorial();
         }
     }

@@ -13,6 +13,7 @@
 
 class IdleItemData;
 class ProgressBar;
+class Transaction;
 
 class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviour> {
   public:
@@ -82,6 +83,10 @@ class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviou
     engine::Task DriftCloud(engine::Node& cloud, bool leftwards);
     void UnlockSteps();
     void MakeReadyToUnlock();
+    void ShowReadyToUnlock();
+    // Parts of a purchase: the floor's level, the tutorial step.
+    void StoreLevel(Transaction& change, int level);
+    static void StoreTutorialStep(Transaction& change, TutorialStep step);
     void WriteRow();
     void ComputeUnlockPrice();
     engine::Node* Part(const char* path) const;

@@ -9,7 +9,6 @@
 #include "chain/idle_game_elevator_manager.h"
 #include "chain/level_up_arrow.h"
 #include "chain/on_clickables.h"
-#include "chain/save_point.h"
 #include "chain/scroll_view_manager.h"
 #include "core/app_delegate.h"
 #include "core/big_number.h"
@@ -26,6 +25,7 @@
 #include "model/idle_resources.h"
 #include "store/idle_item_level_up.h"
 #include "store/idle_my_item.h"
+#include "store/transaction.h"
 
 namespace {
 
@@ -130,17 +130,31 @@ BigNumber TopCellManager::TryAddCart(const BigNumber& value) {
     return taken;
 }
 
+void TopCellManager::KeepStations(Transaction& change) {
+    // Registered first, so it runs last: the figures show the amounts put back.
+    change.OnRollback([this] {
+        if (storageAmountText) storageAmountText->text = box_cash::Text(storageAmount);
+        if (cartAmountText) cartAmountText->text = box_cash::Text(cartAmount);
+    });
+    change.Keep(storageAmount);
+    change.Keep(cartAmount);
+    for (IdleItemData* station : {storageData.get(), wareHouseData.get()})
+        if (station) change.Keep(*station->myItem);
+}
+
 void TopCellManager::LoadCart() {
-    SavePoint move;
-    const BigNumber taken = TryAddCart(storageAmount);
-    SetStorageAmount(CC::subtraction(storageAmount, taken));
-    move.Commit();
+    StoreInBackground([this](Transaction& move) {
+        KeepStations(move);
+        const BigNumber taken = TryAddCart(storageAmount);
+        SetStorageAmount(CC::subtraction(storageAmount, taken));
+    });
 }
 
 void TopCellManager::AddToWareHouse() {
     const bool boosted = BoostManager::CheckIsBoosted();
-    {
-        SavePoint delivery;
+    // Not stored: the cart keeps its load and delivers it on its next pass.
+    const bool delivered = StoreInBackground([this, boosted](Transaction& delivery) {
+        KeepStations(delivery);
         if (boosted) {
             IdleResources::getInstance().addResource(kCashIndex, CC::multiplication(cartAmount, CC::getNewVector("2")));
             engine::Debug::LogVerbose("boosted amount added");
@@ -148,8 +162,8 @@ void TopCellManager::AddToWareHouse() {
             IdleResources::getInstance().addResource(kCashIndex, cartAmount);
         }
         SetCartAmount(ZeroAmount());
-        delivery.Commit();
-    }
+    });
+    if (!delivered) return;
     ScreenHooks::RefreshResourceBar();
     if (auto* claim = ClaimAnimation::Instance(); claim && coinFlyPoint)
         claim->FlyCoin(10, canvas_point::In(*coinFlyPoint, nullptr), cashFigurePos, nullptr);
@@ -237,7 +251,7 @@ engine::Task TopCellManager::CartLoop() {
 void TopCellManager::WriteStation(IdleItemData& station, const BigNumber& box) {
     if (test) return;
     box_cash::Write(*station.myItem, box);
-    station.myItem->UpdateDatabase();
+    StoreInBackground([&station](Transaction&) { station.myItem->UpdateDatabase(); });
 }
 
 void TopCellManager::SetStorageAmount(const BigNumber& value) {
@@ -271,22 +285,26 @@ void TopCellManager::CartCoinAnimation() {
     SetShown(wareHouseAmountHolder, loaded);
 }
 
-bool TopCellManager::PayLevelUp(IdleItemData& station) {
+bool TopCellManager::PayLevelUp(IdleItemData& station, const BigNumber& box) {
     const auto price = station.GetLevelUpPrice(1);
     if (!IdleResources::getInstance().checkResourceAvailable(kCashIndex, price, true)) return false;
-    IdleResources::getInstance().subResource(kCashIndex, price);
-    station.myItem->item_my_level += 1;
+    const bool levelled = StoreChange("The level-up", [&](Transaction& levelUp) {
+        levelUp.Keep(*station.myItem);
+        IdleResources::getInstance().subResource(kCashIndex, price);
+        station.myItem->item_my_level += 1;
+        WriteStation(station, box);
+    });
+    if (!levelled) return false;
     ScreenHooks::RefreshResourceBar();
     checkUpdateAvailability();
     return true;
 }
 
 void TopCellManager::OnClickStorageLevelUp() {
-    if (!PayLevelUp(*storageData)) return;
+    if (!PayLevelUp(*storageData, storageAmount)) return;
     storageCapacity = storageData->GetWorkerCapacity(1);
     SoundManager::Play(&SoundManager::glassStandLevelUp);
     PlayLevelUpBurst(storageModel, {0.6f, 0.6f, 0.15f});
-    WriteStation(*storageData, storageAmount);
     auto* elevator = IdleGameElevatorManager::SharedManager();
     if (elevator) elevator->UpdateElevator();
     ScreenHooks::RefreshUpgradeButton(type::typeStorage);
@@ -295,9 +313,8 @@ void TopCellManager::OnClickStorageLevelUp() {
 }
 
 void TopCellManager::OnCLickWareHouseLevelUp() {
-    if (!PayLevelUp(*wareHouseData)) return;
+    if (!PayLevelUp(*wareHouseData, cartAmount)) return;
     ReadCartData();
-    WriteStation(*wareHouseData, cartAmount);
     ScreenHooks::RefreshUpgradeButton(type::typeWarehouse);
     SoundManager::Play(&SoundManager::castleLevelUp);
     PlayLevelUpBurst(wareHouseModel, {0.9f, 0.9f, 0.2f});

@@ -14,6 +14,7 @@
 class IdleItemData;
 class OnClickables;
 class ProgressBar;
+class Transaction;
 class ZureWheelRotator;
 
 class TopCellManager final : public engine::Behaviour {
@@ -103,11 +104,14 @@ class TopCellManager final : public engine::Behaviour {
   private:
     engine::Task CartLoop();
     void LoadCart();
+    // Both stations' amounts and rows are put back unless `change` commits.
+    void KeepStations(Transaction& change);
     bool FirstFloorWorks() const;
     void SetWalk(bool walking);
     void ReadCartData();
     void WriteStation(IdleItemData& station, const BigNumber& box);
-    // Spends the station's next level from cash and raises it; false when cash is short.
-    bool PayLevelUp(IdleItemData& station);
+    // Pays and stores the level with the station's box (one change); false when cash is
+    // short or the change could not be stored.
+    bool PayLevelUp(IdleItemData& station, const BigNumber& box);
     static inline TopCellManager* instance = nullptr;
 };

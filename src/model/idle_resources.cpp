@@ -9,6 +9,7 @@
 #include "engine/singletons.h"
 #include "store/database_manager.h"
 #include "store/idle_resources.h"
+#include "store/transaction.h"
 
 namespace {
 
@@ -61,9 +62,12 @@ BigNumber IdleResources::amountOfIdleResource(int resid) {
 }
 
 void IdleResources::store(const std::shared_ptr<DBIdleResources>& record, const BigNumber& balance) {
-    record->amount = balance.at(0);
-    record->amount_exp = balance.size() > 1 ? balance[1] : "0";
-    record->updateDatabase();
+    StoreChange("The change of cash", [&](Transaction& change) {
+        change.Keep(*record);
+        record->amount = balance.at(0);
+        record->amount_exp = balance.size() > 1 ? balance[1] : "0";
+        record->updateDatabase();
+    });
 }
 
 void IdleResources::addResource(int resid, const BigNumber& amount) {

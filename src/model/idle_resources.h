@@ -1,6 +1,7 @@
 #pragma once
-// The wallet of big-number resources (cash 1001). Amounts in memory are the truth; every
-// change is written to its row at once and refreshes the resource bar.
+// The wallet of big-number resources (cash 1001). Every change is one change of the
+// progress file (part of the purchase around it, if any): stored, or memory stays as the
+// file and the player is told. A stored change refreshes the resource bar.
 #include <memory>
 #include <string>
 #include <vector>

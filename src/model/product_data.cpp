@@ -15,10 +15,12 @@
 #include "store/fighter_evolve.h"
 #include "store/fighter_info.h"
 #include "store/fighter_update.h"
+#include "store/idle_my_item.h"
 #include "store/my_fighter.h"
 #include "store/my_product.h"
 #include "store/product_info.h"
 #include "store/skills.h"
+#include "store/transaction.h"
 
 std::vector<std::shared_ptr<DBProductInfo>> ProductData::allNotBuyProduct;
 
@@ -137,6 +139,11 @@ int ProductData::CreateProductInDatabase(int productId, bool isProductEgg, int l
     }
     const auto fighter = DBFighterInfo::GetFighterInfo(productId);
 
+    // The creature's rows and the lists and floor that show it: all of it, or none.
+    Transaction creation;
+    creation.Keep(hub.allProductData);
+    creation.Keep(hub.allResearchProductData);
+    creation.Keep(allNotBuyProduct);
     auto product = DBMyProduct::Create();
     product->productid = productId;
     product->screenid = 1;
@@ -155,10 +162,18 @@ int ProductData::CreateProductInDatabase(int productId, bool isProductEgg, int l
 
     AddProductData(product->my_productid);
     SetNotBuyToBuyProduct(productId);
-    if (isProductEgg) return product->my_productid;
-
-    if (hub.allProductData.size() == 1) hub.allProductData.front()->myFighter->AddFighterInTeam(kBattleTeam, 0);
-    hub.allIdleItemData[static_cast<std::size_t>(place)]->AddProductData(product->my_productid);
+    if (!isProductEgg) {
+        if (hub.allProductData.size() == 1) {
+            DBMyFighter& first = *hub.allProductData.front()->myFighter;
+            creation.Keep(first);
+            first.AddFighterInTeam(kBattleTeam, 0);
+        }
+        IdleItemData& floor = *hub.allIdleItemData[static_cast<std::size_t>(place)];
+        creation.Keep(*floor.myItem);
+        creation.Keep(floor.myProductData);
+        floor.AddProductData(product->my_productid);
+    }
+    creation.Commit();
     return product->my_productid;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/singletons.h"
 #include "store/database_manager.h"
 #include "store/resources.h"
+#include "store/transaction.h"
 #include "store/users.h"
 
 namespace {
@@ -69,18 +70,24 @@ int ResourcesData::AmountOfResources(int resid) const {
 }
 
 void ResourcesData::AddResource(int resid, int amount, bool /*willUpdateData*/) {
-    for (const auto& record : allResourceInfo) {
-        if (record->resid != resid) continue;
-        record->amount = SaturatedSum(record->amount, amount);
-        record->UpdateDatabase();
-    }
+    StoreChange("The change of gems", [&](Transaction& change) {
+        for (const auto& record : allResourceInfo) {
+            if (record->resid != resid) continue;
+            change.Keep(*record);
+            record->amount = SaturatedSum(record->amount, amount);
+            record->UpdateDatabase();
+        }
+    });
 }
 
 void ResourcesData::AddCostString(const std::string& strResourceValue, int factor) {
-    for (const CostEntry& entry : CostString::Parse(strResourceValue)) {
-        if (entry.resid == kSkippedResid) continue;
-        AddResource(entry.resid, SaturatedSum(0, static_cast<std::int64_t>(factor) * entry.amount), true);
-    }
+    // Every entry of a price is paid, or none.
+    StoreChange("The change of resources", [&](Transaction&) {
+        for (const CostEntry& entry : CostString::Parse(strResourceValue)) {
+            if (entry.resid == kSkippedResid) continue;
+            AddResource(entry.resid, SaturatedSum(0, static_cast<std::int64_t>(factor) * entry.amount), true);
+        }
+    });
 }
 
 void ResourcesData::AddResource(const std::string& strResourceValue) { AddCostString(strResourceValue, 1); }

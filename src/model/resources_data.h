@@ -1,5 +1,6 @@
 #pragma once
-// The wallet of small integer resources: coins 1, foods 2, gems (bucks) 3.
+// The wallet of small integer resources: coins 1, foods 2, gems (bucks) 3. Each change is
+// stored as one change of the progress file, as the cash wallet's are.
 #include <memory>
 #include <string>
 #include <vector>

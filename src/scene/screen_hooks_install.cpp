@@ -2,6 +2,7 @@
 
 #include "chain/top_cell_manager.h"
 #include "core/screen_hooks.h"
+#include "engine/write_trouble.h"
 #include "screens/panel_home_resources.h"
 #include "screens/panel_start.h"
 #include "screens/ui_manager.h"
@@ -9,6 +10,10 @@
 namespace playfield {
 
 void InstallScreenHooks() {
+    // A change the game could not store, or a first failed write, is shown to the player.
+    engine::WriteTrouble::Listen([](const std::string& message) {
+        if (auto* ui = UIManager::SharedManager()) ui->ShowAlert(message);
+    });
     ScreenHooks::Install({
         .refreshResourceBar =
             [] {

@@ -15,6 +15,7 @@
 #include "screens/panel_home_resources.h"
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"
+#include "store/transaction.h"
 
 namespace {
 constexpr double kNoticeFade = 1.5;
@@ -71,12 +72,15 @@ void GetFreeGemPopup::ProvideContentForAdView(bool isCompleted) { ApplyVideo(isC
 
 void GetFreeGemPopup::ApplyVideo(bool isCompleted, int gems, GetFreeGemPopup* panel) {
     if (!isCompleted) return;
+    const bool given = StoreChange("The free gems", [gems](Transaction&) {
+        ResourcesData::sharedManager().AddResource(static_cast<int>(ResourceIndex::bucksIndex), gems, true);
+    });
+    if (!given) return;
     auto* claim = ClaimAnimation::Instance();
     auto* bar = PanelHomeResources::SharedManager();
     if (panel && claim && bar && panel->btnGetFreeGem && bar->txtBucks)
         claim->FlyCoin(kFlyingCoins, canvas_point::In(panel->btnGetFreeGem->GetNode(), nullptr),
                        canvas_point::In(bar->txtBucks->GetNode(), nullptr), nullptr);
-    ResourcesData::sharedManager().AddResource(static_cast<int>(ResourceIndex::bucksIndex), gems, true);
     UpdateGemBar();
     if (panel) panel_parts::Close(*panel);
 }

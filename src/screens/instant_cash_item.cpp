@@ -17,6 +17,7 @@
 #include "screens/ui_manager.h"
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"
+#include "store/transaction.h"
 
 namespace {
 
@@ -100,8 +101,11 @@ void InstantCashItem::checkingCooldown() {
 
 void InstantCashItem::buyFreeCallback() {
     SetUsable(false);
-    GiveReward();
-    if (timeStamper) timeStamper->stampTime();
+    if (!StoreReward(0, myCashItemData.rewardVal, timeStamper ? &*timeStamper : nullptr)) {
+        SetUsable(true);
+        return;
+    }
+    FlyCoins();
 }
 
 void InstantCashItem::buyAdCallback() {
@@ -126,24 +130,27 @@ void InstantCashItem::SettleVideo(bool isCompleted, const std::string& name, con
                                   InstantCashItem* row) {
     if (!isCompleted) return;
     if (!row) {
-        TimeStamper(name).stampTime();
-        IdleResources::getInstance().addResource(kCash, reward);
+        TimeStamper stamper(name);
+        StoreReward(0, reward, &stamper);
         return;
     }
-    row->SetUsable(false);
-    if (row->timeStamper) row->timeStamper->stampTime();
-    row->GiveReward();
+    if (row->StoreReward(0, reward, row->timeStamper ? &*row->timeStamper : nullptr)) {
+        row->SetUsable(false);
+        row->FlyCoins();
+    }
 }
 
 void InstantCashItem::buyPaidCallback() {
     SetUsable(false);
-    auto& wallet = ResourcesData::sharedManager();
-    if (wallet.AmountOfResources(kGems) < myCashItemData.cost) {
+    if (ResourcesData::sharedManager().AmountOfResources(kGems) < myCashItemData.cost) {
         OnGemShortage();
         return;
     }
-    wallet.AddResource(kGems, -myCashItemData.cost, true);
-    GiveReward();
+    if (!StoreReward(myCashItemData.cost, myCashItemData.rewardVal, nullptr)) {
+        SetUsable(true);
+        return;
+    }
+    FlyCoins();
     ScreenHooks::RefreshResourceBar();
 }
 
@@ -153,8 +160,18 @@ void InstantCashItem::OnGemShortage() {
     SetUsable(true);
 }
 
-void InstantCashItem::GiveReward() {
-    IdleResources::getInstance().addResource(kCash, myCashItemData.rewardVal);
+bool InstantCashItem::StoreReward(int gems, const BigNumber& cash, TimeStamper* cooldown) {
+    return StoreChange("The instant cash", [&](Transaction& offer) {
+        if (gems != 0) ResourcesData::sharedManager().AddResource(kGems, -gems, true);
+        IdleResources::getInstance().addResource(kCash, cash);
+        if (cooldown) {
+            offer.Keep(*cooldown);
+            cooldown->stampTime();
+        }
+    });
+}
+
+void InstantCashItem::FlyCoins() {
     auto* claim = ClaimAnimation::Instance();
     auto* ui = UIManager::SharedManager();
     if (claim && ui) claim->FlyCoin(kFlyingCoins, canvas_point::In(GetNode(), nullptr), ui->coinCashEndPos, nullptr);

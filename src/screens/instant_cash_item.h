@@ -40,7 +40,6 @@ class InstantCashItem final : public engine::Cloneable<InstantCashItem, engine::
     void ProvideContentForAdView(bool isCompleted);
     void buyPaidCallback();
     void OnGemShortage();
-    void GiveReward();
     void checkingCooldown();
 
     void Awake() override;
@@ -50,4 +49,8 @@ class InstantCashItem final : public engine::Cloneable<InstantCashItem, engine::
     // offer is then paid and stamped by its name.
     static void SettleVideo(bool isCompleted, const std::string& name, const BigNumber& reward, InstantCashItem* row);
     void SetUsable(bool usable);
+    // The cash with its price in gems and the offer's new cooldown, as one change; false
+    // when it could not be stored.
+    static bool StoreReward(int gems, const BigNumber& cash, TimeStamper* cooldown);
+    void FlyCoins();
 };

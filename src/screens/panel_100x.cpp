@@ -18,6 +18,7 @@
 #include "services/ad_viewer.h"
 #include "services/mobile_ads_manager.h"
 #include "services/video_ads_manager.h"
+#include "store/transaction.h"
 
 namespace {
 
@@ -102,7 +103,10 @@ engine::Task Panel100X::GenerateMoney() {
 
 void Panel100X::OnclickCollect() {
     if (!IsCollectReady()) return;
-    IdleResources::getInstance().addResource(static_cast<int>(ResourceIndex::cashIndex), value);
+    const bool collected = StoreChange("The hundredfold reward", [this](Transaction&) {
+        IdleResources::getInstance().addResource(static_cast<int>(ResourceIndex::cashIndex), value);
+    });
+    if (!collected) return;
     ScreenHooks::RefreshResourceBar();
     SetIsCollectReady(false);
     SetIsWatched(false);

@@ -19,6 +19,7 @@
 #include "screens/ui_manager.h"
 #include "store/product_info.h"
 #include "store/resources.h"
+#include "store/transaction.h"
 #include "store/users.h"
 
 namespace {
@@ -154,10 +155,15 @@ void PanelDragon::BuyBtnCallBack(int dataIndex) {
         if (auto* ui = UIManager::SharedManager()) ui->LoadStorePanel(PanelNo(Panel::PanelGetFreeGemPopup));
         return;
     }
-    AppDelegate& hub = AppDelegate::sharedManager();
-    if (hub.AtTutorialStep(TutorialStep::BuySecondCreature) || hub.AtTutorialStep(TutorialStep::BuyFirstCreature))
-        hub.UpdateTutorialIndex();
-    CreateProduct(info);
+    const bool bought = StoreChange("The creature", [&](Transaction& purchase) {
+        AppDelegate& hub = AppDelegate::sharedManager();
+        if (hub.AtTutorialStep(TutorialStep::BuySecondCreature) || hub.AtTutorialStep(TutorialStep::BuyFirstCreature)) {
+            purchase.Keep(hub.tutorialIndex);
+            hub.UpdateTutorialIndex();
+        }
+        CreateProduct(info);
+    });
+    if (!bought) return;
     floor->checkState();
     CrossCallBack();
 }
@@ -170,8 +176,10 @@ void PanelDragon::CreateProduct(const std::shared_ptr<DBProductInfo>& createProd
     const int place = StationPosition(*floor);
     if (place < 0) return;
     AppDelegate::sharedManager().selectedIdleItemDataIndex = place;
-    ProductData::CreateProductInDatabase(createProductInfo->productid, false, 1, "");
-    wallet.AddResourceToBuy(price);
+    StoreChange("The creature", [&](Transaction&) {
+        ProductData::CreateProductInDatabase(createProductInfo->productid, false, 1, "");
+        wallet.AddResourceToBuy(price);
+    });
 }
 
 void PanelDragon::CrossCallBack() {

@@ -14,6 +14,7 @@
 #include "services/ad_viewer.h"
 #include "services/mobile_ads_manager.h"
 #include "services/video_ads_manager.h"
+#include "store/transaction.h"
 
 namespace {
 
@@ -65,7 +66,10 @@ void PanelJackpot::BtnAdWatchCallBack() {
 void PanelJackpot::provideContentForViewAdd(bool isFinished) { ApplyVideo(isFinished, jackpotAmount, this); }
 
 void PanelJackpot::ApplyVideo(bool isFinished, const BigNumber& amount, PanelJackpot* panel) {
-    if (isFinished) IdleResources::getInstance().addResource(static_cast<int>(ResourceIndex::cashIndex), amount);
+    const bool paid = !isFinished || StoreChange("The jackpot", [&amount](Transaction&) {
+        IdleResources::getInstance().addResource(static_cast<int>(ResourceIndex::cashIndex), amount);
+    });
+    if (!paid) return;
     ScreenHooks::RefreshResourceBar();
     HideJackpotButton();
     if (panel) panel_parts::Close(*panel);

@@ -18,6 +18,7 @@
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"
 #include "store/idle_my_item.h"
+#include "store/transaction.h"
 
 namespace {
 constexpr int kCashIndex = static_cast<int>(ResourceIndex::cashIndex);
@@ -63,11 +64,14 @@ void PanelOffLineEarning::Start() {
     if (LblTime) LblTime->text = GetTimeInHours(spentTime);
     arrOffineEarning = SetOfflineEarning();
     if (LblCoinAmount) LblCoinAmount->text = ShowAmount(arrOffineEarning);
-    IdleResources::getInstance().addResource(kCashIndex, arrOffineEarning);
+    // The pay and the new stamp together: a kill between them would pay the time twice.
+    StoreChange("The offline earnings", [this](Transaction&) {
+        IdleResources::getInstance().addResource(kCashIndex, arrOffineEarning);
+        AppDelegate::SetSpentTime();
+    });
     if (Btn2X) Btn2X->AddListener([this] { Btn2XCallBack(); });
     if (BtnCollect) BtnCollect->AddListener([this] { BtnCollectCallBack(); });
     if (BtnCross) BtnCross->AddListener([this] { BtnCrossCallBack(); });
-    AppDelegate::SetSpentTime();
 }
 
 void PanelOffLineEarning::Btn2XCallBack() {
@@ -83,8 +87,10 @@ void PanelOffLineEarning::Btn2XCallBack() {
 
 void PanelOffLineEarning::ProvideContentForAdView(bool success) {
     if (!success) return;
-    IdleResources::getInstance().addResource(kCashIndex, arrOffineEarning);
-    panel_parts::Close(*this);
+    const bool doubled = StoreChange("The doubled offline earnings", [this](Transaction&) {
+        IdleResources::getInstance().addResource(kCashIndex, arrOffineEarning);
+    });
+    if (doubled) panel_parts::Close(*this);
 }
 
 void PanelOffLineEarning::BtnCollectCallBack() {

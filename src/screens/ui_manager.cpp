@@ -9,6 +9,7 @@
 #include "engine/application.h"
 #include "engine/node.h"
 #include "engine/prefs.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "screens/panel_home_resources.h"
 #include "screens/panel_off_line_earning.h"
@@ -23,6 +24,33 @@ bool IsOpenedPanel(int id) {
     return (id >= PanelNo(Panel::PanelLevelUp) && id <= PanelNo(Panel::Panel100x)) ||
            id == PanelNo(Panel::PanelInstantCash) || id == PanelNo(Panel::PanelGetFreeGemPopup);
 }
+
+// Line breaks between words, so that a long message fits the alert's window.
+std::string Wrapped(const std::string& text, std::size_t width) {
+    std::string out;
+    std::size_t line = 0;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t to = text.find(' ', from);
+        if (to == std::string::npos) to = text.size();
+        const std::size_t word = to - from;
+        if (line > 0 && line + 1 + word > width) {
+            out += '\n';
+            line = 0;
+        } else if (line > 0) {
+            out += ' ';
+            ++line;
+        }
+        out.append(text, from, word);
+        line += word;
+        from = to + 1;
+    }
+    return out;
+}
+
+constexpr std::size_t kAlertLineWidth = 44;
+constexpr float kAlertFontSize = 28;
+
 }  // namespace
 
 void UIManager::Awake() {
@@ -87,6 +115,17 @@ void UIManager::LoadStorePanel(int PanelId) {
     engine::Node& panel = GetWorld()->Instantiate(*templ->second, UiCanvas);
     panel.SetActive(true);
     slots[PanelId] = engine::Weak<engine::Node>(&panel);
+}
+
+void UIManager::ShowAlert(const std::string& text) {
+    constexpr int alert = PanelNo(Panel::PanelAlert);
+    if (!Slot(alert)) LoadStorePanel(alert);
+    engine::Node* panel = Slot(alert);
+    engine::Node* message = panel ? panel->FindDeep("LblText") : nullptr;
+    if (auto* label = message ? message->GetComponent<engine::Label>() : nullptr) {
+        label->text = Wrapped(text, kAlertLineWidth);
+        label->fontSize = kAlertFontSize;
+    }
 }
 
 void UIManager::CallOfflineEarning() {

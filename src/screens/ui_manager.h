@@ -2,6 +2,7 @@
 // The playfield's screen manager: runs the start-up of the playfield, opens every panel by
 // number, stamps the time every 15 seconds and saves when the app quits.
 #include <map>
+#include <string>
 
 #include "engine/behaviour.h"
 #include "engine/lifetime.h"
@@ -16,6 +17,8 @@ class UIManager final : public engine::Behaviour {
     engine::Vec2 coinCashEndPos{};                      // the cash counter
 
     void LoadStorePanel(int PanelId);
+    // The alert panel with `text` in place of its usual message; an open one takes it.
+    void ShowAlert(const std::string& text);
     // The copy opened last for that panel number, if it still lives.
     engine::Node* Slot(int PanelId) const;
 

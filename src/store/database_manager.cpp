@@ -9,6 +9,7 @@
 #include "engine/prefs.h"
 #include "engine/singletons.h"
 #include "engine/ui.h"
+#include "store/preference_journal.h"
 #include "store/record_list.h"
 
 DatabaseManager& DatabaseManager::sharedManager(bool replaceDBFile) {
@@ -40,6 +41,7 @@ bool DatabaseManager::Init(bool replaceDBFile) {
     // The progress file is only ever copied when it is missing.
     dataService = std::make_unique<DataService>(ProgressFileName, false);
     databaseDocument = dataService->connection();
+    if (auto* preferences = engine::Prefs::Installed()) preference_journal::Replay(*databaseDocument, *preferences);
     return true;
 }
 

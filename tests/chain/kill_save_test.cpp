@@ -55,13 +55,24 @@ TEST_F(KillSave, TheQuitSaveStillWritesStorageCartAndBoxes) {
     EXPECT_EQ(Digits(Floor(0).CurrentAmount()), "3");
 }
 
+// A move that cannot be stored leaves memory as the file: the load is neither lost nor
+// paid twice, and the next pass moves it once the file takes writes again.
 TEST_F(KillSave, ADeliveryThatCannotEmptyTheCartAddsNoCash) {
     Top().SetCartAmount(ClickerCalculation::getNewVector("100"));
+    const auto cash = CashAmount();
     const std::string stored = StoredCash();
     FailWrites("NEW.idle_item_id = 1001 AND NEW.box_cash = '0'");
-    EXPECT_ANY_THROW(Top().AddToWareHouse());
+    engine::LogCapture log;
+    Top().AddToWareHouse();
+    EXPECT_TRUE(log.Contains("killed"));
     EXPECT_EQ(StoredCash(), stored);
     EXPECT_EQ(StoredBox(1001), "100");
+    EXPECT_EQ(CashAmount(), cash);
+    EXPECT_EQ(Digits(Top().CartAmount()), "100");
+    ExecuteSql(DataFile(), "DROP TRIGGER kill");
+    Top().AddToWareHouse();
+    EXPECT_EQ(CashSince(cash), "100");
+    EXPECT_EQ(StoredBox(1001), "0");
 }
 
 TEST_F(KillSave, ALoadThatCannotLeaveTheStorageDoesNotReachTheCart) {
@@ -73,6 +84,8 @@ TEST_F(KillSave, ALoadThatCannotLeaveTheStorageDoesNotReachTheCart) {
     EXPECT_TRUE(log.Contains("killed"));
     EXPECT_EQ(StoredBox(2001), "250");
     EXPECT_EQ(StoredBox(1001), "0");
+    EXPECT_EQ(Digits(Top().StorageAmount()), "250");
+    EXPECT_EQ(Digits(Top().CartAmount()), "0");
 }
 
 }  // namespace
