@@ -1,5 +1,8 @@
 #include "chain/boost_clock.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/app_delegate.h"
 #include "core/log.h"
 #include "core/time_stamper.h"
@@ -9,27 +12,37 @@ namespace {
 constexpr const char* kBoostLastTime = "boostLastTime";
 }
 
+namespace {
+// Whole seconds in 64 bits back to the int32 of the stamps, at its edge rather than wrapped.
+int Clamped(long long seconds) {
+    return static_cast<int>(
+        std::clamp<long long>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 int BoostClock::GetBoostedTime() {
     const long long now = AppDelegate::GetTime();
-    if (!engine::Prefs::HasKey(kBoostLastTime)) return static_cast<int>(now - 1);
+    if (!AppDelegate::IsClockInRange() || !engine::Prefs::HasKey(kBoostLastTime)) return Clamped(now - 1);
     const long long end = engine::Prefs::GetInt(kBoostLastTime);
     if (end - now <= MaxBoostHour) return static_cast<int>(end);
     // Booked under a clock that was set far ahead and then back: never more than a day
     // from now, and the stored end follows.
-    const int limited = static_cast<int>(now + MaxBoostHour);
+    const int limited = Clamped(now + MaxBoostHour);
     engine::Prefs::SetInt(kBoostLastTime, limited);
     return limited;
 }
 
-bool BoostClock::CheckIsBoosted() { return AppDelegate::GetTime() < GetBoostedTime(); }
+bool BoostClock::CheckIsBoosted() { return AppDelegate::IsClockInRange() && AppDelegate::GetTime() < GetBoostedTime(); }
 
 void BoostClock::SetBoostedTime() {
-    const int from = CheckIsBoosted() ? GetBoostedTime() : AppDelegate::GetTime();
-    engine::Prefs::SetInt(kBoostLastTime, from + BoostHour);
+    if (!AppDelegate::IsClockInRange()) return;
+    const long long from = CheckIsBoosted() ? GetBoostedTime() : AppDelegate::GetTime();
+    engine::Prefs::SetInt(kBoostLastTime, Clamped(from + BoostHour));
 }
 
 bool BoostClock::CheckAndSetBoostTime() {
-    if (GetBoostedTime() - AppDelegate::GetTime() < MaxBoostHour - BoostHour) {
+    if (AppDelegate::IsClockInRange() &&
+        static_cast<long long>(GetBoostedTime()) - AppDelegate::GetTime() < MaxBoostHour - BoostHour) {
         SetBoostedTime();
         return true;
     }

@@ -57,6 +57,10 @@ class AppDelegate {
 
     // Time. "Now" is the device clock; stored time stamps are whole UTC seconds.
     static std::int32_t GetTime();
+    // False for a device clock before 1970 or past the int32 stamps (January 2038): the game
+    // then treats it like a clock set back or too far ahead, and pays and books nothing.
+    static bool IsClockInRange();
+    // Stamps the time of the offline earnings; a clock out of range leaves the last stamp.
     static void SetSpentTime();
     static engine::LocalDateTime ConvertFromUnixTimestamp(double seconds);
     static std::int32_t GetUnixTimstamp(const engine::LocalDateTime& dateTime);

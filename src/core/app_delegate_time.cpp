@@ -33,7 +33,14 @@ constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 std::int32_t AppDelegate::GetTime() { return ToInt32Seconds(engine::DeviceClock::Current().NowUnixSeconds()); }
 
-void AppDelegate::SetSpentTime() { engine::Prefs::SetInt(Constants::tagOfflineEarning, GetTime()); }
+bool AppDelegate::IsClockInRange() {
+    const double now = engine::DeviceClock::Current().NowUnixSeconds();
+    return now >= 0 && now < std::numeric_limits<std::int32_t>::max();
+}
+
+void AppDelegate::SetSpentTime() {
+    if (IsClockInRange()) engine::Prefs::SetInt(Constants::tagOfflineEarning, GetTime());
+}
 
 engine::LocalDateTime AppDelegate::ConvertFromUnixTimestamp(double seconds) { return engine::ToDateTime(seconds, 0); }
 

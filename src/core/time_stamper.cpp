@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -30,10 +32,15 @@ void TimeStamper::stampTime() {
 
 std::int32_t TimeStamper::RemainingTime() const {
     const std::int64_t now = AppDelegate::GetUnixTimstamp(engine::DeviceClock::Current().NowLocal());
-    return static_cast<std::int32_t>(now - AppDelegate::GetUnixTimstamp(stampedDateTime));
+    const std::int64_t since = now - AppDelegate::GetUnixTimstamp(stampedDateTime);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(since, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
-bool TimeStamper::CheckCooldownIsOver(int cooldownTime) const { return RemainingTime() >= cooldownTime; }
+bool TimeStamper::CheckCooldownIsOver(int cooldownTime) const {
+    // A clock outside the stamps' range ends no cooldown.
+    return AppDelegate::IsClockInRange() && RemainingTime() >= cooldownTime;
+}
 
 std::string TimeStamper::GetTimeInHours(int seconds) {
     const long long s = std::llabs(static_cast<long long>(seconds));

@@ -26,7 +26,7 @@ constexpr int kCashIndex = static_cast<int>(ResourceIndex::cashIndex);
 
 int PanelOffLineEarning::SecondsAway() {
     const int stamp = engine::Prefs::GetInt(Constants::tagOfflineEarning, 0);
-    if (stamp == 0) return 0;
+    if (stamp == 0 || !AppDelegate::IsClockInRange()) return 0;
     // In 64 bits: a stamp far in the future must not wrap into a large positive gap.
     const long long away = static_cast<long long>(AppDelegate::GetTime()) - stamp;
     return static_cast<int>(std::clamp<long long>(away, 0, MaxOfflineSeconds));

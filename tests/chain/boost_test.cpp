@@ -2,7 +2,9 @@
 #include "chain/boost_clock.h"
 #include "chain/boost_manager.h"
 #include "chain_game.h"
+#include "core/constants.h"
 #include "engine/prefs.h"
+#include "screens/panel_off_line_earning.h"
 
 namespace chaintest {
 namespace {
@@ -66,6 +68,36 @@ TEST_F(Boost, ABoostStoredBeforeAStartKeepsRunning) {
     Advance(1.1);
     EXPECT_EQ(Label(), "03:00:00");
     EXPECT_TRUE(BoostManager::CheckIsBoosted());
+}
+
+// A device clock the int32 stamps cannot hold is treated like a clock set back or far
+// ahead: no boost read or booked, no doubled delivery, no offline pay, stamps untouched.
+TEST_F(Boost, AClockOutsideTheStampsRangeBooksNoBoostAndPaysNothingExtra) {
+    EndTutorial();
+    UnlockWithDragon(0);
+    const double normal = clock.NowUnixSeconds();
+    for (double extreme : {-2208988800.0, -1.0, 2147483647.0, 4102444800.0}) {
+        clock.Set(normal);
+        engine::Prefs::DeleteKey("boostLastTime");
+        BoostClock::SetBoostedTime();
+        AppDelegate::SetSpentTime();
+        const int boostEnd = engine::Prefs::GetInt("boostLastTime");
+        const int spent = engine::Prefs::GetInt(Constants::tagOfflineEarning);
+
+        clock.Set(extreme);
+        EXPECT_FALSE(BoostClock::CheckIsBoosted()) << extreme;
+        EXPECT_FALSE(BoostClock::CheckAndSetBoostTime()) << extreme;
+        EXPECT_EQ(PanelOffLineEarning::SecondsAway(), 0) << extreme;
+        AppDelegate::SetSpentTime();
+        EXPECT_EQ(engine::Prefs::GetInt("boostLastTime"), boostEnd) << extreme;
+        EXPECT_EQ(engine::Prefs::GetInt(Constants::tagOfflineEarning), spent) << extreme;
+        EXPECT_GE(static_cast<long long>(BoostClock::GetBoostedTime()) - AppDelegate::GetTime(), -1) << extreme;
+
+        Top().SetCartAmount(ClickerCalculation::getNewVector("100"));
+        const auto cash = CashAmount();
+        Top().AddToWareHouse();
+        EXPECT_EQ(CashSince(cash), "100") << "not doubled at " << extreme;
+    }
 }
 
 }  // namespace
