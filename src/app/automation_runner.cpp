@@ -13,6 +13,7 @@
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "engine/write_trouble.h"
 #include "frontend/finger.h"
 #include "frontend/node_sight.h"
 
@@ -26,6 +27,10 @@ std::string_view Trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
     return s;
 }
+
+// Ten years: any longer jump of game time or of the clock is a mistake in the script, and
+// would take the game past the range of its time stamps.
+constexpr double kLongestJump = 10 * 365.25 * 86400;
 
 // A finite number with "." as the decimal point whatever the locale; a leading "+" is allowed.
 bool ParseNumber(std::string_view text, double& value) {
@@ -79,6 +84,17 @@ nlohmann::json TimeAnswer(const engine::World& world) {
 }  // namespace
 
 nlohmann::json AutomationRunner::Execute(std::string_view line) {
+    nlohmann::json answer = Answer(line);
+    // What the game could not store meanwhile fails the command that caused it.
+    std::string told;
+    for (const std::string& message : engine::WriteTrouble::TakeTold()) told += (told.empty() ? "" : " ") + message;
+    if (told.empty() || answer.is_null()) return answer;
+    if (answer.value("ok", false)) return Fail(told);
+    answer["error"] = answer.value("error", "") + "; " + told;
+    return answer;
+}
+
+nlohmann::json AutomationRunner::Answer(std::string_view line) {
     line = Trim(line);
     if (line.empty() || line.front() == '#') return {};
     const auto space = line.find(' ');
@@ -141,8 +157,9 @@ nlohmann::json AutomationRunner::Execute(std::string_view line) {
 
 nlohmann::json AutomationRunner::Wait(std::string_view argument) {
     double seconds = 0;
-    if (!ParseNumber(argument, seconds) || seconds < 0)
-        return Fail("wait needs a number of seconds, not \"" + std::string(argument) + "\"");
+    if (!ParseNumber(argument, seconds) || seconds < 0 || seconds > kLongestJump)
+        return Fail("wait needs a number of seconds up to ten years (315576000), not \"" + std::string(argument) +
+                    "\"");
     host_.Advance(seconds);
     return TimeAnswer(host_.World());
 }
@@ -209,7 +226,8 @@ nlohmann::json AutomationRunner::Invoke(const std::string& path) {
 nlohmann::json AutomationRunner::Clock(std::string_view argument) {
     double seconds = 0;
     const bool signedText = !argument.empty() && (argument.front() == '+' || argument.front() == '-');
-    if (!signedText || !ParseNumber(argument, seconds)) return Fail("clock needs +SECONDS or -SECONDS");
+    if (!signedText || !ParseNumber(argument, seconds) || std::fabs(seconds) > kLongestJump)
+        return Fail("clock needs +SECONDS or -SECONDS, at most ten years (315576000)");
     host_.JumpClock(seconds);
     return Ok();
 }
@@ -221,7 +239,9 @@ int AutomationRunner::Run(std::istream& in, std::ostream& out) {
         nlohmann::json answer = Execute(line);
         if (answer.is_null()) continue;
         if (!answer.value("ok", false)) ++failures;
-        out << answer.dump() << '\n' << std::flush;
+        // A line's bytes come back in errors as they were; ones that are not UTF-8 are
+        // replaced rather than let the answer fail.
+        out << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
     }
     return failures;
 }

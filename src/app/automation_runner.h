@@ -17,6 +17,7 @@ class AutomationRunner {
     int Run(std::istream& in, std::ostream& out);
 
   private:
+    nlohmann::json Answer(std::string_view line);
     nlohmann::json Wait(std::string_view argument);
     nlohmann::json Invoke(const std::string& path);
     nlohmann::json Click(const std::string& path);
