@@ -8,6 +8,7 @@
 #include "engine/scroll_area.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "engine/write_trouble.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ class AutomationRunnerTest : public ::testing::Test {
         hidden.SetActive(false);
         Place(canvas, "Title", {300, 0}).AddComponent<engine::Label>().text = "Dragonshaft";
         Place(canvas, "Plain", {-300, 0});
+        Place(canvas, "Buy", {300, 300}).AddComponent<engine::Button>().AddListener([] {
+            engine::WriteTrouble::Refused("The purchase could not be saved");
+        });
     }
 
     engine::Node& Place(engine::Node& parent, const char* name, engine::Vec2 at, engine::Vec2 size = {200, 100}) {
@@ -194,7 +198,11 @@ TEST_F(AutomationRunnerTest, ReadsTextAndVisibility) {
 TEST_F(AutomationRunnerTest, WaitAndClockTakeNumbers) {
     EXPECT_DOUBLE_EQ(runner.Execute("wait 1.5")["time"].get<double>(), 1.5);
     EXPECT_DOUBLE_EQ(host.world.Clock().Time(), 1.5);
-    for (auto bad : {"wait", "wait soon", "wait -1", "wait nan", "clock 5", "clock +x"}) Error(bad);
+    // Past ten years a number is a mistake, and wait 1e300 would never end.
+    for (auto bad : {"wait", "wait soon", "wait -1", "wait nan", "wait 1e300", "wait 315576001", "clock 5", "clock +x",
+                     "clock +1e300", "clock -315576001"})
+        Error(bad);
+    EXPECT_DOUBLE_EQ(host.world.Clock().Time(), 1.5);
     runner.Execute("clock +3600");
     runner.Execute("clock -600.5");
     EXPECT_DOUBLE_EQ(host.clockJumps, 2999.5);
@@ -223,6 +231,30 @@ TEST_F(AutomationRunnerTest, RunAnswersEveryCommandLineAndCountsFailures) {
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[1]["error"], "unknown command fly");
     EXPECT_EQ(lines[4]["events"][0], "app_open");
+}
+
+TEST_F(AutomationRunnerTest, AChangeTheGameCouldNotStoreFailsTheCommandThatCausedIt) {
+    EXPECT_EQ(Error("click Canvas/Buy"), "The purchase could not be saved");
+    EXPECT_TRUE(runner.Execute("click Canvas/Go")["ok"].get<bool>()) << "told once";
+}
+
+// Bytes that are not UTF-8, control bytes and long lines each get exactly one answer that
+// is a JSON line, however the command echoes them.
+TEST_F(AutomationRunnerTest, EveryLineGetsOneJsonAnswerWhateverItsBytes) {
+    const std::string lines[] = {"click Canvas/\xff\xfe\x80",        "\xc3\x28 wait",    std::string("te\0xt", 5),
+                                 "text " + std::string(100000, 'a'), "\x01\x02\x1b[31m", "wait \xe2\x82"};
+    std::string script;
+    for (const auto& line : lines) script += line + "\n";
+    std::istringstream in(script);
+    std::ostringstream out;
+    EXPECT_EQ(runner.Run(in, out), 6);
+    std::istringstream answers(out.str());
+    int answered = 0;
+    for (std::string line; std::getline(answers, line); ++answered) {
+        const auto answer = nlohmann::json::parse(line);
+        EXPECT_FALSE(answer["ok"].get<bool>()) << line;
+    }
+    EXPECT_EQ(answered, 6);
 }
 
 }  // namespace
