@@ -63,6 +63,8 @@ BigNumber IdleResources::amountOfIdleResource(int resid) {
 
 void IdleResources::store(const std::shared_ptr<DBIdleResources>& record, const BigNumber& balance) {
     StoreChange("The change of cash", [&](Transaction& change) {
+        // Registered before the value is kept, so it runs after the value is put back.
+        change.OnRollback(ScreenHooks::RefreshResourceBar);
         change.Keep(*record);
         record->amount = balance.at(0);
         record->amount_exp = balance.size() > 1 ? balance[1] : "0";

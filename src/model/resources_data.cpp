@@ -7,6 +7,7 @@
 #include "core/app_delegate.h"
 #include "core/cost_string.h"
 #include "core/enums.h"
+#include "core/screen_hooks.h"
 #include "engine/log.h"
 #include "engine/singletons.h"
 #include "store/database_manager.h"
@@ -71,6 +72,8 @@ int ResourcesData::AmountOfResources(int resid) const {
 
 void ResourcesData::AddResource(int resid, int amount, bool /*willUpdateData*/) {
     StoreChange("The change of gems", [&](Transaction& change) {
+        // Registered before the values are kept, so it runs after they are put back.
+        change.OnRollback(ScreenHooks::RefreshResourceBar);
         for (const auto& record : allResourceInfo) {
             if (record->resid != resid) continue;
             change.Keep(*record);

@@ -130,10 +130,12 @@ TEST_P(RefusedPurchase, LeavesFileAndMemoryAsTheyWereTellsThePlayerAndWorksLater
     const std::string memory = Memory();
     engine::WriteTrouble::TakeTold();
 
+    const std::string shown = Text("Playfield/ResourceBar/Cash") + " " + Text("Playfield/ResourceBar/Gems");
     RefuseCommits(true);
     Tap(GetParam());
     RefuseCommits(false);
     EXPECT_EQ(Memory(), memory);
+    EXPECT_EQ(Text("Playfield/ResourceBar/Cash") + " " + Text("Playfield/ResourceBar/Gems"), shown);
     EXPECT_TRUE(Progress() == progress) << "the progress file changed";
     const auto told = engine::WriteTrouble::TakeTold();
     ASSERT_EQ(told.size(), 1u);
