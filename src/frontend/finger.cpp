@@ -44,7 +44,7 @@ std::string Finger::Click(const engine::Node& node) {
     auto* clickable = node.GetComponent<engine::Clickable>();
     if (!button && !clickable) return path + " is neither a button nor tappable";
     const Sight sight = Look(world_, node);
-    if (!sight.Placed()) return path + " is " + sight.why;
+    if (!sight.aimable) return path + " is " + sight.why;
     if (button && !button->Interactable()) return path + " is not interactable";
     if (!button && !clickable->onTap) return path + " does nothing when tapped";
     const engine::Vec2 centre = sight.rect.Centre();

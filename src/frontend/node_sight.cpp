@@ -30,23 +30,23 @@ Sight Look(engine::World& world, const engine::Node& node) {
     const MappedNode placed = map.Place(node);
     const PixelRect box = BoundsOf(placed.placed);
     const PixelRect shown = box.Intersect(placed.clip);
+    const PixelRect output{0, 0, kReferenceWidth, kReferenceHeight};
     Sight sight;
     sight.rect = ToLayout(shown.Empty() ? box : shown);
 
     const int index = map.IndexOf(node);
     if (index < 0) return Not(sight, Sight::Fault::Hidden, "hidden");
-    if (shown.Empty()) {
-        const PixelRect output{0, 0, kReferenceWidth, kReferenceHeight};
-        if (box.Intersect(output).Empty() || !placed.clipper) return Not(sight, Sight::Fault::OffScreen, "off screen");
-        return Not(sight, Sight::Fault::Clipped, "clipped by", placed.clipper);
-    }
+    sight.aimable = !shown.Empty();
+    // A player sees it when its middle shows: a sliver at a viewport's edge does not count.
+    const Point centre = box.Centre();
+    if (!output.Contains(centre)) return Not(sight, Sight::Fault::OffScreen, "off screen");
+    if (!placed.clip.Contains(centre)) return Not(sight, Sight::Fault::Clipped, "clipped by", placed.clipper);
     const auto& nodes = map.Nodes();
     const std::size_t end = nodes[index].subtreeEnd;
     bool paints = false;
     for (std::size_t i = index; i < end && !paints; ++i) paints = nodes[i].paints;
     if (!paints) return Not(sight, Sight::Fault::Transparent, "fully transparent");
     // Whatever is drawn later over the centre hides it, its own parts aside.
-    const Point centre = shown.Centre();
     for (std::size_t i = nodes.size(); i-- > end;)
         if (nodes[i].paints && nodes[i].Covers(centre))
             return Not(sight, Sight::Fault::Covered, "covered by", nodes[i].node);

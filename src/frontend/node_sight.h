@@ -1,6 +1,7 @@
 #pragma once
-// What a player sees of one node on the reference screen: whether it shows (on screen,
-// inside its scroll viewport, not fully transparent, nothing drawn over its centre) and
+// What a player sees of one node on the reference screen: whether it shows (its centre on
+// the screen and inside its scroll viewport, not fully transparent, nothing drawn over its
+// centre) and
 // where it is drawn, in layout coordinates (1080 x 1920, y up from the lower-left corner).
 #include <string>
 
@@ -24,8 +25,9 @@ struct Sight {
     enum class Fault { None, Hidden, OffScreen, Clipped, Transparent, Covered };
     Fault fault = Fault::None;
     bool Visible() const { return fault == Fault::None; }
-    // Whether a tap can be aimed at it: shown, and some of it on the screen and in its viewport.
-    bool Placed() const { return fault == Fault::None || fault == Fault::Transparent || fault == Fault::Covered; }
+    // Whether a tap can be aimed at it: shown, and some of it on the screen and inside its
+    // viewport (its centre may be cut off).
+    bool aimable = false;
     // When not visible: "hidden", "off screen", "clipped by P", "fully transparent" or "covered by P".
     std::string why;
     const engine::Node* blocker = nullptr;  // the covering node, or the viewport that clips it

@@ -130,12 +130,24 @@ TEST_F(AutomationRunnerTest, ClickAndVisibleRefuseWhatIsOffScreenOrClipped) {
     // Where it would be drawn: centred 540 across, 300 below the area's centre at 360.
     EXPECT_EQ(clipped["rect"], (nlohmann::json{{"x", 440}, {"y", 10}, {"width", 200}, {"height", 100}}));
 
+    // Scrolled up 180, a sliver of it shows: a tap can reach it there, but a player does
+    // not see it while its middle is cut off.
+    int taps = 0;
+    area.Child("Below")->GetComponent<engine::Button>()->AddListener([&] { ++taps; });
+    EXPECT_TRUE(Ok("drag 540 300 540 480"));
+    const auto sliver = runner.Execute("visible Canvas/Area/Below");
+    EXPECT_EQ(sliver["why"], "clipped by Canvas/Area") << sliver.dump();
+    EXPECT_EQ(sliver["rect"], (nlohmann::json{{"x", 440}, {"y", 260}, {"width", 200}, {"height", 30}}));
+    EXPECT_TRUE(Ok("click Canvas/Area/Below"));
+    EXPECT_EQ(taps, 1);
+
     // Scrolled into view, the part inside the viewport is what shows and what a tap aims at.
-    EXPECT_TRUE(Ok("wheel 540 360 -2"));
+    EXPECT_TRUE(Ok("wheel 540 360 -1"));
     const auto shown = runner.Execute("visible Canvas/Area/Below");
     EXPECT_EQ(shown["visible"], true) << shown.dump();
-    EXPECT_EQ(shown["rect"], (nlohmann::json{{"x", 440}, {"y", 260}, {"width", 200}, {"height", 90}}));
+    EXPECT_EQ(shown["rect"], (nlohmann::json{{"x", 440}, {"y", 310}, {"width", 200}, {"height", 100}}));
     EXPECT_TRUE(Ok("click Canvas/Area/Below"));
+    EXPECT_EQ(taps, 2);
 }
 
 TEST_F(AutomationRunnerTest, VisibleGivesTheDrawnRectangleAndWhatHidesIt) {

@@ -55,6 +55,11 @@ class E2eScriptTest : public ::testing::Test {
             nlohmann::json answer = runner.Execute(lines[i]);
             if (answer.is_null()) continue;
             EXPECT_TRUE(answer.value("ok", false)) << "line " << i + 1 << ": " << lines[i] << " -> " << answer.dump();
+            // What the script looks at must be there for a player to see.
+            if (answer.contains("visible")) {
+                EXPECT_TRUE(answer["visible"].get<bool>())
+                    << "line " << i + 1 << ": " << lines[i] << " -> " << answer.dump();
+            }
             last = std::move(answer);
         }
         return last;

@@ -19,7 +19,8 @@ void BuildCell(engine::Node& panel) {
     engine::Node& buy = Button(cell, "BtnBuy", {260, 0}, {220, 110}).GetNode();
     Picture(Box(buy, "ImgGem", {-70, 0}, {50, 50}), "gem");
     Text(buy, "LblPrice", "", {20, 0}, {140, 60}, 34);
-    engine::Node& arrow = Box(cell, "ImgArrowBuy", {260, 100}, {80, 80});
+    // Over the buy button and inside the row, so the list's top edge does not cut it off.
+    engine::Node& arrow = Box(cell, "ImgArrowBuy", {260, 64}, {52, 52});
     Picture(arrow, "arrow");
     arrow.SetActive(false);
     cell.AddComponent<ImgCellDragonBuy>();
