@@ -89,7 +89,7 @@ engine::Button& LevelUpButton(engine::Node& menu, const char* name, const char* 
     Text(button.GetNode(), "Station", station, {0, 52}, {kLevelUpWidth, 36}, 26).bold = true;
     level = &Text(button.GetNode(), "Level", "", {0, 14}, {kLevelUpWidth, 36}, 24);
     price = &Text(button.GetNode(), "Price", "", {0, -36}, {kLevelUpWidth, 44}, 30);
-    arrow = &Arrow(button.GetNode());
+    arrow = &Arrow(button.GetNode(), {0, 120});  // above the station's name, not over it
     button.GetNode().SetActive(false);
     return button;
 }
@@ -164,8 +164,9 @@ void BuildTopCell(TopCellManager& top, CoinAnimation& coins) {
     top.cartProgressBar = Bar(cart, "ProgressBar", {0, 90}, {140, 16}).GetComponent<ProgressBar>();
     top.cartManager = &Hidden(Box(cart, "CartManager", {-60, 100}, {60, 60}));
     Picture(*top.cartManager, "manager_badge");
-    // Over the cart where it waits for its trip.
-    top.tutorialArrow = &Arrow(cell, {kStorageX, 60});
+    // Beside the cart where it waits for its trip, pointing at it, clear of the storage.
+    top.tutorialArrow = &Arrow(cell, {kStorageX + 150, top.cartAtStorage.y});
+    top.tutorialArrow->transform.localEuler.z = -90;
 }
 
 void BuildElevator(IdleGameElevatorManager& elevator, CoinAnimation& coins) {

@@ -60,9 +60,4 @@ class PlayedGameAfterTheTutorial : public PlayedGame {
     }
 };
 
-// The horizontal middle of a visible answer's rectangle.
-inline double MiddleX(const nlohmann::json& answer) {
-    return answer["rect"]["x"].get<double>() + answer["rect"]["width"].get<double>() / 2;
-}
-
 }  // namespace playtest

@@ -36,10 +36,13 @@ TEST_F(TutorialPointersTest, EveryStepShowsItsArrowAndItsTargetToTheFirstCoins) 
     Do("wait 10");
     ExpectStep(4, std::string(kCabin) + "/Arrow", kCabin);
     Do("wait 8");
-    // The arrow points at the cart, not somewhere in the top cell.
-    const double cartMiddle = playtest::MiddleX(Visible(kCart));
-    const double arrowMiddle = playtest::MiddleX(Visible("Playfield/TopCell/Arrow"));
-    EXPECT_NEAR(arrowMiddle, cartMiddle, 60);
+    // The arrow points at the cart from right beside it, not somewhere in the top cell.
+    const auto cart = Visible(kCart)["rect"], arrow = Visible("Playfield/TopCell/Arrow")["rect"];
+    const double cartRight = cart["x"].get<double>() + cart["width"].get<double>();
+    EXPECT_NEAR(arrow["x"].get<double>(), cartRight, 40);
+    const double arrowMiddleY = arrow["y"].get<double>() + arrow["height"].get<double>() / 2;
+    EXPECT_GT(arrowMiddleY, cart["y"].get<double>());
+    EXPECT_LT(arrowMiddleY, cart["y"].get<double>() + cart["height"].get<double>());
     ExpectStep(5, "Playfield/TopCell/Arrow", kCart);
     Do("wait 5");
     EXPECT_EQ(TutorialIndex(), 6);
