@@ -48,12 +48,18 @@ int main(int argc, char** argv) {
     Clock::time_point steadyStart{}, end{};
     double steadyCpu = 0, endCpu = 0;
     std::optional<Clock::time_point> first;
+    Clock::time_point previous{};
+    double longest = 0;  // ms between two presented frames, after the loader
     frontend::WindowStats stats;
     frontend::WindowOptions options;
     options.frameLimit = frames;
     options.stats = &stats;
     options.onPresent = [&](int frame) {
         if (!first) first = Clock::now();
+        const Clock::time_point now = Clock::now();
+        if (frame > steadyFrom)
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(now - previous).count());
+        previous = now;
         if (frame == steadyFrom) steadyStart = Clock::now(), steadyCpu = CpuSeconds();
         if (frame == frames) end = Clock::now(), endCpu = CpuSeconds();
     };
@@ -71,6 +77,7 @@ int main(int argc, char** argv) {
     std::printf("%-28s %9.2f fps goal 60: %s\n", "frame rate", counted / wall,
                 counted / wall > 58.5 && counted / wall < 61.5 ? "met" : "MISSED");
     std::printf("%-28s %9.2f ms\n", "CPU a frame", cpu / counted * 1000);
+    std::printf("%-28s %9.2f ms (a stall in the game's frame costs frames)\n", "longest frame", longest);
     Line("cores in use", cpu / wall, "", 1.0, "< 1");
     Line("peak memory", static_cast<double>(usage.ru_maxrss) / 1024.0, "MB", 80, "< 80 MB");
     Line("start to first frame", std::chrono::duration<double, std::milli>(*first - start).count(), "ms", 150,

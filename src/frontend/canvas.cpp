@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace frontend {
 
@@ -75,12 +74,13 @@ void Canvas::BeginFrame(engine::Color background) {
     SDL_Color c = ToSdl(background);
     c.a = 255;
     list_.Reset(width_, height_, c);
+    ++frame_;
 }
 
 SDL_Rect Canvas::CurrentClip() const { return clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back(); }
 
 namespace {
-// The shape's coverage as alpha over the tint's colour. The shapes are symmetric about
+// The shape's coverage times the tint's alpha, over the tint's colour. The shapes are symmetric about
 // both axes and convex, so one quarter is worked out and mirrored, and along a row from the
 // edge to the middle the coverage only grows: once full it stays full.
 SurfacePtr MaskSurface(const MaskKey& mask, SDL_Color tint) {
@@ -88,6 +88,7 @@ SurfacePtr MaskSurface(const MaskKey& mask, SDL_Color tint) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
     const Uint32 rgb = (Uint32{tint.r} << 16) | (Uint32{tint.g} << 8) | tint.b;
+    const Uint32 tintAlpha = tint.a;
     auto* pixels = static_cast<Uint32*>(surface->pixels);
     const int pitch = surface->pitch / 4;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
@@ -101,7 +102,7 @@ SurfacePtr MaskSurface(const MaskKey& mask, SDL_Color tint) {
                                     : RoundRectDistance(px, py, fw, fh, static_cast<float>(mask.radius));
                 alpha = Byte(Coverage(d));
             }
-            const Uint32 pixel = (static_cast<Uint32>(alpha) << 24) | rgb;
+            const Uint32 pixel = ((alpha * tintAlpha + 127) / 255 << 24) | rgb;
             pixels[y * pitch + x] = pixels[y * pitch + (w - 1 - x)] = pixel;
             pixels[(h - 1 - y) * pitch + x] = pixels[(h - 1 - y) * pitch + (w - 1 - x)] = pixel;
         }
@@ -110,18 +111,24 @@ SurfacePtr MaskSurface(const MaskKey& mask, SDL_Color tint) {
 }
 }  // namespace
 
-SDL_Texture* Canvas::MaskTexture(const MaskKey& mask, std::optional<SDL_Color> opaqueTint) {
-    const SDL_Color tint = opaqueTint.value_or(SDL_Color{255, 255, 255, 255});
+SDL_Texture* Canvas::MaskTexture(const MaskKey& mask, SDL_Color tint) {
     const auto key = std::make_tuple(static_cast<int>(mask.shape), mask.width, mask.height, mask.radius,
-                                     (tint.r << 16) | (tint.g << 8) | tint.b);
-    if (auto it = masks_.find(key); it != masks_.end()) return it->second.get();
-    if (masks_.size() >= kMaxMasks) masks_.clear();  // sizes seen in a few frames refill it
+                                     (Uint32{tint.r} << 24) | (Uint32{tint.g} << 16) | (Uint32{tint.b} << 8) | tint.a);
+    if (auto it = masks_.find(key); it != masks_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture.get();
+    }
+    if (masks_.size() >= kMaxMasks) {
+        // Colours that tween leave a trail of masks; keep those of this frame and the last.
+        std::erase_if(masks_, [this](const auto& entry) { return entry.second.lastUsed + 1 < frame_; });
+        if (masks_.size() >= 2 * kMaxMasks) masks_.clear();
+    }
     SurfacePtr surface = MaskSurface(mask, tint);
     if (!surface) return nullptr;
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return masks_.emplace(key, std::move(texture)).first->second.get();
+    return masks_.emplace(key, CachedMask{std::move(texture), frame_}).first->second.texture.get();
 }
 
 void Canvas::PaintRect(const SDL_Rect& r, SDL_Color c) {
@@ -273,19 +280,9 @@ void Canvas::Paint(const SDL_Rect& region) {
 void Canvas::PaintOp(const DrawOp& op) {
     switch (op.kind) {
         case DrawOp::Kind::Rect: PaintRect(op.dst, op.color); return;
-        case DrawOp::Kind::Mask: {
-            // An opaque colour is baked into a mask of its own: a copy that needs no
-            // modulation takes a faster blitter.
-            const bool opaque = op.color.a == 255;
-            SDL_Texture* mask = MaskTexture(op.mask, opaque ? std::optional(op.color) : std::nullopt);
-            if (!mask) return;
-            if (!opaque) {
-                SDL_SetTextureColorMod(mask, op.color.r, op.color.g, op.color.b);
-                SDL_SetTextureAlphaMod(mask, op.color.a);
-            }
-            SDL_RenderCopy(renderer_, mask, &op.src, &op.dst);
+        case DrawOp::Kind::Mask:
+            if (SDL_Texture* mask = MaskTexture(op.mask, op.color)) SDL_RenderCopy(renderer_, mask, &op.src, &op.dst);
             return;
-        }
         case DrawOp::Kind::Texture:
             SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
             SDL_SetTextureAlphaMod(op.texture, op.color.a);

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -48,8 +47,9 @@ class Canvas {
 
   private:
     SDL_Rect CurrentClip() const;
-    // White and tinted when painted, or baked in an opaque colour.
-    SDL_Texture* MaskTexture(const MaskKey& key, std::optional<SDL_Color> opaqueTint);
+    // Baked in its colour and alpha: a copy that needs no modulation takes a blitter many
+    // times faster.
+    SDL_Texture* MaskTexture(const MaskKey& key, SDL_Color tint);
     SDL_Texture* SolidTile(SDL_Color c);  // opaque, of that colour
     void PaintOp(const DrawOp& op);
     void PaintRect(const SDL_Rect& rect, SDL_Color c);
@@ -58,8 +58,13 @@ class Canvas {
     int width_ = 0, height_ = 0;
     DrawList list_;
     std::vector<SDL_Rect> clips_;
-    std::map<std::tuple<int, int, int, int, int>, TexturePtr> masks_;  // shape, size, radius, colour
-    std::map<int, TexturePtr> solids_;                                 // by colour
+    struct CachedMask {
+        TexturePtr texture;
+        std::uint64_t lastUsed = 0;  // frame
+    };
+    std::map<std::tuple<int, int, int, int, Uint32>, CachedMask> masks_;  // shape, size, radius, colour
+    std::uint64_t frame_ = 0;
+    std::map<int, TexturePtr> solids_;  // by colour
     std::vector<int> fanIndices_;
 };
 
