@@ -18,11 +18,14 @@
 #include "platform/analytics.h"
 #include "platform/local_services.h"
 #include "platform/settings.h"
+#include "screens/save_actions.h"
+#include "screens/ui_manager.h"
 #include "services/ad_viewer.h"
 #include "services/firebase_manager.h"
 #include "services/mobile_ads_manager.h"
 #include "services/tenjin_manager.h"
 #include "store/progress_recovery.h"
+#include "store/save_transfer.h"
 
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)) {
     engine::Application::Configure({engine::Application::BuildVersion(), engine::Application::BuildIdentifier(),
@@ -47,17 +50,22 @@ GameSession::~GameSession() {
 void GameSession::Start() {
     if (Running()) throw std::logic_error("the game is already running");
     // Before anything reads the folder: a damaged save is replaced by its newest good backup.
-    if (const std::string notice = RecoverProgress(options_.dataDir).Notice(); !notice.empty()) {
+    const std::string notice = RecoverProgress(options_.dataDir).Notice();
+    if (!notice.empty()) {
         if (notices_)
             notices_(notice);
         else
             engine::Debug::LogError(notice);
     }
+    world_ = std::make_unique<engine::World>();
+    BeginScene(notice);
+}
+
+void GameSession::BeginScene(const std::string& notice) {
     prefs_ = std::make_unique<engine::PreferenceStore>(options_.dataDir / engine::PreferenceStore::FileName);
     engine::Prefs::Use(prefs_.get());
     platform::Settings::Reset();
     platform::Screen::SetInset(platform::Settings::Current().safeAreaInset);
-    world_ = std::make_unique<engine::World>();
     services_ = std::make_unique<platform::LocalServices>(options_.headless);
     if (options_.headless) {
         auto fake = std::make_unique<platform::FakeAdNetwork>(*world_);
@@ -68,6 +76,28 @@ void GameSession::Start() {
     }
     platform::AdNetwork::Use(ads_.get());
     scene_ = playfield::Build(*world_, AllPanelTemplates());
+    // Between frames, where no object of the scene is running.
+    SaveActions::InstallReplace(
+        [this](const std::filesystem::path& file) { world_->Post([this, file] { ReplaceSave(file); }); });
+    if (!notice.empty() && scene_.ui) scene_.ui->ShowNotice(notice);
+}
+
+void GameSession::ReplaceSave(const std::filesystem::path& file) {
+    world_->NotifyQuit();  // the quit save, and its backup
+    std::vector<engine::Node*> scene;
+    for (const auto& node : world_->Root().Children()) scene.push_back(node.get());
+    for (engine::Node* node : scene) world_->Destroy(*node);
+    EndScene();
+    std::string notice;
+    try {
+        const ImportResult result = ImportSave(options_.dataDir, file);
+        notice = "Imported " + file.filename().string() + ".";
+        if (!result.backup.empty())
+            notice += " The save it replaced is kept as " + result.backup.filename().string() + ".";
+    } catch (const std::exception& e) {
+        notice = std::string("Not imported: ") + e.what() + ". The save is as it was.";
+    }
+    BeginScene(notice);
 }
 
 engine::World& GameSession::World() {
@@ -106,9 +136,16 @@ void GameSession::Restart() {
 // Ends the running game as the end of its process would: the scene goes without callbacks
 // and every process-wide object is forgotten, so the next start reads the save afresh.
 void GameSession::Stop() {
-    for (auto& e : services_->analytics.EventsJson()) pastEvents_.push_back(e);
     scene_ = {};
     world_.reset();
+    EndScene();
+}
+
+// What a start made besides the world goes, as at the end of a process.
+void GameSession::EndScene() {
+    SaveActions::InstallReplace(nullptr);
+    for (auto& e : services_->analytics.EventsJson()) pastEvents_.push_back(e);
+    scene_ = {};
     platform::AdNetwork::Use(nullptr);
     fakeAds_ = nullptr;
     ads_.reset();

@@ -59,6 +59,11 @@ class GameSession final : public GameHost {
     void Restart() override;
 
   private:
+    void BeginScene(const std::string& notice);
+    // Ends the scene with its quit save, imports `file` and starts a new scene on it, in the
+    // same world, so that a window drawing the world goes on.
+    void ReplaceSave(const std::filesystem::path& file);
+    void EndScene();
     void Stop();
 
     SessionOptions options_;

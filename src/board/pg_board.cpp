@@ -13,6 +13,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "kit/canvas_point.h"
+#include "kit/motion_effect.h"
 #include "kit/panel_parts.h"
 #include "kit/sound_manager.h"
 #include "model/resources_data.h"
@@ -290,6 +291,7 @@ void PGBoard::startAnimation(int slot, int amount) {
     engine::Node& panel = GetNode();
     engine::Node& flying = GetWorld()->Instantiate(*key, &panel);
     flying.SetName("FlyingKey");
+    flying.AddComponent<MotionEffect>();
     flying.SetActive(true);
     flying.transform.localPosition = {};
     flying.rect.anchoredPosition = canvas_point::In(*key, &panel);
@@ -310,6 +312,7 @@ engine::Task PGBoard::OpenChest(engine::Weak<ButtonReward> slot, int amount, eng
         if (imgKeys) {
             engine::Node& burst = GetWorld()->Instantiate(*imgKeys, &r->GetNode());
             burst.SetName("StarBurst");
+            burst.AddComponent<MotionEffect>();
             burst.SetActive(true);
             burst.rect.anchoredPosition = {};
             burst.transform = {};

@@ -424,6 +424,13 @@ void ContentItem::SetCurrentAmount(const BigNumber& value) {
     SetText(floor_parts::AmountText, box_cash::Text(value));
 }
 
+void ContentItem::ShowAmounts() {
+    SetText(floor_parts::AmountText, box_cash::Text(currentAmount));
+    if (myState == ContentState::unlocked && HasDragon())
+        SetText(floor_parts::LevelUpPrice, ShowAmount(myIdleItemData->GetLevelUpPrice(1)));
+    if (myState == ContentState::readytounlocked) SetText(floor_parts::UnlockPrice, ShowAmount(currentUnlockPrice));
+}
+
 void ContentItem::SaveData() {
     box_cash::Write(*myIdleItemData->myItem, currentAmount);
     WriteRow();

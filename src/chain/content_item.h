@@ -61,6 +61,9 @@ class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviou
     void SetCurrentAmountPerDragon(const BigNumber& value) { currentAmountPerDragon = value; }
 
     void SaveData();
+    // Writes the floor's amounts (box, prices) into their labels again, as the player's
+    // number notation now shows them.
+    void ShowAmounts();
     void CheckLevelUpArrow();
     void CheckLiftWay();
     void showManager();

@@ -144,9 +144,12 @@ engine::Task IdleGameElevatorManager::Trip() {
 
 void IdleGameElevatorManager::SetCurrentAmount(const BigNumber& value) {
     currentAmount = value;
-    const bool empty = CC::isNumberZero(value);
-    if (amountText) amountText->text = box_cash::Text(value);
-    if (coinImage) coinImage->SetActive(!empty);
+    if (coinImage) coinImage->SetActive(!CC::isNumberZero(value));
+    ShowAmount();
+}
+
+void IdleGameElevatorManager::ShowAmount() {
+    if (amountText) amountText->text = box_cash::Text(currentAmount);
 }
 
 void IdleGameElevatorManager::ShowManager() {

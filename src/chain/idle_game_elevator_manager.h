@@ -57,6 +57,8 @@ class IdleGameElevatorManager final : public engine::Behaviour {
 
     const BigNumber& CurrentAmount() const { return currentAmount; }
     void SetCurrentAmount(const BigNumber& value);
+    // The load written into its label again (a new number notation).
+    void ShowAmount();
 
     void ShowManager();
     void HideManager();

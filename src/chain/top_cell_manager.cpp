@@ -266,6 +266,11 @@ void TopCellManager::SetCartAmount(const BigNumber& value) {
     if (wareHouseData) WriteStation(*wareHouseData, value);
 }
 
+void TopCellManager::ShowAmounts() {
+    if (storageAmountText) storageAmountText->text = box_cash::Text(storageAmount);
+    if (cartAmountText) cartAmountText->text = box_cash::Text(cartAmount);
+}
+
 void TopCellManager::SaveData() {
     // A game quit before its first frame has loaded no stations and has nothing to write.
     if (!storageData || !wareHouseData) return;

@@ -90,6 +90,8 @@ class TopCellManager final : public engine::Behaviour {
     void StorageCoinAnimation();
     void CartCoinAnimation();
     void SaveData();
+    // The storage and cart amounts written into their labels again (a new number notation).
+    void ShowAmounts();
     void ElevatorInit();
     void TurnOnElevatorManager();
     void TurnOnCartManager();

@@ -92,6 +92,9 @@ enum class Panel : std::int32_t {
     PGBoard = 152,
     PanelInstantCash = 153,
     PanelGetFreeGemPopup = 154,
+    // The player's own pages, which the first release did not have.
+    PanelSettings = 160,
+    PanelStatistics = 161,
     ProductDetail = 201,
 };
 

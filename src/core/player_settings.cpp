@@ -8,32 +8,46 @@
 
 namespace PlayerSettings {
 
-bool SoundOn() { return engine::Prefs::GetInt(SoundMutedKey, 0) == 0; }
+namespace {
 
-void SetSoundOn(bool on) { engine::Prefs::SetInt(SoundMutedKey, on ? 0 : 1); }
+// A bare world with no preference store (a tool, a drawing test) reads the defaults, and a
+// change made there is not kept.
+int Read(const char* key, int fallback) {
+    return engine::Prefs::Installed() ? engine::Prefs::GetInt(key, fallback) : fallback;
+}
+
+void Write(const char* key, int value) {
+    if (engine::Prefs::Installed()) engine::Prefs::SetInt(key, value);
+}
+
+}  // namespace
+
+bool SoundOn() { return Read(SoundMutedKey, 0) == 0; }
+
+void SetSoundOn(bool on) { Write(SoundMutedKey, on ? 0 : 1); }
 
 NumberNotation Notation() {
-    const int stored = engine::Prefs::GetInt(NotationKey, 0);
+    const int stored = Read(NotationKey, 0);
     if (stored == static_cast<int>(NumberNotation::Scientific)) return NumberNotation::Scientific;
     if (stored == static_cast<int>(NumberNotation::Engineering)) return NumberNotation::Engineering;
     return NumberNotation::Suffixes;
 }
 
-void SetNotation(NumberNotation notation) { engine::Prefs::SetInt(NotationKey, static_cast<int>(notation)); }
+void SetNotation(NumberNotation notation) { Write(NotationKey, static_cast<int>(notation)); }
 
-bool ReducedMotion() { return engine::Prefs::GetInt(ReducedMotionKey, 0) != 0; }
+bool ReducedMotion() { return Read(ReducedMotionKey, 0) != 0; }
 
-void SetReducedMotion(bool reduced) { engine::Prefs::SetInt(ReducedMotionKey, reduced ? 1 : 0); }
+void SetReducedMotion(bool reduced) { Write(ReducedMotionKey, reduced ? 1 : 0); }
 
 int TextSizePercent() {
-    const int stored = engine::Prefs::GetInt(TextSizeKey, TextSizes.front());
+    const int stored = Read(TextSizeKey, TextSizes.front());
     return std::find(TextSizes.begin(), TextSizes.end(), stored) != TextSizes.end() ? stored : TextSizes.front();
 }
 
 void SetTextSizePercent(int percent) {
     if (std::find(TextSizes.begin(), TextSizes.end(), percent) == TextSizes.end())
         throw std::invalid_argument("text size " + std::to_string(percent) + "% is not offered");
-    engine::Prefs::SetInt(TextSizeKey, percent);
+    Write(TextSizeKey, percent);
 }
 
 }  // namespace PlayerSettings

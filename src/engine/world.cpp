@@ -229,6 +229,10 @@ void World::Pause(bool paused) {
 
 void World::Quit() {
     quit_ = true;
+    NotifyQuit();
+}
+
+void World::NotifyQuit() {
     ForEachActive(&ActiveSet::all, [](Component& c) { c.OnApplicationQuit(); });
 }
 

@@ -48,6 +48,8 @@ class World {
 
     void Pause(bool paused);  // OnApplicationPause to every active component
     void Quit();              // OnApplicationQuit to every active component
+    // The same calls while the world runs on: a scene that ends and is replaced in place.
+    void NotifyQuit();
     bool QuitRequested() const { return quit_; }
 
     void SetDrawHook(std::function<void(World&)> hook) { draw_ = std::move(hook); }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/player_settings.h"
 #include "effects/camera.h"
 #include "engine/scroll_area.h"
 #include "engine/scroll_list.h"
 #include "engine/ui.h"
+#include "kit/motion_effect.h"
 
 namespace frontend {
 
@@ -19,6 +21,11 @@ float ZoomFor(float fieldOfView) {
 }
 
 }  // namespace
+
+bool Drawn(const engine::Node& node) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return false;
+    return !node.GetComponent<MotionEffect>() || !PlayerSettings::ReducedMotion();
+}
 
 PixelRect PixelRect::Intersect(const PixelRect& o) const {
     return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};

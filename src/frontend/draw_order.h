@@ -22,8 +22,9 @@ bool Inside(const LocalRect& rect, Point local);
 // The node's rectangle's bounding box in output pixels.
 PixelRect BoundsOf(const Placement& placed);
 
-// Drawn at all: shown itself and not destroyed (its parents are walked first).
-inline bool Drawn(const engine::Node& node) { return node.ActiveSelf() && !node.IsDestroyed(); }
+// Drawn at all: shown itself, not destroyed, and not decorative motion the player turned
+// off (its parents are walked first).
+bool Drawn(const engine::Node& node);
 
 // The node's placement as drawn: its layout rectangle; an enabled camera on it zooms it by
 // its field of view and shifts it against the camera's position.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/player_settings.h"
 #include "effects/material_renderer.h"
 #include "effects/projector.h"
 #include "engine/node.h"
@@ -169,7 +170,8 @@ void SceneRenderer::DrawLabel(const engine::Node& node, const Placement& placed)
     auto* label = node.GetComponent<engine::Label>();
     const SDL_Rect bounds = PixelBounds(placed);
     if (!canvas_.Visible(bounds)) return;
-    const float scale = placed.toPixels.ScaleY();
+    // The player's text size; the fit below keeps larger text inside its box.
+    const float scale = placed.toPixels.ScaleY() * static_cast<float>(PlayerSettings::TextSizePercent()) / 100;
     int size = static_cast<int>(std::lround(label->fontSize * scale));
     if (size < 4) return;
     // Break onto two lines, or shrink, to fit the rectangle rather than spill over the neighbours.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "core/player_settings.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "frontend/sound_synth.h"
@@ -11,23 +12,6 @@
 namespace frontend {
 
 namespace {
-// The preference store may be missing (a bare world in a tool); the setting then lives
-// only as long as the window.
-bool ReadMuted() {
-    try {
-        return engine::Prefs::GetInt(SoundPlayer::MuteKey, 0) != 0;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-void WriteMuted(bool muted) {
-    try {
-        engine::Prefs::SetInt(SoundPlayer::MuteKey, muted ? 1 : 0);
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("Mute setting not kept: ") + e.what());
-    }
-}
-
 Mix_Chunk* MakeChunk(const std::string& clip) {
     const std::vector<std::uint8_t> wav = ToWav(SynthesizeClip(clip));
     // The mixer converts the WAV to the device's own format.
@@ -60,7 +44,7 @@ std::vector<std::string> SoundPlayer::GameClips() {
     return clips;
 }
 
-SoundPlayer::SoundPlayer(const std::vector<std::string>& clips) : muted_(ReadMuted()), clips_(clips) {
+SoundPlayer::SoundPlayer(const std::vector<std::string>& clips) : clips_(clips) {
     opening_ = SDL_CreateThread(&SoundPlayer::OpenDevice, "sound", this);
     if (!opening_) {
         engine::Debug::Log(std::string("No audio: ") + SDL_GetError());
@@ -107,16 +91,18 @@ Mix_Chunk* SoundPlayer::Chunk(Device& device, const std::string& clip) {
     return device.chunks[clip] = MakeChunk(clip);
 }
 
+bool SoundPlayer::Muted() const { return engine::Prefs::Installed() ? !PlayerSettings::SoundOn() : mutedHere_; }
+
 void SoundPlayer::Play(const std::string& clip) {
-    if (muted_ || clip.empty()) return;
+    if (Muted() || clip.empty()) return;
     if (Device* device = Ready())
         if (Mix_Chunk* chunk = Chunk(*device, clip)) Mix_PlayChannel(-1, chunk, 0);
 }
 
 void SoundPlayer::SetMuted(bool muted) {
-    muted_ = muted;
+    mutedHere_ = muted;
+    PlayerSettings::SetSoundOn(!muted);
     if (muted && Ready()) Mix_HaltChannel(-1);
-    WriteMuted(muted);
 }
 
 }  // namespace frontend

@@ -21,11 +21,12 @@ class SoundPlayer {
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
     void Play(const std::string& clip);  // a clip not made yet is made on first use
-    bool Muted() const { return muted_; }
-    void SetMuted(bool muted);  // kept in the preference store under MuteKey
-    bool Open();                // waits for the device to be opened or given up
+    // The player's sound setting, which the settings panel changes too; without a
+    // preference store it lives only as long as the player.
+    bool Muted() const;
+    void SetMuted(bool muted);
+    bool Open();  // waits for the device to be opened or given up
 
-    static constexpr const char* MuteKey = "SoundMuted";
     // Every clip name of the game's sound manager that is installed, plus its fixed ones.
     static std::vector<std::string> GameClips();
 
@@ -35,7 +36,7 @@ class SoundPlayer {
     Device* Ready();                    // the opened device once the opening thread is done, else null
     Mix_Chunk* Chunk(Device& device, const std::string& clip);
 
-    bool muted_ = false;
+    bool mutedHere_ = false;
     std::vector<std::string> clips_;
     // An SDL thread, so that SDL frees what it keeps for the thread when it ends.
     SDL_Thread* opening_ = nullptr;

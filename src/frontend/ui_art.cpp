@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/player_settings.h"
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "frontend/art.h"
@@ -148,7 +149,9 @@ void Lock(const Painter& p) {
 }
 
 void Arrow(const Painter& p, bool up) {
-    const float bob = up ? 0 : 0.06f * static_cast<float>(std::sin(p.Time() * 6));
+    // Pointing down it bobs, unless the player asked for reduced motion.
+    const bool still = up || PlayerSettings::ReducedMotion();
+    const float bob = still ? 0 : 0.06f * static_cast<float>(std::sin(p.Time() * 6));
     const engine::Color fill = up ? Green : Gold, rim = up ? Shade(Green, 0.7f) : GoldDark;
     auto shape = [&](float grow, engine::Color c) {
         const float y = bob, g = grow;
@@ -162,6 +165,18 @@ void Arrow(const Painter& p, bool up) {
     };
     shape(0.03f, rim);
     shape(0, fill);
+}
+
+void Gear(const Painter& p) {
+    const engine::Color metal{0.95f, 0.93f, 0.98f, 1}, hole{0.2f, 0.14f, 0.3f, 1};
+    const float tooth = 0.16f * std::min(p.PixelWidth(), p.PixelHeight());
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 0.785398f;
+        const float c = std::cos(a), s = std::sin(a);
+        p.Stroke({0.5f + 0.25f * c, 0.5f + 0.25f * s}, {0.5f + 0.4f * c, 0.5f + 0.4f * s}, tooth, metal);
+    }
+    p.Oval(0.5f, 0.5f, 0.3f, 0.3f, metal);
+    p.Oval(0.5f, 0.5f, 0.12f, 0.12f, hole);
 }
 
 void Close(const Painter& p) {
@@ -408,6 +423,8 @@ bool DrawUiPicture(const Painter& p, const ArtContext& art) {
         Arrow(p, true);
     else if (n == "close")
         Close(p);
+    else if (n == "gear")
+        Gear(p);
     else if (n == "video")
         Video(p);
     else if (n == "clock")

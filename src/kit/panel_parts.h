@@ -20,6 +20,10 @@ void Wire(const engine::Node& root, std::string_view path, std::function<void()>
 // Destroys the panel's node (RemoveFromParent).
 void Close(const engine::Component& panel);
 
+// The close button and the backdrop ("BtnCross", "BtnCrossBack") play the close sound and
+// close the panel.
+void WireClose(const engine::Component& panel);
+
 }  // namespace panel_parts
 
 #include "engine/node.h"

@@ -4,6 +4,7 @@
 #include "core/big_number.h"
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
+#include "core/play_statistics.h"
 #include "core/screen_hooks.h"
 #include "engine/log.h"
 #include "engine/singletons.h"
@@ -66,9 +67,18 @@ void IdleResources::store(const std::shared_ptr<DBIdleResources>& record, const 
         // Registered before the value is kept, so it runs after the value is put back.
         change.OnRollback(ScreenHooks::RefreshResourceBar);
         change.Keep(*record);
+        const BigNumber before = Amount(*record);
         record->amount = balance.at(0);
         record->amount_exp = balance.size() > 1 ? balance[1] : "0";
         record->updateDatabase();
+        // Every way cash grows passes here; the statistics count what it gained, unless
+        // the change is undone.
+        if (record->resid == static_cast<int>(ResourceIndex::cashIndex) &&
+            ClickerCalculation::isSmaller(before, balance)) {
+            const BigNumber gain = ClickerCalculation::subtraction(balance, before);
+            PlayStatistics::AddCashEarned(gain);
+            change.OnRollback([gain] { PlayStatistics::TakeBackCashEarned(gain); });
+        }
     });
 }
 

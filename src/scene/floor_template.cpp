@@ -3,6 +3,7 @@
 #include "chain/content_item.h"
 #include "chain/floor_parts.h"
 #include "engine/node.h"
+#include "kit/motion_effect.h"
 #include "kit/node_kit.h"
 
 namespace playfield {
@@ -76,6 +77,7 @@ engine::Node& BuildFloorTemplate(engine::Node& parent, std::string name, engine:
     for (const char* effect : {floor_parts::UnlockEffect, floor_parts::LevelUpEffect}) {
         engine::Node& burst = Box(floor, effect, {120, 0}, {400, 200});
         Picture(burst, effect == floor_parts::UnlockEffect ? "burst_unlock" : "burst");
+        burst.AddComponent<MotionEffect>();
         burst.SetActive(false);
     }
 

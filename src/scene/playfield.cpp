@@ -13,6 +13,7 @@
 #include "chain/top_cell_manager.h"
 #include "effects/anim_models_list.h"
 #include "engine/scroll_area.h"
+#include "kit/motion_effect.h"
 #include "kit/node_kit.h"
 #include "kit/progress_bar.h"
 #include "kit/sound_manager.h"
@@ -57,6 +58,12 @@ engine::Label& Figure(engine::Node& bar, const char* name, const char* text, eng
     return label;
 }
 
+// Decorative motion, left out of the frame while the player asks for reduced motion.
+engine::Node& Motion(engine::Node& node) {
+    node.AddComponent<MotionEffect>();
+    return node;
+}
+
 void BuildResourceBar(engine::Node& parent, Playfield& out) {
     engine::Node& bar = Box(parent, "ResourceBar", {0, kTop - kResourceBarHeight / 2}, {kWidth, kResourceBarHeight});
     Picture(bar, "resource_bar");
@@ -73,6 +80,7 @@ void BuildResourceBar(engine::Node& parent, Playfield& out) {
     Button(bar, "BtnWizard", {360, -140}, {110, 110}, "Jackpot");
     Button(bar, "Btn100x", {480, 0}, {110, 110}, "100x");
     Button(bar, "BtnInstantCash", {480, -140}, {110, 110}, "Cash");
+    Picture(Box(Button(bar, "BtnSettings", {360, 0}, {110, 110}).GetNode(), "Gear", {0, 0}, {80, 80}), "gear");
     bar.AddComponent<PanelHomeResources>();  // finds the parts above by name
     out.resourceBar = &bar;
 }
@@ -135,7 +143,7 @@ void BuildTopCell(TopCellManager& top, CoinAnimation& coins) {
     Picture(*top.storageCoinFiller, "coin_pile");
     top.storageAmountHolder = &Box(storage, "AmountHolder", {0, 90}, {200, 44});
     top.storageAmountText = &Text(*top.storageAmountHolder, "Amount", "", {0, 0}, {200, 44}, 28);
-    coins.allCoinsStorage.container = &Box(storage, "CoinFall", {0, -60}, {120, 120});
+    coins.allCoinsStorage.container = &Motion(Box(storage, "CoinFall", {0, -60}, {120, 120}));
 
     engine::Node& wareHouse = Box(cell, "Warehouse", {300, 20}, {260, 220});
     Picture(wareHouse, "warehouse");
@@ -143,7 +151,7 @@ void BuildTopCell(TopCellManager& top, CoinAnimation& coins) {
     top.wareHouseAmountHolder = &Box(wareHouse, "AmountHolder", {0, 90}, {200, 44});
     top.cartAmountText = &Text(*top.wareHouseAmountHolder, "Amount", "", {0, 0}, {200, 44}, 28);
     top.coinFlyPoint = &Box(wareHouse, "CoinFlyPoint", {0, 0}, {10, 10});
-    coins.allCoinsCart.container = &Box(wareHouse, "CoinFly", {-60, -40}, {120, 120});
+    coins.allCoinsCart.container = &Motion(Box(wareHouse, "CoinFly", {-60, -40}, {120, 120}));
 
     top.cartAtStorage = {kStorageX, -80};
     top.cartAtWareHouse.y = -80;
@@ -196,7 +204,7 @@ void BuildElevator(IdleGameElevatorManager& elevator, CoinAnimation& coins) {
     elevator.tutorialArrow->transform.localEuler.z = -90;  // pointing left, at the cabin
     elevator.cartManagerObj = &Hidden(Box(cabin, "Manager", {0, -130}, {70, 90}));
     Picture(*elevator.cartManagerObj, "manager_elevator");
-    coins.allCoins.container = &Box(cabin, "Coins", {0, 0}, {140, 140});
+    coins.allCoins.container = &Motion(Box(cabin, "Coins", {0, 0}, {140, 140}));
 
     // Stops in the shaft's own coordinates: the column's floors hang from its top.
     const float firstFloor = (kShaftTop - kShaftBottom) / 2 - kFloorHeight / 2;
@@ -286,7 +294,7 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
 
     BuildMenuStrip(*root, out, top);
 
-    engine::Node& flying = Fill(*root, "FlyingCoins");
+    engine::Node& flying = Motion(Fill(*root, "FlyingCoins"));
     auto& claim = flying.AddComponent<ClaimAnimation>();
     claim.parentCanvas = &flying;
     claim.coinTemplate = &Box(templates, "FlyingCoin", {0, 0}, {50, 50});
@@ -313,9 +321,9 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     // Objects that outlive a scene sit beside it under the world's root.
     auto effectGenerator = std::make_unique<engine::Node>("EffectGenerator");
     auto& bursts = effectGenerator->AddComponent<EffectGenerator>();
-    bursts.evolveEffect = &Box(templates, "EvolveBurst", {0, 0}, {200, 200});
+    bursts.evolveEffect = &Motion(Box(templates, "EvolveBurst", {0, 0}, {200, 200}));
     Picture(Box(*bursts.evolveEffect, "Sparks", {0, 0}, {200, 200}), "burst");
-    bursts.cellUnlockEffect = &Box(templates, "UnlockBurst", {0, 0}, {300, 200});
+    bursts.cellUnlockEffect = &Motion(Box(templates, "UnlockBurst", {0, 0}, {300, 200}));
     Picture(*bursts.cellUnlockEffect, "burst_unlock");
     bursts.SetGround(&cell);
     auto sound = std::make_unique<engine::Node>("SoundManager");

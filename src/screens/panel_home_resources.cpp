@@ -36,6 +36,7 @@ const SideButton kSideButtons[] = {
     {&PanelHomeResources::BtnWizard, &SoundManager::tapButton, Panel::PanelJackpot},
     {&PanelHomeResources::btn100x, &SoundManager::tapButton, Panel::Panel100x},
     {&PanelHomeResources::btnInstantCash, nullptr, Panel::PanelInstantCash},
+    {&PanelHomeResources::BtnSettings, &SoundManager::tapButton, Panel::PanelSettings},
 };
 
 template <class T>
@@ -71,6 +72,7 @@ void PanelHomeResources::FindParts() {
     FindIfUnset(root, BtnWizard, "BtnWizard");
     FindIfUnset(root, btn100x, "Btn100x");
     FindIfUnset(root, btnInstantCash, "BtnInstantCash");
+    FindIfUnset(root, BtnSettings, "BtnSettings");
 }
 
 void PanelHomeResources::Start() {

@@ -1,16 +1,21 @@
 #include "screens/ui_manager.h"
 
+#include "chain/content_item.h"
+#include "chain/idle_game_elevator_manager.h"
 #include "chain/scroll_view_manager.h"
 #include "chain/top_cell_manager.h"
 #include "core/app_delegate.h"
 #include "core/clicker_calculation.h"
 #include "core/constants.h"
 #include "core/enums.h"
+#include "core/play_statistics.h"
+#include "core/screen_hooks.h"
 #include "engine/application.h"
 #include "engine/node.h"
 #include "engine/prefs.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "kit/panel_parts.h"
 #include "screens/panel_home_resources.h"
 #include "screens/panel_off_line_earning.h"
 #include "store/catalogue_version.h"
@@ -18,11 +23,12 @@
 #include "store/save_backups.h"
 
 namespace {
-// The panels this game opens: the upgrade panel up to the hundredfold reward, instant cash
-// and free gems.
+// The panels this game opens: the upgrade panel up to the hundredfold reward, instant cash,
+// free gems, the settings and the statistics.
 bool IsOpenedPanel(int id) {
     return (id >= PanelNo(Panel::PanelLevelUp) && id <= PanelNo(Panel::Panel100x)) ||
-           id == PanelNo(Panel::PanelInstantCash) || id == PanelNo(Panel::PanelGetFreeGemPopup);
+           id == PanelNo(Panel::PanelInstantCash) || id == PanelNo(Panel::PanelGetFreeGemPopup) ||
+           id == PanelNo(Panel::PanelSettings) || id == PanelNo(Panel::PanelStatistics);
 }
 
 // Line breaks between words, so that a long message fits the alert's window.
@@ -63,6 +69,8 @@ void UIManager::OnDestroy() {
 
 void UIManager::Start() {
     AppDelegate::sharedManager().LoadUserInfo(CanReplaceDBFile());
+    PlayStatistics::NoteStart(AppDelegate::GetTime());
+    playedUntil_ = GetWorld()->Clock().Time();
     if (auto* floors = ScrollViewManager::SharedManager()) floors->Init();
     if (auto* top = TopCellManager::SharedManager()) top->Init();
     UpdateResourceText();
@@ -75,6 +83,7 @@ engine::Task UIManager::UpdateSpentTime() {
     for (;;) {
         co_await Constants::fifteenSec;
         AppDelegate::SetSpentTime();
+        CountPlayTime();
     }
 }
 
@@ -83,6 +92,13 @@ engine::Task UIManager::BackUpEveryHour() {
         co_await engine::WaitSeconds{BackupInterval};
         BackUp();
     }
+}
+
+void UIManager::CountPlayTime() {
+    const double now = GetWorld()->Clock().Time();
+    PlayStatistics::AddTimePlayed(now - playedUntil_);
+    playedUntil_ = now;
+    PlayStatistics::Flush();
 }
 
 void UIManager::BackUp() {
@@ -95,6 +111,28 @@ bool UIManager::CanReplaceDBFile() { return CatalogueVersion::CanReplaceDBFile(e
 
 void UIManager::UpdateResourceText() {
     if (auto* bar = PanelHomeResources::SharedManager()) bar->UpdateResourceBar();
+}
+
+void UIManager::RefreshAmounts() {
+    UpdateResourceText();
+    if (auto* floors = ScrollViewManager::SharedManager())
+        for (ContentItem* floor : floors->myContents) floor->ShowAmounts();
+    if (auto* top = TopCellManager::SharedManager()) top->ShowAmounts();
+    if (auto* elevator = IdleGameElevatorManager::SharedManager()) elevator->ShowAmount();
+    ScreenHooks::RefreshUpgradeButton(type::typeStorage);
+    ScreenHooks::RefreshUpgradeButton(type::typeWarehouse);
+}
+
+void UIManager::ShowNotice(const std::string& text) {
+    LoadStorePanel(PanelNo(Panel::PanelAlert));
+    engine::Node* alert = Slot(PanelNo(Panel::PanelAlert));
+    auto* label = alert ? panel_parts::Find<engine::Label>(*alert, "LblText") : nullptr;
+    if (!label) return;
+    // A line for each sentence.
+    std::string lines = text;
+    for (std::size_t at = lines.find(". "); at != std::string::npos; at = lines.find(". ", at + 2))
+        lines[at + 1] = '\n';
+    label->text = lines;
 }
 
 engine::Node* UIManager::Slot(int PanelId) const {
@@ -140,11 +178,16 @@ void UIManager::CallOfflineEarning() {
 
 void UIManager::OnApplicationQuit() { GameSave(); }
 
+void UIManager::SaveProgress() {
+    if (auto* floors = ScrollViewManager::SharedManager()) floors->SaveAllData();
+    if (auto* top = TopCellManager::SharedManager()) top->SaveData();
+}
+
 void UIManager::GameSave() {
     StopCoroutine("UpdateSpentTime");
     StopCoroutine("BackUpEveryHour");
-    if (auto* floors = ScrollViewManager::SharedManager()) floors->SaveAllData();
-    if (auto* top = TopCellManager::SharedManager()) top->SaveData();
+    SaveProgress();
+    CountPlayTime();
     // After the last writes, so the backup is the save as it is left.
     BackUp();
     if (auto& db = DatabaseManager::Instance) {

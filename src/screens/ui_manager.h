@@ -23,9 +23,17 @@ class UIManager final : public engine::Behaviour {
     engine::Node* Slot(int PanelId) const;
 
     void UpdateResourceText();
+    // Every amount on the playfield written again, in the player's number notation.
+    void RefreshAmounts();
+    // A message for the player in the alert panel, lines apart at each sentence.
+    void ShowNotice(const std::string& text);
     bool CanReplaceDBFile();
     void CallOfflineEarning();
     void GameSave();
+    // The amounts the quit save writes (floor boxes, storage, cart), without quitting.
+    void SaveProgress();
+    // Adds the game time since the last count to the time played, and writes the statistics.
+    void CountPlayTime();
     // A backup of the save into the data folder's backups, as at quit.
     void BackUp();
     static constexpr double BackupInterval = 3600;  // seconds of play between backups
@@ -40,6 +48,7 @@ class UIManager final : public engine::Behaviour {
   private:
     engine::Task UpdateSpentTime();
     engine::Task BackUpEveryHour();
+    double playedUntil_ = 0;
     std::map<int, engine::Weak<engine::Node>> slots;
     static inline UIManager* instance = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/play_statistics.h"
 #include "engine/log.h"
 #include "engine/singletons.h"
 #include "platform/ad_network.h"
@@ -102,6 +103,7 @@ void AdViewer::ThingsToDoAfterAdClosed(bool success, bool isOnlineAd) {
     if (isOnlineAd) {
         SendEvent(adSource + "OnlineAdComplete");
         SendEvent("gae_Rewadwatchcompleted");
+        PlayStatistics::CountVideoWatched();
     } else {
         SendEvent(adSource + "CrossPromoComplete");
     }

@@ -26,13 +26,32 @@ class SaveSessionTest : public ::testing::Test {
     }
     SessionOptions Options(const fs::path& folder) const { return {folder, DS_PACKAGED_DIR, 5, true}; }
 
+    static void Play(AutomationRunner& runner, std::initializer_list<const char*> lines) {
+        for (const char* line : lines) ASSERT_TRUE(runner.Execute(line).value("ok", false)) << line;
+    }
     // The tutorial's first floor unlocked and working, then the quit save.
     static void PlayAndQuit(AutomationRunner& runner) {
-        for (const char* line : {"wait 3.5", "click Playfield/Shaft/Floors/3/UnlockButtons/BtnUnlock", "wait 1",
-                                 "click Playfield/Shaft/Floors/3/Container/BtnBuy", "wait 1",
-                                 "click Playfield/UiCanvas/PanelDragon/Window/Scroller/Content/Cell0/BtnBuy", "wait 1",
-                                 "click Playfield/Shaft/Floors/3/Container/DragonHolder/Dragon", "wait 14", "quit"})
-            ASSERT_TRUE(runner.Execute(line).value("ok", false)) << line;
+        Play(runner, {"wait 3.5", "click Playfield/Shaft/Floors/3/UnlockButtons/BtnUnlock", "wait 1",
+                      "click Playfield/Shaft/Floors/3/Container/BtnBuy", "wait 1",
+                      "click Playfield/UiCanvas/PanelDragon/Window/Scroller/Content/Cell0/BtnBuy", "wait 1",
+                      "click Playfield/Shaft/Floors/3/Container/DragonHolder/Dragon", "wait 14", "quit"});
+    }
+    // A game played in `folder` and started again: its state then, and `then` played after.
+    nlohmann::json PlayedAndRestarted(const fs::path& folder, std::initializer_list<const char*> then = {}) {
+        GameSession session(Options(folder));
+        session.Start();
+        AutomationRunner runner(session);
+        PlayAndQuit(runner);
+        EXPECT_TRUE(runner.Execute("restart").value("ok", false));
+        nlohmann::json state = StartedState(runner);
+        Play(runner, then);
+        return state;
+    }
+    // With no boost booked the boost end reads the device clock, which each process starts
+    // at its own moment.
+    static nlohmann::json Clockless(nlohmann::json state) {
+        state.erase("boostEnd");
+        return state;
     }
     // The state one frame after a start, when the save is read and nothing has moved yet.
     static nlohmann::json StartedState(AutomationRunner& runner) {
@@ -54,15 +73,7 @@ class SaveSessionTest : public ::testing::Test {
 
 TEST_F(SaveSessionTest, AnExportImportedIntoANewDataFolderGivesTheSameState) {
     const fs::path played = root / "played", moved = root / "moved", file = root / "save.dsave";
-    nlohmann::json before;
-    {
-        GameSession session(Options(played));
-        session.Start();
-        AutomationRunner runner(session);
-        PlayAndQuit(runner);
-        ASSERT_TRUE(runner.Execute("restart").value("ok", false));
-        before = StartedState(runner);
-    }
+    const nlohmann::json before = PlayedAndRestarted(played);
     ASSERT_NE(before["floors"][0]["product"], 0) << before.dump();
     std::string out, err;
     ASSERT_EQ(Run({"export", file.string(), "--data-dir", played.string()}, out, err), 0) << err;
@@ -72,12 +83,28 @@ TEST_F(SaveSessionTest, AnExportImportedIntoANewDataFolderGivesTheSameState) {
     GameSession session(Options(moved));
     session.Start();
     AutomationRunner runner(session);
+    EXPECT_EQ(Clockless(StartedState(runner)), Clockless(before));
+}
+
+TEST_F(SaveSessionTest, TheSettingsPanelExportsAndImportsWhileTheGameRuns) {
+    const fs::path played = root / "played", other = root / "other";
+    const char* const open = "click Playfield/ResourceBar/BtnSettings";
+    nlohmann::json before = PlayedAndRestarted(
+        played, {"wait 3.5", open, "wait 0.02", "click Playfield/UiCanvas/PanelSettings/Window/Save/BtnExport"});
+    fs::create_directories(other);
+    fs::copy_file(played / "dragonshaft-save.dsave", other / "dragonshaft-save.dsave");
+
+    GameSession session(Options(other));
+    session.Start();
+    AutomationRunner runner(session);
+    Play(runner, {"wait 3.5", open, "wait 0.02", "click Playfield/UiCanvas/PanelSettings/Window/Save/BtnImport"});
     nlohmann::json after = StartedState(runner);
-    // With no boost booked the boost end reads the device clock, which each process starts
-    // at its own moment.
-    before.erase("boostEnd");
-    after.erase("boostEnd");
-    EXPECT_EQ(after, before);
+    const std::string notice = runner.Execute("text Playfield/UiCanvas/PanelAlert/Window/LblText").value("text", "");
+    EXPECT_NE(notice.find("Imported dragonshaft-save.dsave."), std::string::npos) << notice;
+    EXPECT_NE(notice.find("The save it replaced is kept as backup-"), std::string::npos) << notice;
+    EXPECT_EQ(after["panels"], nlohmann::json::array({"PanelAlert"}));
+    after["panels"] = before["panels"];
+    EXPECT_EQ(Clockless(after), Clockless(before));
 }
 
 TEST_F(SaveSessionTest, AForeignFileIsRefusedOnTheCommandLineWithTheSaveUnchanged) {
@@ -116,7 +143,13 @@ TEST_F(SaveSessionTest, ADamagedSaveIsRestoredFromTheQuitBackupAndThePlayerTold)
     damage << std::string(4096 * 4, '\xff');
     damage.close();
     ASSERT_TRUE(runner.Execute("restart").value("ok", false));
-    EXPECT_EQ(StartedState(runner), before);
+    nlohmann::json after = StartedState(runner);
+    // The game says so in its alert panel too.
+    EXPECT_EQ(after["panels"], nlohmann::json::array({"PanelAlert"}));
+    const std::string shown = runner.Execute("text Playfield/UiCanvas/PanelAlert/Window/LblText").value("text", "");
+    EXPECT_NE(shown.find("was restored"), std::string::npos) << shown;
+    after["panels"] = before["panels"];
+    EXPECT_EQ(after, before);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("The save was damaged"), std::string::npos) << notices[0];
     EXPECT_NE(notices[0].find("was restored"), std::string::npos) << notices[0];

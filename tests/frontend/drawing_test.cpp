@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <utility>
 #include <vector>
 
+#include "core/player_settings.h"
 #include "effects/camera.h"
 #include "engine/node.h"
+#include "engine/prefs.h"
 #include "engine/scroll_area.h"
 #include "engine/scroll_list.h"
 #include "engine/ui.h"
@@ -22,6 +27,7 @@
 #include "frontend/scene_map.h"
 #include "frontend/scene_renderer.h"
 #include "frontend/text_cache.h"
+#include "kit/motion_effect.h"
 
 namespace {
 
@@ -360,6 +366,74 @@ TEST_F(PointerTest, AnAreaClipsItsChildrenAndTapsFindThemWhereTheyAreDrawn) {
     router.Up(Pixel(0, -150), Areas());
     world.Tick(0.01);
     EXPECT_NEAR(area.ScrollPosition(), 360 - 150, 0.5f);
+}
+
+// The player's drawing settings, from a preference store of the test's own.
+class PlayerSettingsDrawing : public DrawingTest {
+  protected:
+    PlayerSettingsDrawing() {
+        std::filesystem::remove(file);
+        store = std::make_unique<engine::PreferenceStore>(file);
+        engine::Prefs::Use(store.get());
+    }
+    ~PlayerSettingsDrawing() override {
+        engine::Prefs::Use(nullptr);
+        std::filesystem::remove(file);
+    }
+    // The columns, in output pixels, where the yellow text of a drawn label shows.
+    std::pair<int, int> YellowColumns(SDL_Rect region) {
+        int first = -1, last = -1;
+        for (int x = region.x; x < region.x + region.w; ++x)
+            for (int y = region.y; y < region.y + region.h; ++y)
+                if (Near(frametest::PixelAt(surface.get(), x, y), 255, 255, 0, 60)) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+        return {first, last};
+    }
+    std::filesystem::path file = std::filesystem::temp_directory_path() / "ds_drawing_settings.json";
+    std::unique_ptr<engine::PreferenceStore> store;
+};
+
+TEST_F(PlayerSettingsDrawing, LargerTextGrowsButStaysInsideItsBox) {
+    engine::Node& shortBox = Box(world.Root(), "Short", {0, 400}, {1000, 200});
+    auto& shortLabel = shortBox.AddComponent<engine::Label>();
+    shortLabel.text = "MM";
+    shortLabel.fontSize = 100;
+    shortLabel.color = {1, 1, 0, 1};
+    engine::Node& longBox = Box(world.Root(), "Long", {0, -300}, {600, 200});
+    auto& longLabel = longBox.AddComponent<engine::Label>();
+    longLabel.text = "MMMMMMMMMM";
+    longLabel.fontSize = 100;
+    longLabel.color = {1, 1, 0, 1};
+    const SDL_Rect shortRow{0, 46, 108, 30}, longRow{0, 116, 108, 30};
+
+    Draw();
+    const auto normal = YellowColumns(shortRow);
+    PlayerSettings::SetTextSizePercent(150);
+    Draw();
+    const auto larger = YellowColumns(shortRow);
+    ASSERT_GE(normal.first, 0);
+    const int normalWidth = normal.second - normal.first, largerWidth = larger.second - larger.first;
+    EXPECT_NEAR(largerWidth, normalWidth * 1.5, 3) << normalWidth << " then " << largerWidth;
+    // The long label fills its box (600 wide: output columns 24 to 83) and no more.
+    const auto fitted = YellowColumns(longRow);
+    EXPECT_GE(fitted.first, 24);
+    EXPECT_LE(fitted.second, 84);
+    EXPECT_GT(fitted.second - fitted.first, 40);
+}
+
+TEST_F(PlayerSettingsDrawing, ReducedMotionLeavesOutDecorativeMotionOnly) {
+    engine::Node& coins = Box(world.Root(), "FlyingCoins", {-200, 0}, {300, 300});
+    coins.AddComponent<MotionEffect>();
+    Paint(Box(coins, "Coin", {0, 0}, {300, 300}), {1, 0, 0, 1});
+    Paint(Box(world.Root(), "CoinPile", {200, 0}, {300, 300}), {0, 0, 1, 1});
+    Draw();
+    EXPECT_TRUE(Near(At(-200, 0), 255, 0, 0));
+    PlayerSettings::SetReducedMotion(true);
+    Draw();
+    EXPECT_FALSE(Near(At(-200, 0), 255, 0, 0, 60)) << "the coin flight is left out";
+    EXPECT_TRUE(Near(At(200, 0), 0, 0, 255)) << "the pile, which shows state, stays";
 }
 
 }  // namespace

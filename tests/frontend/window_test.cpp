@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/player_settings.h"
 #include "engine/node.h"
 #include "engine/prefs.h"
 #include "engine/ui.h"
@@ -68,7 +69,7 @@ TEST(Window, KeysMuteAndSaveAFrameAndTheLoopEndsWhenTheGameQuits) {
     EXPECT_EQ(frontend::RunWindow(world, options), 0);
 
     EXPECT_EQ(script.frames, 6);
-    EXPECT_EQ(prefs.GetInt(frontend::SoundPlayer::MuteKey), 1) << "M mutes, and the setting is kept";
+    EXPECT_EQ(prefs.GetInt(PlayerSettings::SoundMutedKey), 1) << "M mutes, and the setting is kept";
     ASSERT_TRUE(fs::exists(options.screenshotDir));
     int shots = 0;
     for (const auto& entry : fs::directory_iterator(options.screenshotDir)) {
