@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +10,8 @@
 #include "engine/world.h"
 #include "frontend/canvas.h"
 #include "frontend/frame_pacer.h"
+#include "frontend/frame_steps.h"
+#include "frontend/input_observer.h"
 #include "frontend/player_pointer.h"
 #include "frontend/scene_renderer.h"
 #include "frontend/screenshot.h"
@@ -25,12 +26,15 @@ namespace frontend {
 namespace {
 
 constexpr double kFramesPerSecond = 60;
+// A tenth of a second: a longer stall counts as that much game time, not a jump.
+constexpr int kMostStepsAFrame = 6;
 
-void SaveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& dir) {
+void SaveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& dir, InputObserver* observer) {
     try {
         const auto file = ScreenshotName(dir);
         SaveSurface(ReadBack(renderer).get(), file);
         engine::Debug::Log("Screenshot saved: " + file.string());
+        if (observer) observer->ScreenshotSaved(file);
     } catch (const std::exception& ex) {
         engine::Debug::LogError(ex.what());
     }
@@ -46,12 +50,18 @@ void RunFrames(engine::World& world, const GameWindow& opened, const WindowOptio
     SceneRenderer scene(canvas, text);
     // Only the software renderer's window surface keeps its pixels after presenting.
     scene.SetRetained(opened.renderer.name == "software");
-    PlayerPointer pointer(world, [&world](std::function<void()> event) { world.Post(std::move(event)); });
+    // Between frames, as the automation's taps: the game gets an input at the game time
+    // the player gave it, and a replay of it at that time plays out the same.
+    PlayerPointer pointer(world, [](std::function<void()> event) { event(); });
+    pointer.Observe(options.observer);
     // Opens the audio device and makes the clips in the background: the first frame
     // does not wait for them.
     SoundPlayer sound(SoundPlayer::GameClips());
     SoundManager::sink = [&sound](const std::string& clip) { sound.Play(clip); };
-    world.SetDrawHook([&scene, &pointer](engine::World& w) {
+    // Steps that make up for a late frame are not drawn: only the last shows.
+    bool drawStep = true;
+    world.SetDrawHook([&scene, &pointer, &drawStep](engine::World& w) {
+        if (!drawStep) return;
         scene.SetPressed(pointer.Pressed());
         scene.Draw(w);
     });
@@ -59,16 +69,24 @@ void RunFrames(engine::World& world, const GameWindow& opened, const WindowOptio
     FramePacer pacer(kFramesPerSecond);
     WindowStats stats{opened.renderer.name, 0};
 
+    FrameSteps steps(1.0 / kFramesPerSecond, kMostStepsAFrame);
+
     auto last = std::chrono::steady_clock::now();
     while (!world.QuitRequested() && input.Pump()) {
         const auto now = std::chrono::steady_clock::now();
-        // A stalled frame (a dragged window) counts as a short one, not a jump.
-        const double dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
+        const int due = steps.Due(std::chrono::duration<double>(now - last).count());
         last = now;
+        if (due == 0) {  // ahead of time: nothing new to show yet
+            pacer.Wait();
+            continue;
+        }
         if (input.TakeRepaintRequest()) scene.RepaintWhole();
-        world.Tick(dt);
+        for (int i = 1; i <= due && !world.QuitRequested(); ++i) {
+            drawStep = i == due;
+            world.Tick(steps.Step());
+        }
         // Read before presenting: the back buffer is undefined afterwards.
-        if (input.TakeScreenshotRequest()) SaveScreenshot(renderer, options.screenshotDir);
+        if (input.TakeScreenshotRequest()) SaveScreenshot(renderer, options.screenshotDir, options.observer);
         SDL_RenderPresent(renderer);
         ++stats.frames;
         if (options.onPresent) options.onPresent(stats.frames);

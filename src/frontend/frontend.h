@@ -15,6 +15,8 @@ class World;
 
 namespace frontend {
 
+class InputObserver;
+
 // What a run of the window did, for benchmarks and tests.
 struct WindowStats {
     std::string renderer;  // SDL's name of the renderer that drew
@@ -29,14 +31,17 @@ struct WindowOptions {
     int frameLimit = 0;                         // ends the run after so many frames; 0 runs until closed
     WindowStats* stats = nullptr;               // filled in when given
     std::function<void(int frames)> onPresent;  // after each presented frame, with the count so far
+    InputObserver* observer = nullptr;          // told of the player's input, when given
 };
 
 // A video driver with a screen to open windows on (not the offscreen or dummy one).
 bool HasDisplay();
 
 // Runs frames, about 60 a second, until the window closes, the frame limit is reached
-// (World::Quit is called then) or the world asks to quit. Keys: M mutes and unmutes (kept
-// in the preference store), F12 saves a PNG. Returns 0, or 1 when no window could be opened.
+// (World::Quit is called then) or the world asks to quit. Game time goes in steps of
+// 1/60 s, as headless, and the pointer reaches the game between frames, as the
+// automation's does. Keys: M mutes and unmutes (kept in the preference store), F12 saves
+// a PNG. Returns 0, or 1 when no window could be opened.
 int RunWindow(engine::World& world, const WindowOptions& options = {});
 
 // The current frame drawn with the software renderer into a PNG of width x height

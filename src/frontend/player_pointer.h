@@ -10,11 +10,15 @@ class World;
 
 namespace frontend {
 
+class InputObserver;
+
 class PlayerPointer {
   public:
     PlayerPointer(engine::World& world, PointerRouter::Deliver deliver);
 
     void SetOutputSize(int width, int height);
+    // Told of every press, drag, release and wheel turn once the game has had it; may be null.
+    void Observe(InputObserver* observer) { observer_ = observer; }
     void Down(Point pixel);
     void Move(Point pixel);
     void Up(Point pixel);
@@ -28,10 +32,12 @@ class PlayerPointer {
 
   private:
     float PixelsPerUnit() const;
+    engine::Vec2 LayoutPoint(Point pixel) const;
 
     engine::World& world_;
     PointerRouter router_;
     int width_, height_;
+    InputObserver* observer_ = nullptr;
 };
 
 }  // namespace frontend

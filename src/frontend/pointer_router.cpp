@@ -50,26 +50,29 @@ void PointerRouter::Down(Point pixel, const std::vector<HitArea>& areas, float p
     scroll_ = found.scroll ? found.scroll->node : engine::Weak<engine::Node>{};
 }
 
-void PointerRouter::Move(Point pixel) {
-    if (!held_) return;
+float PointerRouter::Move(Point pixel) {
+    if (!held_) return 0;
     if (!dragging_ && std::hypot(pixel.x - down_.x, pixel.y - down_.y) / pixelsPerUnit_ > kDragThreshold) {
         // The list follows the finger from where it pressed, not from where it counted as a drag.
         dragging_ = true;
         last_ = down_;
     }
-    if (dragging_) {
+    float scrolled = 0;
+    if (dragging_ && scroll_) {
         // The finger going up pulls the column up: later floors come into view.
-        ScrollBy(scroll_, (last_.y - pixel.y) / pixelsPerUnit_);
+        scrolled = (last_.y - pixel.y) / pixelsPerUnit_;
+        ScrollBy(scroll_, scrolled);
     }
     last_ = pixel;
+    return scrolled;
 }
 
-void PointerRouter::Up(Point pixel, const std::vector<HitArea>& areas) {
-    if (!held_) return;
+bool PointerRouter::Up(Point pixel, const std::vector<HitArea>& areas) {
+    if (!held_) return false;
     held_ = false;
-    if (dragging_) return;
+    if (dragging_) return false;
     const Found found = Find(pixel, areas);
-    if (!found.target || found.target->node.Get() != target_.Get()) return;  // slid off
+    if (!found.target || found.target->node.Get() != target_.Get()) return false;  // slid off
     const engine::Weak<engine::Node> node = target_;
     const HitArea::Kind kind = kind_;
     deliver_([node, kind] {
@@ -81,11 +84,14 @@ void PointerRouter::Up(Point pixel, const std::vector<HitArea>& areas) {
             clickable->Tap();
         }
     });
+    return true;
 }
 
-void PointerRouter::Wheel(float notches, Point pixel, const std::vector<HitArea>& areas) {
+bool PointerRouter::Wheel(float notches, Point pixel, const std::vector<HitArea>& areas) {
     const Found found = Find(pixel, areas);
-    if (found.scroll) ScrollBy(found.scroll->node, -notches * kWheelStep);
+    if (!found.scroll) return false;
+    ScrollBy(found.scroll->node, -notches * kWheelStep);
+    return true;
 }
 
 void PointerRouter::ScrollBy(const engine::Weak<engine::Node>& list, float delta) {

@@ -19,13 +19,18 @@ class PointerRouter {
 
     // pixelsPerUnit: output pixels per reference pixel, for the drag threshold and scrolling.
     void Down(Point pixel, const std::vector<HitArea>& areas, float pixelsPerUnit);
-    void Move(Point pixel);
-    void Up(Point pixel, const std::vector<HitArea>& areas);
-    void Wheel(float notches, Point pixel, const std::vector<HitArea>& areas);
+    // How far it scrolled the list under the press, in reference pixels (0: it did not).
+    float Move(Point pixel);
+    // Whether the release tapped something.
+    bool Up(Point pixel, const std::vector<HitArea>& areas);
+    // Whether a list or area lay under the point to scroll.
+    bool Wheel(float notches, Point pixel, const std::vector<HitArea>& areas);
 
     // The button held down, for its pressed look; null while dragging.
     const engine::Node* Pressed() const;
     bool Held() const { return held_; }
+    // Held and moved past the threshold: the press scrolls and will tap nothing.
+    bool Dragging() const { return held_ && dragging_; }
 
     // What a tap at the pixel reaches: the topmost button or clickable, or the backdrop
     // that stops it; null when nothing is there.

@@ -287,14 +287,17 @@ TEST_F(PointerTest, SlidingOffOrDraggingClicksNothingAndATapOnAClickableTaps) {
     Draw();
     router.Down(Pixel(0, 0), Areas(), 0.1f);
     EXPECT_EQ(router.Pressed(), world.Root().Child("Button"));
-    router.Up(Pixel(400, 0), Areas());  // released beside it
+    EXPECT_FALSE(router.Up(Pixel(400, 0), Areas())) << "released beside it";
     router.Down(Pixel(0, 0), Areas(), 0.1f);
-    router.Move(Pixel(0, 60));  // a drag of 60 reference pixels
+    EXPECT_EQ(router.Move(Pixel(0, 60)), 0) << "a drag of 60 reference pixels with no list beneath";
+    EXPECT_TRUE(router.Dragging());
     EXPECT_EQ(router.Pressed(), nullptr);
-    router.Up(Pixel(0, 60), Areas());
+    EXPECT_FALSE(router.Up(Pixel(0, 60), Areas()));
     world.Tick(0.01);
     EXPECT_EQ(clicks, 0);
-    Tap(0, -500);
+    router.Down(Pixel(0, -500), Areas(), 0.1f);
+    EXPECT_TRUE(router.Up(Pixel(0, -500), Areas()));
+    world.Tick(0.01);
     EXPECT_EQ(taps, 1);
 }
 
@@ -319,16 +322,16 @@ TEST_F(PointerTest, DragsAndTheWheelScrollTheListUnderThePointer) {
     list.SetSource(&rows);
     Draw();
     router.Down(Pixel(0, 0), Areas(), 0.1f);
-    router.Move(Pixel(0, 150));  // the finger goes up 150: later rows come in
+    EXPECT_NEAR(router.Move(Pixel(0, 150)), 150, 0.5f) << "the finger goes up 150: later rows come in";
     router.Up(Pixel(0, 150), Areas());
     world.Tick(0.01);
     EXPECT_NEAR(list.ScrollPosition(), 150, 0.5f) << "the list follows the finger from the press";
     EXPECT_EQ(closes, 0);
     const float afterDrag = list.ScrollPosition();
-    router.Wheel(1, Pixel(0, 0), Areas());  // a notch up: earlier rows
+    EXPECT_TRUE(router.Wheel(1, Pixel(0, 0), Areas()));  // a notch up: earlier rows
     world.Tick(0.01);
     EXPECT_NEAR(list.ScrollPosition(), afterDrag - frontend::PointerRouter::kWheelStep, 0.5f);
-    router.Wheel(-1, Pixel(0, 800), Areas());  // outside the list
+    EXPECT_FALSE(router.Wheel(-1, Pixel(0, 800), Areas()));  // outside the list
     world.Tick(0.01);
     EXPECT_NEAR(list.ScrollPosition(), afterDrag - frontend::PointerRouter::kWheelStep, 0.5f);
 }

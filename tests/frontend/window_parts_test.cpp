@@ -1,11 +1,14 @@
-// The window's choices that need no window: which renderer, and the frame pacing.
+// The window's choices that need no window: which renderer, the frame pacing and the
+// steps of game time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <vector>
 
 #include "frontend/frame_pacer.h"
+#include "frontend/frame_steps.h"
 #include "frontend/renderer_choice.h"
 
 namespace {
@@ -77,6 +80,29 @@ TEST(FramePacer, FramesKeepSixtyASecondFastOrALittleLateAndAStallDoesNotCauseABu
     const Clock::time_point late = start + milliseconds(50);
     EXPECT_EQ(pacer.NextStart(late), late);
     EXPECT_EQ(pacer.NextStart(late + milliseconds(1)), late + period);
+}
+
+TEST(FrameSteps, GameTimeGoesInWholeStepsThatKeepUpWithRealTimeAndDropALongStall) {
+    constexpr double kStep = 1.0 / 60;
+    const struct {
+        const char* what;
+        std::vector<double> elapsed;  // real seconds before each frame
+        std::vector<int> steps;
+    } cases[] = {
+        {"the first frame at once", {0, kStep}, {1, 1}},
+        {"frames a little early or late: one step each",
+         {0, 0.8 * kStep, 1.3 * kStep, 0.9 * kStep, kStep},
+         {1, 1, 1, 1, 1}},
+        {"a frame twice as long: two steps", {0, 2 * kStep, kStep}, {1, 2, 1}},
+        {"a frame ahead of time waits for its step", {0, 0.3 * kStep, 0.4 * kStep}, {1, 0, 1}},
+        {"a stall: six steps, the rest dropped", {0, 2.0, kStep}, {1, 6, 1}},
+    };
+    for (const auto& c : cases) {
+        frontend::FrameSteps steps(kStep, 6);
+        std::vector<int> got;
+        for (double e : c.elapsed) got.push_back(steps.Due(e));
+        EXPECT_EQ(got, c.steps) << c.what;
+    }
 }
 
 }  // namespace
