@@ -79,6 +79,8 @@ void LocalAdNetwork::Present(AdKind kind, const std::string& adUnitId) {
     backdrop.color = engine::Color{0.05f, 0.05f, 0.1f, 1};  // nothing of the game shows through
     backdrop.raycastTarget = true;                          // the game underneath takes no taps meanwhile
     overlay_ = &overlay;
+    shownKind_ = kind;
+    shownUnit_ = adUnitId;
 
     AddLabel(overlay, "Title", kind == AdKind::Rewarded ? "Rewarded video" : "Advertisement", 200, 56);
     if (kind == AdKind::Rewarded && !reward_.empty())
@@ -108,10 +110,15 @@ void LocalAdNetwork::Present(AdKind kind, const std::string& adUnitId) {
     timer.Run();
 }
 
-void LocalAdNetwork::CloseTapped(AdKind kind, const std::string& adUnitId) {
+bool LocalAdNetwork::CountdownEnded() const {
     auto* overlay = overlay_.Get();
     auto* countdown = overlay ? overlay->GetComponent<AdCountdown>() : nullptr;
-    if (kind == AdKind::Rewarded && countdown && !countdown->Ended() && !warned_) {
+    return countdown && countdown->Ended();
+}
+
+void LocalAdNetwork::CloseTapped(AdKind kind, const std::string& adUnitId) {
+    auto* overlay = overlay_.Get();
+    if (kind == AdKind::Rewarded && overlay && !CountdownEnded() && !warned_) {
         warned_ = true;
         AddLabel(*overlay, "Warning", "Close now and no reward will come: tap X again to close", -100, 36);
         return;
@@ -122,8 +129,20 @@ void LocalAdNetwork::CloseTapped(AdKind kind, const std::string& adUnitId) {
 void LocalAdNetwork::Close(AdKind kind, const std::string& adUnitId) {
     auto* overlay = overlay_.Get();
     if (!overlay || overlay->IsDestroyed()) return;
+    const bool watched = CountdownEnded();
     World().Destroy(*overlay);  // ends the countdown: an early close earns nothing
     Dismiss(kind, adUnitId);
+    if (onClosed_) onClosed_(watched);
+}
+
+std::string LocalAdNetwork::CloseAsPlayer(bool watched) {
+    auto* overlay = overlay_.Get();
+    if (!overlay || overlay->IsDestroyed()) return "no advertisement is on screen";
+    if (watched && !CountdownEnded()) return "the advertisement on screen has not played to its end";
+    if (!watched && CountdownEnded()) return "the advertisement on screen has already played to its end";
+    // Past the warning of an early close too: the player's last tap is what counts.
+    Close(shownKind_, shownUnit_);
+    return {};
 }
 
 }  // namespace platform

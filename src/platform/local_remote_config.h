@@ -21,8 +21,10 @@ class LocalRemoteConfig final : public RemoteConfigService {
     void Activate() override;
     std::string GetValue(const std::string& key) const override { return values_.Get(key); }
 
-    std::filesystem::path ServerFile() const { return dataFolder_ / "remote_config.json"; }
-    std::filesystem::path ActiveFile() const { return dataFolder_ / "remote_config_active.json"; }
+    static constexpr const char* ServerFileName = "remote_config.json";
+    static constexpr const char* ActiveFileName = "remote_config_active.json";
+    std::filesystem::path ServerFile() const { return dataFolder_ / ServerFileName; }
+    std::filesystem::path ActiveFile() const { return dataFolder_ / ActiveFileName; }
 
   private:
     std::filesystem::path dataFolder_;

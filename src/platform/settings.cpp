@@ -136,8 +136,8 @@ void Apply(const fs::path& file, Settings& s) {
 
 Settings Settings::Load(const fs::path& packagedFolder, const fs::path& dataFolder) {
     Settings s;
-    if (!packagedFolder.empty()) Apply(packagedFolder / "settings.json", s);
-    if (!dataFolder.empty()) Apply(dataFolder / "settings.json", s);
+    if (!packagedFolder.empty()) Apply(packagedFolder / FileName, s);
+    if (!dataFolder.empty()) Apply(dataFolder / FileName, s);
     ReadInsetVariable(s.safeAreaInset);
     return s;
 }

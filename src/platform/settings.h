@@ -11,6 +11,8 @@
 namespace platform {
 
 struct Settings {
+    static constexpr const char* FileName = "settings.json";
+
     // Accounts of the outside services.
     std::string sdkKey;  // ad network SDK key
     std::string rewardedAdUnitId;

@@ -135,6 +135,35 @@ TEST_F(LocalAdNetworkTest, TheOverlaySaysWhatTheVideoPaysAndHidesTheGameBehindIt
     EXPECT_EQ(world.Find("AdOverlay/Reward"), nullptr);
 }
 
+TEST_F(LocalAdNetworkTest, ClosingTellsWhetherTheAdPlayedToItsEndAndAReplayClosesItSo) {
+    Make(1);
+    std::vector<bool> closes;
+    network->OnClosed([&closes](bool watched) { closes.push_back(watched); });
+    EXPECT_EQ(network->CloseAsPlayer(true), "no advertisement is on screen");
+
+    Loaded(AdKind::Rewarded);
+    network->ShowAd(AdKind::Rewarded, kUnit);
+    world.Advance(2);
+    EXPECT_EQ(network->CloseAsPlayer(true), "the advertisement on screen has not played to its end");
+    ASSERT_TRUE(ClickClose());
+    EXPECT_TRUE(closes.empty()) << "the first early close only warns";
+    EXPECT_EQ(network->CloseAsPlayer(false), "");
+    world.Advance(LocalAdNetwork::kCountdownSeconds);
+    EXPECT_EQ(log->lines, (Lines{"rewarded displayed 0123456789abcdef", "rewarded hidden 0123456789abcdef"}))
+        << "closed early: no reward";
+
+    Loaded(AdKind::Rewarded);
+    network->ShowAd(AdKind::Rewarded, kUnit);
+    world.Advance(LocalAdNetwork::kCountdownSeconds + 0.1);
+    EXPECT_EQ(network->CloseAsPlayer(false), "the advertisement on screen has already played to its end");
+    ASSERT_TRUE(ClickClose());
+    world.Advance(0.1);
+    EXPECT_EQ(log->lines, (Lines{"rewarded displayed 0123456789abcdef", "rewarded reward 0123456789abcdef",
+                                 "rewarded hidden 0123456789abcdef"}));
+    EXPECT_EQ(closes, (std::vector<bool>{false, true}));
+    EXPECT_EQ(world.Find("AdOverlay"), nullptr);
+}
+
 TEST_F(LocalAdNetworkTest, ShowWithoutALoadedAdOrOverAnotherFailsAfterTheCall) {
     Make(1);
     network->ShowAd(AdKind::Interstitial, kUnit);
