@@ -10,6 +10,7 @@
 
 #include "app/game_host.h"
 #include "app/node_inspection.h"
+#include "app/state_difference.h"
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -127,14 +128,10 @@ nlohmann::json AutomationRunner::Answer(std::string_view line) {
             if (!label) return Fail(argument + " has no text");
             return {{"ok", true}, {"text", label->text}};
         }
-        if (command == "state") {
-            nlohmann::json answer = host_.State();
-            answer["ok"] = true;
-            return answer;
-        }
+        if (command == "state") return State(argument);
         if (command == "ad") {
-            if (!host_.ScriptAds(argument)) return Fail("ad takes finish, skip, fail, nofill or fill");
-            return Ok();
+            const std::string error = host_.ScriptAds(argument);
+            return error.empty() ? Ok() : Fail(error);
         }
         if (command == "screenshot") {
             if (argument.empty()) return Fail("screenshot needs a file name");
@@ -230,6 +227,20 @@ nlohmann::json AutomationRunner::Clock(std::string_view argument) {
         return Fail("clock needs +SECONDS or -SECONDS, at most ten years (315576000)");
     host_.JumpClock(seconds);
     return Ok();
+}
+
+nlohmann::json AutomationRunner::State(std::string_view expected) {
+    nlohmann::json answer = host_.State();
+    if (!expected.empty()) {
+        const nlohmann::json recorded = nlohmann::json::parse(expected, nullptr, false);
+        if (!recorded.is_object())
+            return Fail("state takes no argument, or a state to compare with as one JSON object");
+        if (const auto difference = FirstDifference(recorded, answer))
+            return {
+                {"ok", false}, {"error", "state differs at " + difference->Describe()}, {"field", difference->field}};
+    }
+    answer["ok"] = true;
+    return answer;
 }
 
 int AutomationRunner::Run(std::istream& in, std::ostream& out) {

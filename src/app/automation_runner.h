@@ -26,6 +26,7 @@ class AutomationRunner {
     nlohmann::json Drag(std::string_view argument);
     nlohmann::json Wheel(std::string_view argument);
     nlohmann::json Clock(std::string_view argument);
+    nlohmann::json State(std::string_view expected);
 
     GameHost& host_;
 };

@@ -30,13 +30,14 @@
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)) {
     engine::Application::Configure({engine::Application::BuildVersion(), engine::Application::BuildIdentifier(),
                                     options_.dataDir, options_.packagedDir});
-    if (options_.headless) {
+    if (options_.headless || options_.virtualClock) {
         engine::RealDeviceClock real;
         // A whole second, as the game's stamps are: a script then replays the same
         // amounts whatever the fraction of the second it started in.
-        clock_ = options_.clockStart ? std::make_unique<engine::VirtualDeviceClock>(*options_.clockStart, 0)
-                                     : std::make_unique<engine::VirtualDeviceClock>(std::floor(real.NowUnixSeconds()),
-                                                                                    real.UtcOffsetSeconds());
+        clock_ = options_.clockStart
+                     ? std::make_unique<engine::VirtualDeviceClock>(*options_.clockStart, options_.utcOffsetSeconds)
+                     : std::make_unique<engine::VirtualDeviceClock>(std::floor(real.NowUnixSeconds()),
+                                                                    real.UtcOffsetSeconds());
         engine::DeviceClock::Use(clock_.get());
     }
     engine::Random::Shared().Seed(options_.seed);
@@ -66,13 +67,16 @@ void GameSession::BeginScene(const std::string& notice) {
     engine::Prefs::Use(prefs_.get());
     platform::Settings::Reset();
     platform::Screen::SetInset(platform::Settings::Current().safeAreaInset);
-    services_ = std::make_unique<platform::LocalServices>(options_.headless);
-    if (options_.headless) {
+    const bool scripted = options_.headless && !options_.playerServices;
+    services_ = std::make_unique<platform::LocalServices>(scripted);
+    if (scripted) {
         auto fake = std::make_unique<platform::FakeAdNetwork>(*world_);
         fakeAds_ = fake.get();
         ads_ = std::move(fake);
     } else {
-        ads_ = std::make_unique<platform::LocalAdNetwork>(*world_, platform::Settings::Current());
+        auto local = std::make_unique<platform::LocalAdNetwork>(*world_, platform::Settings::Current());
+        playerAds_ = local.get();
+        ads_ = std::move(local);
     }
     platform::AdNetwork::Use(ads_.get());
     scene_ = playfield::Build(*world_, AllPanelTemplates());
@@ -119,7 +123,14 @@ nlohmann::json GameSession::Events() {
     return events;
 }
 
-bool GameSession::ScriptAds(std::string_view answer) { return fakeAds_ && fakeAds_->Script(answer); }
+std::string GameSession::ScriptAds(std::string_view answer) {
+    if (playerAds_) {
+        if (answer == "finish" || answer == "skip") return playerAds_->CloseAsPlayer(answer == "finish");
+        return "the player's ad network takes finish or skip, which close the advertisement on screen";
+    }
+    if (fakeAds_ && fakeAds_->Script(answer)) return {};
+    return "ad takes finish, skip, fail, nofill or fill";
+}
 
 void GameSession::Quit() {
     World().Quit();
@@ -148,6 +159,7 @@ void GameSession::EndScene() {
     scene_ = {};
     platform::AdNetwork::Use(nullptr);
     fakeAds_ = nullptr;
+    playerAds_ = nullptr;
     ads_.reset();
     engine::Singletons::ForgetAll();
     services_.reset();

@@ -18,6 +18,7 @@ class World;
 }  // namespace engine
 namespace platform {
 class FakeAdNetwork;
+class LocalAdNetwork;
 class LocalServices;
 class SimulatedAdNetwork;
 }  // namespace platform
@@ -28,9 +29,16 @@ struct SessionOptions {
     std::uint64_t seed = 0;
     // Headless: a virtual device clock, a scriptable ad network, an instant review flow.
     bool headless = true;
-    // Headless: where the virtual clock starts (seconds since 1970, UTC, local time = UTC);
-    // unset, at the real time's whole second and local offset.
+    // Headless: where the virtual clock starts (seconds since 1970, UTC), and its local
+    // time minus UTC; unset, at the real time's whole second and local offset.
     std::optional<double> clockStart = std::nullopt;
+    int utcOffsetSeconds = 0;
+    // In a window too a virtual device clock, which follows game time and is set right by
+    // jumps: a recorded game's clock, which a replay can go through again.
+    bool virtualClock = false;
+    // Headless with the ad overlay and the review card a player meets in the window: a
+    // replay of a game played there.
+    bool playerServices = false;
 };
 
 class GameSession final : public GameHost {
@@ -45,6 +53,8 @@ class GameSession final : public GameHost {
     void OnNotice(std::function<void(const std::string&)> sink) { notices_ = std::move(sink); }
     void Start();
     const playfield::Playfield& Scene() const { return scene_; }
+    // The ad network with the overlay a player closes; null with the scripted one.
+    platform::LocalAdNetwork* PlayerAds() const { return playerAds_; }
 
     engine::World& World() override;
     bool Running() const override { return world_ != nullptr; }
@@ -52,7 +62,7 @@ class GameSession final : public GameHost {
     void JumpClock(double seconds) override;
     nlohmann::json State() override;
     nlohmann::json Events() override;
-    bool ScriptAds(std::string_view answer) override;
+    std::string ScriptAds(std::string_view answer) override;
     void Screenshot(const std::filesystem::path& file) override;
     void Quit() override;
     void Kill() override;
@@ -74,6 +84,7 @@ class GameSession final : public GameHost {
     std::unique_ptr<platform::LocalServices> services_;
     std::unique_ptr<platform::SimulatedAdNetwork> ads_;
     platform::FakeAdNetwork* fakeAds_ = nullptr;
+    platform::LocalAdNetwork* playerAds_ = nullptr;
     playfield::Playfield scene_;
     nlohmann::json pastEvents_ = nlohmann::json::array();  // of the runs before a restart
 };

@@ -26,7 +26,7 @@ class WorldHost final : public GameHost {
     void JumpClock(double seconds) override { clockJumps += seconds; }
     nlohmann::json State() override { return {{"cash", "12"}}; }
     nlohmann::json Events() override { return nlohmann::json::array({"app_open"}); }
-    bool ScriptAds(std::string_view answer) override { return answer == "finish"; }
+    std::string ScriptAds(std::string_view answer) override { return answer == "finish" ? "" : "not finish"; }
     void Screenshot(const std::filesystem::path&) override {}
     void Quit() override { running = false; }
     void Kill() override { running = false; }
@@ -218,6 +218,18 @@ TEST_F(AutomationRunnerTest, WaitAndClockTakeNumbers) {
     runner.Execute("clock +3600");
     runner.Execute("clock -600.5");
     EXPECT_DOUBLE_EQ(host.clockJumps, 2999.5);
+}
+
+TEST_F(AutomationRunnerTest, StateWithARecordedStateChecksItAndNamesTheFirstDifference) {
+    EXPECT_EQ(runner.Execute(R"(state {"cash":"12"})")["cash"], "12");
+    Ok(R"(state {"cash":"12","ok":true})");  // a pasted answer
+    auto differs = runner.Execute(R"(state {"cash":"13"})");
+    EXPECT_FALSE(differs["ok"].get<bool>());
+    EXPECT_EQ(differs["error"], R"(state differs at cash: recorded "13", now "12")");
+    EXPECT_EQ(differs["field"], "cash");
+    EXPECT_EQ(Error(R"(state {"cash":"12","gems":3})"), "state differs at gems: recorded 3, now missing");
+    EXPECT_EQ(Error("state cash"), "state takes no argument, or a state to compare with as one JSON object");
+    EXPECT_EQ(Error("ad skip"), "not finish") << "the host's reason";
 }
 
 TEST_F(AutomationRunnerTest, StoppedGameTakesOnlyTheClockEventsAndRestart) {
