@@ -11,7 +11,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     app.require_subcommand(0, 1);
 
     CommandLine result;
-    std::string dataDir, packagedDir, script, validateDir, renderer, saveFile;
+    std::string dataDir, packagedDir, script, validateDir, renderer, saveFile, record, replay;
     std::uint64_t seed = 0;
     auto addCommon = [&](CLI::App* sub) {
         sub->add_option("--data-dir", dataDir, "folder of the save and settings (default: XDG data folder)");
@@ -23,6 +23,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                      "auto, software or accelerated (default: DRAGONSHAFT_RENDERER, else auto: the software "
                      "renderer where OpenGL would run on the CPU)")
         ->check(CLI::IsMember({"auto", "software", "accelerated"}));
+    play->add_option("--record", record, "write the game as an automation script that headless --replay plays again");
     auto* headless = app.add_subcommand("headless", "run with no window, driven by automation commands");
     headless->add_option("--script", script, "file of commands (default: standard input)")->check(CLI::ExistingFile);
     auto* validate = app.add_subcommand("validate-data", "check the packaged data files");
@@ -41,6 +42,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     simulate->add_flag("--trace", result.trace, "every tap of the bot on standard error");
     const auto all = {play, headless, validate, exportSave, importSave, simulate};
     for (auto* sub : all) addCommon(sub);
+    // After the common options, which it excludes by name: the recording holds its seed.
+    headless
+        ->add_option("--replay", replay,
+                     "play a recording of play --record on its starting save (in a fresh folder unless --data-dir) "
+                     "and check the state it ends with")
+        ->check(CLI::ExistingFile)
+        ->excludes("--script")
+        ->excludes("--seed");
 
     try {
         app.parse(argc, argv);
@@ -68,6 +77,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         if (sub->count("--seed") > 0) result.seed = seed;
     result.strategy = *ParseStrategy(strategy);
     if (!script.empty()) result.script = script;
+    if (!record.empty()) result.record = record;
+    if (!replay.empty()) result.replay = replay;
     if (!validateDir.empty()) result.validateDir = validateDir;
     if (!renderer.empty()) result.renderer = frontend::ParseRendererKind(renderer);
     result.saveFile = saveFile;

@@ -16,6 +16,8 @@ struct CommandLine {
     std::filesystem::path packagedDir;  // empty: next to the binary, or DRAGONSHAFT_PACKAGED_DIR
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> script;       // headless: commands from this file
+    std::optional<std::filesystem::path> record;       // play: the game written as a script here
+    std::optional<std::filesystem::path> replay;       // headless: a recording to play and check
     std::optional<std::filesystem::path> validateDir;  // validate-data: folder to check
     std::optional<frontend::RendererKind> renderer;    // play: unset lets the machine choose
     std::filesystem::path saveFile;                    // export: written; import: read

@@ -10,6 +10,8 @@
 
 #include "app/automation_runner.h"
 #include "app/game_session.h"
+#include "app/recorded_play.h"
+#include "app/replay.h"
 #include "app/sim/simulate.h"
 #include "engine/application.h"
 #include "engine/log.h"
@@ -111,7 +113,11 @@ int RunCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& 
             case Mode::ValidateData: return RunValidate(commandLine, out);
             case Mode::Export: return RunExport(commandLine, out, err);
             case Mode::Import: return RunImport(commandLine, out, err);
-            case Mode::Headless: return RunHeadless(commandLine, out, err);
+            case Mode::Headless:
+                if (commandLine.replay)
+                    return RunReplay(*commandLine.replay, OptionsFor(commandLine, true), commandLine.dataDir.empty(),
+                                     out, err);
+                return RunHeadless(commandLine, out, err);
             case Mode::Simulate: {
                 engine::Debug::SetSink(nullptr);  // the bot's taps would fill the terminal
                 const SessionOptions session = OptionsFor(commandLine, true);
@@ -128,9 +134,16 @@ int RunCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& 
             }
             case Mode::Play:
                 if (!frontend::HasDisplay()) {
+                    if (commandLine.record) {
+                        err << "dragonshaft: no display; a game is recorded only as it is played in a window\n";
+                        return 1;
+                    }
                     err << "dragonshaft: no display; running headless, reading commands from standard input\n";
                     return RunHeadless(commandLine, out, err);
                 }
+                if (commandLine.record)
+                    return RunRecordedPlay(OptionsFor(commandLine, false), *commandLine.record, commandLine.renderer,
+                                           err);
                 const SessionOptions options = OptionsFor(commandLine, false);
                 GameSession session(options);
                 TellThePlayer(session, err);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,6 +58,32 @@ TEST(CommandLine, HelpAndVersionEndTheRunSuccessfully) {
     auto help = Parse({"--help"}, &text);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(text.find("validate-data"), std::string::npos);
+}
+
+TEST(CommandLine, PlayRecordsToAFileAndHeadlessReplaysAnExistingOne) {
+    auto record = Parse({"play", "--record", "/tmp/game.txt", "--seed", "3"});
+    ASSERT_TRUE(record.commandLine);
+    EXPECT_EQ(record.commandLine->record, "/tmp/game.txt");
+    EXPECT_FALSE(record.commandLine->replay);
+
+    const std::string recording = ::testing::TempDir() + "/recording.txt";
+    std::ofstream(recording) << "# dragonshaft recording 1\n";
+    auto replay = Parse({"headless", "--replay", recording, "--data-dir", "/tmp/x"});
+    ASSERT_TRUE(replay.commandLine);
+    EXPECT_EQ(replay.commandLine->mode, Mode::Headless);
+    EXPECT_EQ(replay.commandLine->replay, recording);
+    EXPECT_EQ(replay.commandLine->dataDir, "/tmp/x");
+
+    // The recording holds its seed and is the script.
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"headless", "--replay", recording, "--seed", "4"},
+                                               {"headless", "--replay", recording, "--script", recording},
+                                               {"headless", "--replay", "/no/such/file"},
+                                               {"headless", "--record", recording}}) {
+        auto parsed = Parse(args);
+        EXPECT_FALSE(parsed.commandLine) << args[3];
+        EXPECT_EQ(parsed.exitCode, 2) << args[3];
+    }
 }
 
 TEST(CommandLine, MistakesExitWithTwo) {

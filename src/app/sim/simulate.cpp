@@ -1,12 +1,12 @@
 #include "app/sim/simulate.h"
 
-#include <unistd.h>
-
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 
 #include "app/game_session.h"
+#include "app/scratch_folder.h"
 #include "app/sim/bot.h"
 
 namespace {
@@ -14,33 +14,13 @@ namespace {
 // Every run starts on the same date, so that a seed replays the same game.
 constexpr double kFirstStart = 1767225600;  // 2026-01-01 00:00 UTC
 
-// The bot's own data folder, gone with the run.
-class ScratchFolder {
-  public:
-    ScratchFolder()
-        : path_(std::filesystem::temp_directory_path() / ("dragonshaft-simulate-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 }  // namespace
 
 PaceReport Simulate(const SimulateOptions& options, std::ostream& err) {
     std::optional<ScratchFolder> scratch;
     std::filesystem::path data = options.dataDir;
     if (data.empty()) {
-        scratch.emplace();
+        scratch.emplace("simulate");
         data = scratch->Path();
     } else if (std::filesystem::exists(data / "scores.sqlite")) {
         throw std::runtime_error("simulate plays a new game, but " + data.string() + " holds a save");

@@ -1,0 +1,87 @@
+#include "app/recorded_play.h"
+
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "app/game_recorder.h"
+#include "engine/application.h"
+#include "engine/clock.h"
+#include "frontend/frontend.h"
+#include "platform/local_remote_config.h"
+#include "platform/settings.h"
+#include "store/progress_recovery.h"
+#include "store/save_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The files of the data folder besides the save that change how the game plays.
+std::map<std::string, std::string> ConfigurationFiles(const fs::path& dataDir) {
+    std::map<std::string, std::string> files;
+    for (const char* name : {platform::Settings::FileName, platform::LocalRemoteConfig::ServerFileName,
+                             platform::LocalRemoteConfig::ActiveFileName}) {
+        std::ifstream in(dataDir / name, std::ios::binary);
+        if (!in) continue;
+        std::ostringstream content;
+        content << in.rdbuf();
+        files[name] = content.str();
+    }
+    return files;
+}
+
+}  // namespace
+
+RecordingHeader BeginRecording(SessionOptions& options, const fs::path& file, std::ostream& err) {
+    const engine::RealDeviceClock real;
+    options.virtualClock = true;
+    options.clockStart = std::floor(real.NowUnixSeconds());
+    options.utcOffsetSeconds = real.UtcOffsetSeconds();
+    fs::create_directories(options.dataDir);
+    if (const std::string notice = RecoverProgress(options.dataDir).Notice(); !notice.empty())
+        err << "dragonshaft: " << notice << '\n';
+    RecordingHeader header{
+        engine::Application::BuildVersion(), options.seed, *options.clockStart, options.utcOffsetSeconds, {},
+        ConfigurationFiles(options.dataDir)};
+    if (const auto save = save_folder::CaptureStored(options.dataDir)) {
+        save_file::Write(*save, StartSaveFile(file));
+        header.start = StartSaveFile(file).filename().string();
+    }
+    return header;
+}
+
+int RunRecordedPlay(SessionOptions options, const fs::path& file, std::optional<frontend::RendererKind> renderer,
+                    std::ostream& err) {
+    RecordingHeader header;
+    try {
+        header = BeginRecording(options, file, err);
+    } catch (const std::exception& e) {
+        err << "dragonshaft: record: the starting save: " << e.what() << '\n';
+        return 1;
+    }
+    std::ofstream out(file, std::ios::trunc);
+    if (!out) {
+        err << "dragonshaft: record: cannot write " << file.string() << '\n';
+        return 1;
+    }
+    WriteHeader(out, header);
+    out << "# replay: dragonshaft headless --replay " << file.filename().string() << '\n' << std::flush;
+
+    GameSession session(options);
+    session.OnNotice([&err](const std::string& notice) { err << "dragonshaft: " << notice << '\n'; });
+    session.Start();
+    GameRecorder recorder(session, out);
+    const engine::RealDeviceClock real;
+    frontend::WindowOptions window;
+    window.screenshotDir = options.dataDir;
+    window.renderer = renderer;
+    window.observer = &recorder;
+    window.onPresent = [&recorder, &real](int) { recorder.FrameDone(real.NowUnixSeconds()); };
+    const int code = frontend::RunWindow(session.World(), window);
+    recorder.Finish();
+    err << "dragonshaft: the game is recorded in " << file.string() << "; dragonshaft headless --replay "
+        << file.string() << " plays it again\n";
+    return code;
+}
