@@ -13,7 +13,6 @@
 
 #include "app/game_session.h"
 #include "engine/world.h"
-#include "frontend/scene_map.h"
 #include "frontend/screenshot.h"
 #include "platform/screen.h"
 #include "x_session.h"
@@ -35,12 +34,9 @@ SDL_Point DrawnCentre(const fs::path& scratch, const std::string& path, int widt
     session.Advance(4);
     const engine::Node* node = session.World().Find(path);
     if (!node) return {-1, -1};
-    const frontend::SceneMap map(session.World(), width, height);
-    const frontend::MappedNode placed = map.Place(*node);
-    const frontend::LocalRect& r = placed.placed.rect;
-    const frontend::Point c = placed.placed.toPixels.Apply({(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2});
+    const SDL_Point centre = xtest::DrawnCentre(session.World(), *node, width, height);
     session.Quit();
-    return {static_cast<int>(c.x), static_cast<int>(c.y)};
+    return centre;
 }
 
 // The saved game as the game itself reads it back (a moment's run loads it).
@@ -74,9 +70,7 @@ double ChangedShare(SDL_Surface* a, SDL_Surface* b, SDL_Point at, int half) {
 TEST(WindowInX, ATapThroughTheXServerLandsAndClosingTheWindowSavesAndExitsCleanly) {
     xtest::XDisplay x;
     ASSERT_TRUE(x.Open()) << "no X server on DISPLAY (run under scripts/xvfb-session.sh)";
-    const fs::path dir = fs::path(DS_BINARY_DIR) / "tmp" / "window_in_x";
-    fs::remove_all(dir);
-    fs::create_directories(dir / "game");
+    const fs::path dir = xtest::FreshFolder("window_in_x");
 
     xtest::ChildProcess game({std::string(DS_BINARY_DIR) + "/dragonshaft", "play", "--data-dir",
                               (dir / "game").string(), "--seed", std::to_string(kSeed)},

@@ -11,6 +11,8 @@
 
 #include <thread>
 
+#include "frontend/scene_map.h"
+
 extern char** environ;
 
 namespace xtest {
@@ -41,6 +43,20 @@ std::optional<int> ExitCode(int status) {
 Display* X(struct _XDisplay* d) { return reinterpret_cast<Display*>(d); }
 
 }  // namespace
+
+std::filesystem::path FreshFolder(const std::string& name) {
+    const std::filesystem::path dir = std::filesystem::path(DS_BINARY_DIR) / "tmp" / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "game");
+    return dir;
+}
+
+SDL_Point DrawnCentre(engine::World& world, const engine::Node& node, int width, int height) {
+    const frontend::MappedNode placed = frontend::SceneMap(world, width, height).Place(node);
+    const frontend::LocalRect& r = placed.placed.rect;
+    const frontend::Point c = placed.placed.toPixels.Apply({(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2});
+    return {static_cast<int>(c.x), static_cast<int>(c.y)};
+}
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::filesystem::path& log)
     : pid_(Spawn(argv, &log)) {}
@@ -144,6 +160,20 @@ void XDisplay::RequestClose(unsigned long window) {
 bool Click(unsigned long window, int x, int y) {
     return Run({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y),
                 "click", "1"}) == 0;
+}
+
+bool Drag(unsigned long window, const std::vector<SDL_Point>& points) {
+    if (points.empty()) return false;
+    const std::string id = std::to_string(window);
+    std::vector<std::string> argv = {
+        "xdotool",   "mousemove", "--window", id, std::to_string(points[0].x), std::to_string(points[0].y),
+        "mousedown", "1"};
+    for (const SDL_Point& p : points) {
+        for (const char* word : {"sleep", "0.05", "mousemove", "--window"}) argv.emplace_back(word);
+        argv.insert(argv.end(), {id, std::to_string(p.x), std::to_string(p.y)});
+    }
+    argv.insert(argv.end(), {"mouseup", "1"});
+    return Run(argv) == 0;
 }
 
 }  // namespace xtest

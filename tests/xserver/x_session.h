@@ -13,7 +13,17 @@
 
 #include "../frontend/frame_image.h"
 
+namespace engine {
+class Node;
+class World;
+}  // namespace engine
+
 namespace xtest {
+
+// DS_BINARY_DIR/tmp/NAME, emptied, with an empty "game" folder in it for the game's data.
+std::filesystem::path FreshFolder(const std::string& name);
+// Where the centre of the node is drawn in an output of that size, by the renderer's rules.
+SDL_Point DrawnCentre(engine::World& world, const engine::Node& node, int width, int height);
 
 // A program running beside the test; ended with SIGKILL if still running when destroyed.
 class ChildProcess {
@@ -57,5 +67,8 @@ class XDisplay {
 
 // A left click at a point of the window through the X server's pointer (xdotool).
 bool Click(unsigned long window, int x, int y);
+// The left button pressed at the first point, slid through the others a moment apart and
+// let go at the last, through the X server's pointer.
+bool Drag(unsigned long window, const std::vector<SDL_Point>& points);
 
 }  // namespace xtest
