@@ -109,7 +109,12 @@ engine::World& GameSession::World() {
     return *world_;
 }
 
-void GameSession::Advance(double seconds) { World().Advance(seconds); }
+void GameSession::Advance(double seconds) {
+    if (options_.everyFrame)
+        World().Advance(seconds);
+    else
+        World().FastForward(seconds);
+}
 
 void GameSession::JumpClock(double seconds) {
     if (!clock_) throw std::logic_error("the device clock is real in a window");

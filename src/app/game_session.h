@@ -39,6 +39,9 @@ struct SessionOptions {
     // Headless with the ad overlay and the review card a player meets in the window: a
     // replay of a game played there.
     bool playerServices = false;
+    // Advance runs every frame of 60 Hz, drawn, instead of jumping from one due moment to
+    // the next: the reference a fast-forward must match.
+    bool everyFrame = false;
 };
 
 class GameSession final : public GameHost {

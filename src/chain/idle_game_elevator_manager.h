@@ -74,7 +74,8 @@ class IdleGameElevatorManager final : public engine::Behaviour {
 
     void Awake() override;
     void Start() override;
-    void FixedUpdate() override;
+    void FixedUpdate() override;  // turns the model while it moves
+    bool DrawingOnly() const override { return true; }
     void OnDestroy() override;
 
   private:

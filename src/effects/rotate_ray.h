@@ -5,4 +5,5 @@
 class RotateRay final : public engine::Cloneable<RotateRay> {
   public:
     void Update(float dt) override;
+    bool DrawingOnly() const override { return true; }
 };

@@ -20,6 +20,7 @@ class ScaleCharacterEffect final : public engine::Component {
 
     void Start() override;
     void Update(float dt) override;
+    bool DrawingOnly() const override { return true; }
     // A copy in a new model follows the effects at the same places in its own model: each
     // effect below this node's parent is found again from the copy's parent at its start.
     std::unique_ptr<engine::Component> Clone() const override;

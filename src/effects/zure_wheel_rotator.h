@@ -15,6 +15,7 @@ class ZureWheelRotator final : public engine::Component {
     std::vector<engine::Node*> wheels;
 
     void Update(float dt) override;
+    bool DrawingOnly() const override { return true; }
     void StartRotation() { rotate = true; }
     void StopRotation() { rotate = false; }
 };

@@ -6,9 +6,11 @@
 
 namespace engine {
 
-void GameClock::BeginFrame(double delta) {
-    time_ += delta;
-    delta_ = static_cast<float>(delta);
+void GameClock::BeginFrame(double delta) { BeginFrameAt(time_ + delta); }
+
+void GameClock::BeginFrameAt(double time) {
+    delta_ = static_cast<float>(time - time_);
+    time_ = time;
     ++frames_;
 }
 
@@ -69,8 +71,18 @@ int RealDeviceClock::UtcOffsetSeconds() const {
 LocalDateTime RealDeviceClock::NowLocal() const { return ToDateTime(NowUnixSeconds(), UtcOffsetSeconds()); }
 
 VirtualDeviceClock::VirtualDeviceClock(double startUnixSeconds, int utcOffsetSeconds)
-    : now_(startUnixSeconds), offset_(utcOffsetSeconds) {}
+    : base_(startUnixSeconds), offset_(utcOffsetSeconds) {}
 
-LocalDateTime VirtualDeviceClock::NowLocal() const { return ToDateTime(now_, offset_); }
+void VirtualDeviceClock::FollowGameTime(double from, double to) {
+    // A time that does not go on from the last one is another world's (a restart):
+    // continue from the instant reached so far.
+    if (from != gameTime_) {
+        base_ = NowUnixSeconds();
+        gameOrigin_ = from;
+    }
+    gameTime_ = to;
+}
+
+LocalDateTime VirtualDeviceClock::NowLocal() const { return ToDateTime(NowUnixSeconds(), offset_); }
 
 }  // namespace engine

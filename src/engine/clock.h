@@ -15,7 +15,9 @@ class GameClock {
     float DeltaTime() const { return delta_; }
     std::uint64_t FrameCount() const { return frames_; }
 
-    void BeginFrame(double delta);  // called by the world only
+    // Called by the world only: a frame of `delta`, or one that ends at `time`.
+    void BeginFrame(double delta);
+    void BeginFrameAt(double time);
 
   private:
     double time_ = 0;
@@ -35,7 +37,8 @@ class DeviceClock {
     virtual double NowUnixSeconds() const = 0;   // UTC, seconds since 1970
     virtual LocalDateTime NowLocal() const = 0;  // local date-time
     virtual int UtcOffsetSeconds() const = 0;    // local minus UTC
-    virtual void Advance(double /*seconds*/) {}  // follows game time; no-op for the real clock
+    // Game time of the running world moved from `from` to `to`; the real clock ignores it.
+    virtual void FollowGameTime(double /*from*/, double /*to*/) {}
 
     // The clock the game reads. Never null: defaults to the real clock.
     static DeviceClock& Current();
@@ -49,19 +52,23 @@ class RealDeviceClock final : public DeviceClock {
     int UtcOffsetSeconds() const override;
 };
 
-// Starts at a given instant, advances with game time and can be jumped both ways.
+// Starts at a given instant, advances with game time and can be jumped both ways. It
+// reads as an instant plus the game time since then, so it says the same at the same
+// game time however the frames that led there were cut.
 class VirtualDeviceClock final : public DeviceClock {
   public:
     explicit VirtualDeviceClock(double startUnixSeconds, int utcOffsetSeconds = 0);
-    double NowUnixSeconds() const override { return now_; }
+    double NowUnixSeconds() const override { return base_ + (gameTime_ - gameOrigin_); }
     LocalDateTime NowLocal() const override;
     int UtcOffsetSeconds() const override { return offset_; }
-    void Advance(double seconds) override { now_ += seconds; }
-    void Jump(double seconds) { now_ += seconds; }
-    void Set(double unixSeconds) { now_ = unixSeconds; }
+    void FollowGameTime(double from, double to) override;
+    void Jump(double seconds) { base_ += seconds; }
+    void Set(double unixSeconds) { base_ = unixSeconds - (gameTime_ - gameOrigin_); }
 
   private:
-    double now_;
+    double base_;            // the instant at game time gameOrigin_
+    double gameOrigin_ = 0;  // of the world being followed
+    double gameTime_ = 0;    // the last game time seen
     int offset_;
 };
 

@@ -5,8 +5,16 @@
 #include <typeinfo>
 
 #include "engine/node.h"
+#include "engine/world.h"
 
 namespace engine {
+
+void Component::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    // One that was shown while disabled has its Start still to come.
+    if (enabled && listing_.shown && !started_)
+        if (World* world = GetWorld()) world->QueueStart(*this);
+}
 
 World* Component::GetWorld() const { return node_ ? node_->GetWorld() : nullptr; }
 

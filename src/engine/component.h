@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything attached to a node: the visual components and the game's scene
 // objects. The world calls the lifecycle hooks in the frame order of the engine.
+#include <cstdint>
 #include <memory>
 
 #include "engine/lifetime.h"
@@ -17,7 +18,7 @@ class Component {
     Node& GetNode() const { return *node_; }
     World* GetWorld() const;
     bool Enabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    void SetEnabled(bool enabled);
     // Enabled, attached to a live node that is active in the hierarchy.
     bool IsActiveAndEnabled() const;
 
@@ -36,6 +37,9 @@ class Component {
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
+    // True for objects whose Update and FixedUpdate only change what is drawn (a fill
+    // bar, a spinning wheel): the frame loop calls them only in frames that are drawn.
+    virtual bool DrawingOnly() const { return false; }
 
     std::weak_ptr<char> LifetimeToken() const { return lifetime_.Token(); }
 
@@ -47,6 +51,7 @@ class Component {
   private:
     friend class Node;
     friend class World;
+    friend class ComponentList;
     // What the frame loop found out about this object; a copy finds out afresh.
     struct Learned {
         bool noUpdate = false;
@@ -59,7 +64,18 @@ class Component {
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    // The world's bookkeeping (world.h): on a live node shown in the world, queued for
+    // Start, and on which of the frame's call lists. A copy is on none of them.
+    struct Listing {
+        bool shown = false;
+        bool startQueued = false;
+        std::uint8_t lists = 0;
+        Listing() = default;
+        Listing(const Listing&) {}
+        Listing& operator=(const Listing&) { return *this; }
+    };
     Learned learned_;
+    Listing listing_;
     Lifetime lifetime_;
 };
 

@@ -24,13 +24,20 @@ bool Node::ActiveInHierarchy() const {
     return true;
 }
 
+World* Node::ShownIn() const {
+    if (destroyed_ || !ActiveInHierarchy()) return nullptr;
+    return GetWorld();
+}
+
 void Node::SetActive(bool active) {
     if (active_ == active) return;
+    World* wasShownIn = ShownIn();
     active_ = active;
-    TreeChanged();
-    // Components that joined the world while hidden wake when they are shown.
-    if (active)
-        if (auto* world = GetWorld()) world->Adopt(*this);
+    // The world's lists follow: components that joined while hidden wake when shown.
+    if (wasShownIn)
+        wasShownIn->Hide(*this);
+    else if (World* world = ShownIn())
+        world->Adopt(*this);
 }
 
 Node& Node::AddChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
@@ -39,19 +46,18 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     Node& added = *child;
     added.parent_ = this;
     children_.push_back(std::move(child));
-    TreeChanged();
-    if (auto* world = GetWorld()) world->Adopt(added);
+    if (World* world = added.ShownIn()) world->Adopt(added);
     return added;
 }
 
 std::unique_ptr<Node> Node::Detach() {
     if (!parent_) return nullptr;
+    if (World* world = ShownIn()) world->Hide(*this);
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
-    TreeChanged();
     return self;
 }
 
@@ -87,7 +93,7 @@ void Node::SetAsLastSibling() {
     auto& siblings = parent_->children_;
     auto it = siblings.begin() + SiblingIndex();
     std::rotate(it, it + 1, siblings.end());
-    TreeChanged();
+    if (World* world = GetWorld()) world->TreeReordered();
 }
 
 Node* Node::Child(std::string_view name) const {
@@ -137,8 +143,10 @@ Component& Node::AttachComponent(std::unique_ptr<Component> component) {
     c.awoken_ = false;
     c.started_ = false;
     components_.push_back(std::move(component));
-    TreeChanged();
-    if (auto* world = GetWorld(); world && !destroyed_ && ActiveInHierarchy()) world->Awaken(c);
+    if (World* world = ShownIn()) {
+        world->Awaken(c);
+        if (ShownIn() == world) world->Show(c);
+    }
     return c;
 }
 

@@ -81,11 +81,10 @@ class Node {
 
   private:
     friend class World;
+    friend class TweenRunner;
     Component& AttachComponent(std::unique_ptr<Component> component);
-    // Counts every change of any tree's shape or active flags, so the world can keep its
-    // list of active components until the next one.
-    static void TreeChanged() { ++treeChanges_; }
-    static inline std::uint64_t treeChanges_ = 0;
+    // The world this node is shown in (live, in a world, active with all its parents).
+    World* ShownIn() const;
 
     std::string name_;
     bool active_ = true;
@@ -94,6 +93,7 @@ class Node {
     World* world_ = nullptr;  // set on the root only
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::uint64_t> tweens_;  // ids of the tweens running on it (tween_runner.h)
     Lifetime lifetime_;
 };
 

@@ -1,7 +1,9 @@
 #include "engine/scheduler.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -31,7 +33,10 @@ std::string Describe(const std::exception_ptr& error) {
 Scheduler::~Scheduler() {
     auto entries = std::move(entries_);
     entries_.clear();
-    for (auto& [id, e] : entries) e.root.destroy();
+    std::vector<std::uint64_t> ids;
+    for (auto& [id, e] : entries) ids.push_back(id);
+    std::sort(ids.begin(), ids.end());  // in start order, as they were started
+    for (auto id : ids) entries.at(id).root.destroy();
 }
 
 std::uint64_t Scheduler::Start(const Behaviour* owner, Task task, std::string name, bool invoke) {
@@ -42,6 +47,7 @@ std::uint64_t Scheduler::Start(const Behaviour* owner, Task task, std::string na
     p.scheduler = this;
     p.sequenceId = id;
     Entry e;
+    ++waiting_[Index(WaitKind::None)];
     e.owner = owner;
     if (owner) e.ownerToken = owner->LifetimeToken();
     e.name = std::move(name);
@@ -53,18 +59,44 @@ std::uint64_t Scheduler::Start(const Behaviour* owner, Task task, std::string na
     return id;
 }
 
+void Scheduler::SetKind(Entry& e, WaitKind kind) {
+    --waiting_[Index(e.kind)];
+    ++waiting_[Index(kind)];
+    e.kind = kind;
+}
+
 void Scheduler::Suspend(std::uint64_t id, Task::Handle leaf, WaitKind kind, double due) {
     auto it = entries_.find(id);
     if (it == entries_.end()) return;
     Entry& e = it->second;
     e.leaf = leaf;
-    fixedWaits_ += (kind == WaitKind::FixedStep) - (e.kind == WaitKind::FixedStep);
-    e.kind = kind;
+    SetKind(e, kind);
     e.due = due;
-    e.frameMark = kind == WaitKind::FixedStep ? fixedSteps_ : clock_.FrameCount();
-    // Catching up on a long frame: already due again, so it runs in this pass. Its due
-    // time is later than the one it was resumed at, so the pass always ends.
-    if (passTime_ && kind == WaitKind::Seconds && due <= *passTime_ + kTimeSlack) due_.emplace(due, id);
+    ++e.wait;
+    switch (kind) {
+        case WaitKind::Seconds:
+            seconds_.emplace(due, id, e.wait);
+            // Catching up on a long frame: already due again, so it runs in this pass. Its
+            // due time is later than the one it was resumed at, so the pass always ends.
+            if (passTime_ && due <= *passTime_ + kTimeSlack) due_.emplace(due, id, e.wait);
+            break;
+        case WaitKind::Frame:
+            e.frameMark = clock_.FrameCount();
+            frameWaiters_.push_back({id, e.wait});
+            break;
+        case WaitKind::FixedStep:
+            e.frameMark = fixedSteps_;
+            fixedWaiters_.push_back({id, e.wait});
+            break;
+        case WaitKind::None: break;
+    }
+}
+
+Scheduler::Entry* Scheduler::Waiting(std::uint64_t id, std::uint64_t wait, WaitKind kind) {
+    auto it = entries_.find(id);
+    if (it == entries_.end()) return nullptr;
+    Entry& e = it->second;
+    return e.wait == wait && e.kind == kind && !e.running && !e.stopped ? &e : nullptr;
 }
 
 bool Scheduler::OwnerGone(const Entry& e) const { return e.owner && e.ownerToken.expired(); }
@@ -92,10 +124,10 @@ void Scheduler::Resume(std::uint64_t id, double logicalTime) {
     if (e.stopped || e.root.done()) End(it);
 }
 
-void Scheduler::End(std::map<std::uint64_t, Entry>::iterator it) {
+void Scheduler::End(Entries::iterator it) {
     // Erase first: the frame's locals may call back into the scheduler as they go.
     auto root = it->second.root;
-    if (it->second.kind == WaitKind::FixedStep) --fixedWaits_;
+    --waiting_[Index(it->second.kind)];
     entries_.erase(it);
     root.destroy();
 }
@@ -105,6 +137,7 @@ void Scheduler::StopMatching(Pred pred) {
     std::vector<std::uint64_t> ids;
     for (auto& [id, e] : entries_)
         if (pred(e)) ids.push_back(id);
+    std::sort(ids.begin(), ids.end());  // in start order
     for (auto id : ids) Stop(id);
 }
 
@@ -137,31 +170,56 @@ bool Scheduler::IsRunning(const Behaviour* owner, const std::string& name, bool 
 
 void Scheduler::RunFixedStep() {
     ++fixedSteps_;
-    if (fixedWaits_ == 0) return;
-    std::vector<std::uint64_t> ids;
-    for (auto& [id, e] : entries_)
-        if (e.kind == WaitKind::FixedStep && !e.running && !e.stopped && e.frameMark < fixedSteps_) ids.push_back(id);
-    for (auto id : ids) Resume(id, clock_.Time());
+    if (fixedWaiters_.empty()) return;
+    auto waiters = std::move(fixedWaiters_);
+    fixedWaiters_.clear();
+    std::vector<std::uint64_t> ready;  // in start order, as they were resumed before
+    for (const Waiter& w : waiters) {
+        const Entry* e = Waiting(w.id, w.wait, WaitKind::FixedStep);
+        if (!e) continue;
+        if (e->frameMark < fixedSteps_)
+            ready.push_back(w.id);
+        else
+            fixedWaiters_.push_back(w);
+    }
+    std::sort(ready.begin(), ready.end());
+    for (auto id : ready) Resume(id, clock_.Time());
+}
+
+double Scheduler::NextDue() {
+    while (!seconds_.empty()) {
+        const auto& [due, id, wait] = seconds_.top();
+        if (Waiting(id, wait, WaitKind::Seconds)) return due;
+        seconds_.pop();
+    }
+    return std::numeric_limits<double>::infinity();
 }
 
 void Scheduler::RunDue() {
     const double now = clock_.Time();
     const std::uint64_t frame = clock_.FrameCount();
-    std::vector<std::uint64_t> gone;
-    for (auto& [id, e] : entries_) {
-        if (e.running || e.stopped) continue;
-        if (OwnerGone(e))
-            gone.push_back(id);
-        else if (e.kind == WaitKind::Seconds && e.due <= now + kTimeSlack)
-            due_.emplace(e.due, id);
-        else if (e.kind == WaitKind::Frame && e.frameMark < frame)
-            due_.emplace(now, id);
+    while (!seconds_.empty() && std::get<0>(seconds_.top()) <= now + kTimeSlack) {
+        due_.push(seconds_.top());
+        seconds_.pop();
     }
-    for (auto id : gone) Stop(id);
+    if (!frameWaiters_.empty()) {
+        auto waiters = std::move(frameWaiters_);
+        frameWaiters_.clear();
+        for (const Waiter& w : waiters) {
+            const Entry* e = Waiting(w.id, w.wait, WaitKind::Frame);
+            if (!e) continue;
+            if (e->frameMark < frame)
+                due_.emplace(now, w.id, w.wait);
+            else
+                frameWaiters_.push_back(w);
+        }
+    }
     passTime_ = now;
     while (!due_.empty()) {
-        const auto [when, id] = due_.top();
+        const auto [when, id, wait] = due_.top();
         due_.pop();
+        auto it = entries_.find(id);
+        if (it == entries_.end() || it->second.wait != wait || it->second.running || it->second.stopped) continue;
         Resume(id, when);
     }
     passTime_.reset();

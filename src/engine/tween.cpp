@@ -33,6 +33,10 @@ float ApplyEase(Ease ease, float t) {
 
 // ---- runner ----
 
+namespace {
+constexpr double kSlack = 1e-7;  // frame times summed in doubles
+}  // namespace
+
 std::uint64_t TweenRunner::Add(Node* node, double duration, Begin begin) {
     const std::uint64_t id = nextId_++;
     Tween& t = tweens_[id];
@@ -42,7 +46,15 @@ std::uint64_t TweenRunner::Add(Node* node, double duration, Begin begin) {
     t.created = clock_.Time();
     t.duration = duration;
     t.begin = std::move(begin);
+    if (node) node->tweens_.push_back(id);
+    unstepped_.push_back(id);
+    ExpectAt(t, id);
     return id;
+}
+
+void TweenRunner::ExpectAt(const Tween& t, std::uint64_t id) {
+    if (t.delay > 0) events_.emplace(t.Start(), id);
+    events_.emplace(t.End(), id);
 }
 
 TweenRunner::Tween* TweenRunner::Get(std::uint64_t id) {
@@ -55,20 +67,26 @@ void TweenRunner::SetEase(std::uint64_t id, Ease ease) {
 }
 
 void TweenRunner::SetDelay(std::uint64_t id, double seconds) {
-    if (auto* t = Get(id)) t->delay = seconds;
+    if (auto* t = Get(id)) {
+        t->delay = seconds;
+        ExpectAt(*t, id);
+    }
 }
 
 void TweenRunner::OnComplete(std::uint64_t id, std::function<void()> fn) {
     if (auto* t = Get(id)) t->onComplete = std::move(fn);
 }
 
+void TweenRunner::EraseNow(std::map<std::uint64_t, Tween>::iterator it) {
+    if (Node* node = it->second.node.Get()) std::erase(node->tweens_, it->first);
+    tweens_.erase(it);
+}
+
 void TweenRunner::Erase(std::map<std::uint64_t, Tween>::iterator it) {
-    if (it->first == stepping_) {
+    if (it->first == stepping_)
         steppingKilled_ = true;
-    } else {
-        tweens_.erase(it);
-        ++erasures_;
-    }
+    else
+        EraseNow(it);
 }
 
 void TweenRunner::Kill(std::uint64_t id) {
@@ -76,57 +94,85 @@ void TweenRunner::Kill(std::uint64_t id) {
 }
 
 void TweenRunner::KillAll(const Node& node) {
-    for (auto it = tweens_.begin(); it != tweens_.end();) {
-        auto next = std::next(it);
-        if (it->second.target == &node) Erase(it);
-        it = next;
-    }
+    std::vector<std::uint64_t> ids;
+    for (auto& [id, t] : tweens_)
+        if (t.target == &node) ids.push_back(id);
+    for (auto id : ids) Kill(id);
 }
 
-void TweenRunner::Tick() {
+double TweenRunner::NextEvent() {
+    while (!events_.empty() && !tweens_.count(events_.top().second)) events_.pop();
+    return events_.empty() ? std::numeric_limits<double>::infinity() : events_.top().first;
+}
+
+void TweenRunner::Tick(bool everyTween) {
     const double now = clock_.Time();
     // Tweens started by a callback in this pass wait for the next frame.
     const std::uint64_t end = nextId_;
-    auto it = tweens_.begin();
-    while (it != tweens_.end() && it->first < end) {
-        const std::uint64_t id = it->first;
-        Tween& t = it->second;
-        if (t.bound) {
-            Node* node = t.node.Get();
-            if (!node || node->IsDestroyed()) {
-                it = tweens_.erase(it);
-                continue;
-            }
-        }
-        const double elapsed = now - t.created - t.delay;
-        if (elapsed < 0) {
-            ++it;
-            continue;
-        }
-        constexpr double kSlack = 1e-7;  // frame times summed in doubles
-        const bool done = t.duration <= 0 || elapsed >= t.duration - kSlack;
-        const float progress = done ? 1.0f : static_cast<float>(elapsed / t.duration);
-        stepping_ = id;
-        steppingKilled_ = false;
-        const std::uint64_t erasures = erasures_;
-        if (!t.apply) t.apply = t.begin();
-        t.apply(ApplyEase(t.ease, progress));
-        stepping_ = 0;
-        // A callback that killed other tweens may have taken the next one with it.
-        auto next = [&] { return erasures_ == erasures ? std::next(it) : tweens_.upper_bound(id); };
-        if (!steppingKilled_ && !done) {
-            it = next();
-            continue;
-        }
-        auto callback = steppingKilled_ ? std::function<void()>{} : std::move(t.onComplete);
-        const auto after = next();
-        tweens_.erase(it);
-        it = after;
-        if (!callback) continue;
-        const std::uint64_t before = erasures_;
-        callback();
-        if (erasures_ != before) it = tweens_.upper_bound(id);
+    std::vector<std::uint64_t> ids;
+    ids.swap(passIds_);  // kept to spare an allocation a frame; a nested pass makes its own
+    ids.clear();
+    if (everyTween) {
+        for (auto& [id, t] : tweens_) ids.push_back(id);
+    } else {
+        ids.insert(ids.end(), unstepped_.begin(), unstepped_.end());
     }
+    unstepped_.clear();
+    while (!events_.empty() && events_.top().first <= now + kSlack) {
+        if (!everyTween) ids.push_back(events_.top().second);
+        events_.pop();
+    }
+    if (!everyTween) {
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    }
+    for (std::uint64_t id : ids)
+        if (id < end) Step(id, now, everyTween);
+    passIds_.swap(ids);
+}
+
+void TweenRunner::CatchUp(const Node& target, std::uint64_t before, double now) {
+    // In creation order, as a drawn frame's pass would have applied them.
+    for (std::uint64_t id : target.tweens_) {
+        if (id >= before) continue;
+        const Tween* t = Get(id);
+        if (!t || !t->apply || t->duration <= 0) continue;
+        const double elapsed = now - t->Start();
+        if (elapsed >= 0 && elapsed < t->duration)
+            t->apply(ApplyEase(t->ease, static_cast<float>(elapsed / t->duration)));
+    }
+}
+
+void TweenRunner::Step(std::uint64_t id, double now, bool everyTween) {
+    auto it = tweens_.find(id);
+    if (it == tweens_.end()) return;
+    Tween& t = it->second;
+    if (t.bound) {
+        Node* node = t.node.Get();
+        if (!node || node->IsDestroyed()) {
+            EraseNow(it);
+            return;
+        }
+    }
+    const double elapsed = now - t.Start();
+    if (elapsed < 0) return;  // its start is expected (ExpectAt)
+    const bool done = t.duration <= 0 || elapsed >= t.duration - kSlack;
+    const float progress = done ? 1.0f : static_cast<float>(elapsed / t.duration);
+    if (!t.apply) {
+        if (!everyTween && t.bound) CatchUp(*t.node.Get(), id, now);
+        t.apply = t.begin();
+    }
+    stepping_ = id;
+    steppingKilled_ = false;
+    t.apply(ApplyEase(t.ease, progress));
+    stepping_ = 0;
+    if (!steppingKilled_ && !done) {
+        if (!everyTween && now + kSlack >= t.End()) events_.emplace(t.End(), id);  // reached early; look again
+        return;
+    }
+    auto callback = steppingKilled_ ? std::function<void()>{} : std::move(t.onComplete);
+    EraseNow(it);
+    if (callback) callback();
 }
 
 // ---- handle ----

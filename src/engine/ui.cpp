@@ -1,6 +1,7 @@
 #include "engine/ui.h"
 
 #include "engine/node.h"
+#include "engine/world.h"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ std::unique_ptr<Component> Clickable::Clone() const {
 
 void Animator::SetTrigger(const std::string& trigger) {
     recent_.push_back(trigger);
-    if (recent_.size() > 16) recent_.erase(recent_.begin());
+    if (recent_.size() > 16) recent_.pop_front();
     Play(trigger);
 }
 
@@ -44,7 +45,12 @@ bool Animator::GetBool(const std::string& name) const {
 
 void Animator::Play(const std::string& state) {
     state_ = state;
-    stateTime_ = 0;
+    entered_ = Now();
+}
+
+double Animator::Now() const {
+    const World* world = GetWorld();
+    return world ? world->Clock().Time() : 0;
 }
 
 }  // namespace engine

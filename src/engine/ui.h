@@ -1,5 +1,6 @@
 #pragma once
 // User-interface components: label, image, button, clickable and animator.
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -62,7 +63,7 @@ class Clickable final : public Component {
 
 // Animator state: triggers, bools and the state it is in. Without authored clips the
 // state follows the last trigger ("Walk", "Idle", "Attack"), and the front end poses the
-// model from it.
+// model from it. The time in the state is read from the game clock, so it needs no frames.
 class Animator final : public Cloneable<Animator> {
   public:
     void SetTrigger(const std::string& trigger);
@@ -70,16 +71,17 @@ class Animator final : public Cloneable<Animator> {
     bool GetBool(const std::string& name) const;
     const std::string& CurrentState() const { return state_; }
     void Play(const std::string& state);
-    double StateTime() const { return stateTime_; }
-    void Update(float dt) override { stateTime_ += dt; }
+    double StateTime() const { return Now() - entered_; }
+    void Awake() override { entered_ = Now(); }
     // The last few triggers, newest last, so tests and the front end can see what fired.
-    const std::vector<std::string>& RecentTriggers() const { return recent_; }
+    const std::deque<std::string>& RecentTriggers() const { return recent_; }
 
   private:
     std::map<std::string, bool> bools_;
+    double Now() const;  // game time of its world, 0 outside one
     std::string state_ = "Idle";
-    double stateTime_ = 0;
-    std::vector<std::string> recent_;  // at most 16
+    double entered_ = 0;
+    std::deque<std::string> recent_;  // at most 16
 };
 
 }  // namespace engine

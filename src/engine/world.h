@@ -1,17 +1,25 @@
 #pragma once
 // A running scene: the node tree, the game clock and the frame loop.
 //
-// Tick(dt) runs one frame in this order: posted input events; Awake/Start of new
-// components; fixed steps due (FixedUpdate, then sequences waiting for a fixed step);
-// Update of every active component; sequences that are due; tweens; destruction of nodes
-// whose delay has run out; then the draw hook.
+// A frame runs in this order: posted input events; Awake/Start of new components; fixed
+// steps due (FixedUpdate, then sequences waiting for a fixed step); Update of every
+// active component; sequences that are due; tweens; destruction of nodes whose delay has
+// run out; then, in a drawn frame, the draw hook.
+//
+// The components each pass calls are kept in lists that nodes update as they change
+// (shown, hidden, added, moved, destroyed), so no frame walks the tree. A component whose
+// Update (FixedUpdate) is the empty default leaves its list after the first call; one
+// that is DrawingOnly is called in drawn frames only.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <queue>
 #include <string_view>
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/component_list.h"
 #include "engine/node.h"
 
 namespace engine {
@@ -31,10 +39,18 @@ class World {
     Scheduler& Sequences() { return *scheduler_; }
     TweenRunner& Tweens() { return *tweens_; }
 
-    // One frame of dt seconds (also advances the current device clock by dt).
+    // One drawn frame of dt seconds (also advances the current device clock by dt).
     void Tick(double dt);
-    // Runs frames of at most maxFrame seconds until `seconds` of game time have passed.
-    void Advance(double seconds, double maxFrame = 1.0 / 60.0);
+    // Drawn frames of maxFrame seconds (the last one shorter) until `seconds` of game
+    // time have passed.
+    void Advance(double seconds, double maxFrame = kFrame);
+    // The frames Advance would run, with the same outcome, but only those in which
+    // something is due: a sequence's wait, an invoke, a tween's start or end, a delayed
+    // destruction, a fixed step that someone waits for, a frame that someone waits for
+    // or that a component's per-frame work needs. Time jumps over the others. Only the
+    // last frame is drawn, so drawing-only work catches up there.
+    void FastForward(double seconds, double frame = kFrame);
+    static constexpr double kFrame = 1.0 / 60.0;
 
     // Input from the front end or the automation runner, handled at the next frame start.
     void Post(std::function<void()> event);
@@ -60,32 +76,40 @@ class World {
 
   private:
     friend class Node;
-    void Adopt(Node& subtree);  // called when nodes join this world or are shown
+    friend class Component;
+    // Called by nodes and components as they change.
+    void Adopt(Node& subtree);  // joined this world or was shown
+    void Hide(Node& subtree);   // hidden, detached or destroyed
+    void TreeReordered();
+    void QueueStart(Component& component);
+
     void Awaken(Component& component);
+    void Show(Component& component);
     void EnsureStarted(Component& component);
     void DestroyNow(Node& node);
 
-    // The components of active nodes in tree order, as they were at `version` of the
-    // node trees, and the parts of that list each pass needs: a started component whose
-    // Update (FixedUpdate) is the empty default has nothing left to do in that pass.
-    // A pass holds its own reference, so a rebuild meanwhile leaves it intact; the
-    // components stay allocated until the outermost frame ends (the graveyard).
-    struct ActiveSet {
-        using List = std::vector<Component*>;
-        List all, unstarted, updates, fixedUpdates;
-        std::uint64_t version = 0;
-    };
-    std::shared_ptr<const ActiveSet> ActiveComponents();
-    // Calls fn on each component of that list of the set that is still active and enabled.
-    template <class Fn>
-    void ForEachActive(ActiveSet::List ActiveSet::*list, Fn&& fn);
-    // Start, then the hook, unless the component is known to have none.
+    // One frame ending at game time `time` (or lasting dt when time is absent).
+    void RunFrame(double dt, const double* time, bool drawn);
+    void StartQueued();
+    void RunFixedSteps(bool drawn);
+    void RunUpdates(bool drawn);
+    void RunPendingDestroys();
+    // The earliest game time at which a frame has work, or the next frame's time.
+    double NextDueTime(double nextFrameTime);
+
+    // Per-frame calls: Update and FixedUpdate, of game objects and of drawing-only ones.
+    enum ListBit : std::uint8_t { kUpdates = 1, kFixedUpdates = 2, kDrawUpdates = 4, kDrawFixedUpdates = 8 };
     template <class Hook>
-    void RunHook(Component& c, bool Component::Learned::*none, Hook&& hook);
+    void Call(ComponentList& list, bool Component::Learned::*none, Hook&& hook);
+    static Component::Learned& FactsOf(const Component& c);
 
     struct PendingDestroy {
-        Weak<Node> node;
         double due;
+        std::uint64_t order;
+        Weak<Node> node;
+        bool operator>(const PendingDestroy& other) const {
+            return due != other.due ? due > other.due : order > other.order;
+        }
     };
 
     GameClock clock_;
@@ -94,12 +118,14 @@ class World {
     std::unique_ptr<TweenRunner> tweens_;
     std::vector<std::function<void()>> posted_;
     std::function<void(World&)> draw_;
-    std::vector<PendingDestroy> pendingDestroys_;
+    std::priority_queue<PendingDestroy, std::vector<PendingDestroy>, std::greater<PendingDestroy>> pendingDestroys_;
+    std::uint64_t destroyOrder_ = 0;
     std::vector<std::unique_ptr<Node>> graveyard_;  // destroyed, freed at the frame's end
-    std::shared_ptr<ActiveSet> active_;
-    bool activeShrinks_ = false;  // a component of active_ started or proved to have no hook
+    ComponentList updates_{kUpdates}, fixedUpdates_{kFixedUpdates};
+    ComponentList drawUpdates_{kDrawUpdates}, drawFixedUpdates_{kDrawFixedUpdates};
+    std::vector<Component*> startQueue_;  // shown components waiting for Start
     int tickDepth_ = 0;
-    double fixedAccumulator_ = 0;
+    std::uint64_t fixedStepsRun_ = 0;
     bool quit_ = false;
 };
 

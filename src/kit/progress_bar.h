@@ -9,7 +9,7 @@ class ProgressBar final : public engine::Cloneable<ProgressBar> {
     engine::Image* bg = nullptr;
     engine::Image* fg = nullptr;
     float timer = 1;
-    float mytime = 0;
+    float mytime = 0;  // the running fill's time, as of the last drawn frame
 
     bool START() const { return start; }
     void SetSTART(bool on);
@@ -18,8 +18,13 @@ class ProgressBar final : public engine::Cloneable<ProgressBar> {
 
     void Awake() override;
     void Start() override;
+    // The fill follows the game time since it began and the bar hides when it is full;
+    // nothing but drawing depends on either.
     void Update(float dt) override;
+    bool DrawingOnly() const override { return true; }
 
   private:
+    double Now() const;
     bool start = false;
+    double startedAt = 0;
 };

@@ -38,7 +38,8 @@ TEST(SaveCompatibility, TheFirstReleasesSaveLoadsWithEverythingThePlayerHad) {
     // Started at the moment of the quit save, so that no offline pay changes the cash.
     const long long jump = kQuitStamp - static_cast<long long>(AppDelegate::GetTime());
     ASSERT_TRUE(runner.Execute("clock " + std::string(jump < 0 ? "" : "+") + std::to_string(jump))["ok"].get<bool>());
-    ASSERT_TRUE(runner.Execute("wait 1")["ok"].get<bool>());
+    // Half a second: the whole seconds of the clock stay those of the quit save.
+    ASSERT_TRUE(runner.Execute("wait 0.5")["ok"].get<bool>());
     const auto state = runner.Execute("state");
 
     EXPECT_EQ(state["cash"], "6121");

@@ -65,8 +65,8 @@ TEST_F(Boost, ABoostStoredBeforeAStartKeepsRunning) {
     BoostClock::SetBoostedTime();
     KillAndRelaunch();
     clock.Jump(3600);
-    Advance(1.1);
-    EXPECT_EQ(Label(), "03:00:00");
+    Advance(1.1);  // the label's next second
+    EXPECT_EQ(Label(), "02:59:59");
     EXPECT_TRUE(BoostManager::CheckIsBoosted());
 }
 

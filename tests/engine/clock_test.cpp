@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Instants, ToDateTimeTest,
 
 TEST(VirtualDeviceClockTest, AdvancesJumpsAndInstalls) {
     engine::VirtualDeviceClock clock(1700000000, 3600);
-    clock.Advance(10);
+    clock.FollowGameTime(0, 10);
     clock.Jump(-20);
     EXPECT_DOUBLE_EQ(clock.NowUnixSeconds(), 1699999990);
     EXPECT_EQ(clock.NowLocal(), (LocalDateTime{2023, 11, 14, 23, 13, 10}));

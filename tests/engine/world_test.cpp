@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/behaviour.h"
 #include "engine/clock.h"
+#include "engine/tween.h"
 
 namespace {
 
@@ -216,6 +218,131 @@ TEST_F(WorldTest, QuitReachesActiveComponents) {
     world.Quit();
     EXPECT_TRUE(world.QuitRequested());
     EXPECT_EQ(log, (Log{"r:Quit"}));
+}
+
+// ---- fast-forward ----
+
+// What a small world does and when, in a log of "what@time".
+struct Timeline : engine::Behaviour {
+    Log* log = nullptr;
+    void Note(const std::string& what) {
+        log->push_back(what + "@" + std::to_string(GetWorld()->Clock().Time()).substr(0, 8));
+    }
+};
+
+struct LogicUpdate : engine::Component {
+    int* frames = nullptr;
+    void Update(float) override { ++*frames; }
+};
+
+struct DrawingUpdate : engine::Component {
+    int* frames = nullptr;
+    void Update(float) override { ++*frames; }
+    bool DrawingOnly() const override { return true; }
+};
+
+// Each case sets up one kind of due moment on a fresh world and its owner.
+struct DueCase {
+    const char* name;
+    void (*setUp)(engine::World&, Timeline&);
+};
+void PrintTo(const DueCase& c, std::ostream* os) { *os << c.name; }
+
+class FastForwardTest : public ::testing::TestWithParam<DueCase> {
+  protected:
+    // Runs the case for `seconds` one way and returns its log and the frames it ran.
+    std::pair<Log, std::uint64_t> Run(bool fastForward, double seconds) {
+        engine::World world;
+        Log log;
+        auto& owner = world.Root().AddChild("owner").AddComponent<Timeline>();
+        owner.log = &log;
+        GetParam().setUp(world, owner);
+        if (fastForward)
+            world.FastForward(seconds);
+        else
+            world.Advance(seconds);
+        return {log, world.Clock().FrameCount()};
+    }
+};
+
+TEST_P(FastForwardTest, RunsOnlyFramesWithSomethingDueAndLogsTheSame) {
+    const auto [reference, allFrames] = Run(false, 10.01);
+    const auto [jumped, fewFrames] = Run(true, 10.01);
+    EXPECT_FALSE(reference.empty());
+    EXPECT_EQ(jumped, reference);
+    EXPECT_EQ(allFrames, 601u);
+    EXPECT_LT(fewFrames, allFrames / 4);
+}
+
+engine::Task Waits(Timeline& t) {
+    for (double wait : {0.25, 1.0, 0.5, 2.0 / 3}) {
+        co_await engine::WaitSeconds{wait};
+        t.Note("wait");
+    }
+    co_await engine::NextFrame{};
+    t.Note("frame");
+    co_await engine::WaitFixedStep{};
+    t.Note("fixed");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, FastForwardTest,
+    ::testing::Values(DueCase{"Waits", [](engine::World&, Timeline& t) { t.StartCoroutine(Waits(t)); }},
+                      DueCase{"Invokes",
+                              [](engine::World&, Timeline& t) {
+                                  t.InvokeRepeating([&t] { t.Note("repeat"); }, 0.4, 1.3);
+                                  t.Invoke([&t] { t.Note("once"); }, 7.77);
+                              }},
+                      DueCase{"TweenEnds",
+                              [](engine::World& world, Timeline& t) {
+                                  Node& n = world.Root().AddChild("moved");
+                                  engine::tween::MoveLocalX(n, 5, 1.5).OnComplete([&world, &t, &n] {
+                                      t.Note("moved");
+                                      engine::tween::MoveLocalX(n, 9, 2).SetDelay(0.7).OnComplete(
+                                          [&t] { t.Note("again"); });
+                                  });
+                              }},
+                      DueCase{"DelayedDestroy",
+                              [](engine::World& world, Timeline& t) {
+                                  Node& doomed = world.Root().AddChild("doomed");
+                                  struct Farewell : engine::Component {
+                                      Timeline* t = nullptr;
+                                      void OnDestroy() override { t->Note("destroyed"); }
+                                  };
+                                  doomed.AddComponent<Farewell>().t = &t;
+                                  world.Destroy(doomed, 3.3);
+                              }}),
+    [](const ::testing::TestParamInfo<DueCase>& info) { return std::string(info.param.name); });
+
+TEST(FastForward, PerFrameWorkKeepsEveryFrameAndDrawingWaitsForTheLastOne) {
+    engine::World world;
+    int logic = 0, drawing = 0;
+    Node& n = world.Root().AddChild("n");
+    n.AddComponent<LogicUpdate>().frames = &logic;
+    n.AddComponent<DrawingUpdate>().frames = &drawing;
+    world.FastForward(1);
+    EXPECT_EQ(logic, 60) << "a game object's Update is due every frame";
+    EXPECT_EQ(drawing, 1) << "drawing-only work runs in the drawn last frame";
+    world.Advance(1);
+    EXPECT_EQ(drawing, 61) << "every frame of Advance is drawn";
+}
+
+TEST(FastForward, TheDeviceClockReadsTheSameAtTheSameGameTime) {
+    engine::VirtualDeviceClock device(1'700'000'000);
+    engine::DeviceClock::Use(&device);
+    std::vector<double> seen;
+    {
+        engine::World world;
+        world.Advance(1234.5);
+        seen.push_back(device.NowUnixSeconds());
+    }
+    {
+        engine::World world;  // a restart goes on from there
+        world.FastForward(1234.5);
+        seen.push_back(device.NowUnixSeconds());
+    }
+    engine::DeviceClock::Use(nullptr);
+    EXPECT_EQ(seen, (std::vector<double>{1'700'001'234.5, 1'700'002'469.0}));
 }
 
 }  // namespace

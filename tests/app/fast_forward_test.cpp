@@ -1,0 +1,81 @@
+// A headless wait jumps from one due moment to the next; the game must not notice. The
+// same seeded game, played for game hours at sixty frames a second and fast-forwarded,
+// answers every command alike: cash, floors, storage, cart, elevator, boost end, panels
+// and the analytics events.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/automation_runner.h"
+#include "app/game_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> ScriptUntil(const std::string& heading) {
+    std::ifstream in(fs::path(DS_SOURCE_DIR) / "tests" / "e2e" / "new_game_to_floor_five.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line) && line.rfind("# " + heading, 0) != 0;) lines.push_back(line);
+    return lines;
+}
+
+// Every answer of the lines, played on a fresh data folder from a fixed instant.
+std::vector<nlohmann::json> Answers(const std::vector<std::string>& lines, bool everyFrame) {
+    const fs::path data = fs::path(DS_BINARY_DIR) / "tmp" / "fast_forward" / (everyFrame ? "every_frame" : "jumps");
+    fs::remove_all(data);
+    fs::create_directories(data);
+    SessionOptions options{data, DS_PACKAGED_DIR, 1, true};
+    options.clockStart = 1'800'000'000.0;
+    options.everyFrame = everyFrame;
+    GameSession session(options);
+    session.Start();
+    AutomationRunner runner(session);
+    std::vector<nlohmann::json> answers;
+    for (const std::string& line : lines)
+        if (auto answer = runner.Execute(line); !answer.is_null()) answers.push_back(std::move(answer));
+    return answers;
+}
+
+TEST(FastForward, HoursOfPlayAnswerAsAtSixtyFramesASecond) {
+    // The new game to five floors, then a boost, a level-up and hours of play, with waits
+    // that end between frames and inputs at those moments.
+    auto lines = ScriptUntil("Five floors");
+    const char* const later[] = {"wait 10",
+                                 "state",
+                                 "click Playfield/ResourceBar/AdBoost",
+                                 "wait 0.5",
+                                 "click Playfield/UiCanvas/PanelAdBoost/Window/BtnBoostNow",
+                                 "wait 2.25",
+                                 "click Playfield/UiCanvas/PanelAdBoost/Window/BtnCross",
+                                 "state",
+                                 "wait 1800.3",
+                                 "click Playfield/Shaft/Floors/5/Container/BtnLevelUp",
+                                 "state",
+                                 "wait 3600.013",
+                                 "click Playfield/Shaft/Floors/6/Container/BtnLevelUp",
+                                 "wait 5400",
+                                 "state",
+                                 "events"};
+    lines.insert(lines.end(), std::begin(later), std::end(later));
+
+    const auto reference = Answers(lines, true);
+    const auto fastForward = Answers(lines, false);
+    ASSERT_EQ(fastForward.size(), reference.size());
+    int states = 0;
+    for (std::size_t i = 0; i < reference.size(); ++i) {
+        EXPECT_EQ(fastForward[i], reference[i]) << "answer " << i;
+        states += reference[i].contains("floors");
+    }
+    // The comparison covers what it should: a boost ran, the chain earned, events were sent.
+    const auto& last = reference[reference.size() - 2];
+    EXPECT_GE(states, 5);
+    EXPECT_GT(last["boostEnd"].get<long long>(), 1'800'000'000 + 4000) << "the boost was booked";
+    EXPECT_GT(last["cash"].get<std::string>().size(), 5u) << last.dump();
+    EXPECT_GT(reference.back()["events"].size(), 10u);
+}
+
+}  // namespace
