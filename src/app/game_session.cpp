@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
@@ -24,6 +25,7 @@
 #include "services/firebase_manager.h"
 #include "services/mobile_ads_manager.h"
 #include "services/tenjin_manager.h"
+#include "store/database_manager.h"
 #include "store/progress_recovery.h"
 #include "store/save_transfer.h"
 
@@ -109,11 +111,41 @@ engine::World& GameSession::World() {
     return *world_;
 }
 
+namespace {
+
+// Preference changes reach the file at most once a second of wall time while it lives.
+class GroupedPreferences {
+  public:
+    explicit GroupedPreferences(engine::PreferenceStore& prefs) : prefs_(prefs) {
+        prefs_.GroupWrites(std::chrono::seconds(1));
+    }
+    ~GroupedPreferences() {
+        try {
+            prefs_.GroupWrites(std::nullopt);
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(e.what());
+        }
+    }
+    GroupedPreferences(const GroupedPreferences&) = delete;
+    GroupedPreferences& operator=(const GroupedPreferences&) = delete;
+
+  private:
+    engine::PreferenceStore& prefs_;
+};
+
+}  // namespace
+
 void GameSession::Advance(double seconds) {
+    // Faster than real time, a durable write per game event would cost more than the
+    // game; what the wait changed is all written once it is over.
+    DatabaseManager::GroupedWrites grouped;
+    GroupedPreferences groupedPreferences(*prefs_);
     if (options_.everyFrame)
         World().Advance(seconds);
     else
         World().FastForward(seconds);
+    grouped.Commit();
+    prefs_->Flush();
 }
 
 void GameSession::JumpClock(double seconds) {

@@ -131,12 +131,30 @@ void PreferenceStore::DeleteAll() {
     for (const auto& [key, value] : values_) keys.insert(key);
     for (const auto& [key, entry] : unreadable_) keys.insert(key);
     for (const auto& key : keys) Change(key, std::nullopt);
-    if (!held_) Write();
+    if (!held_) Changed();
 }
 
 void PreferenceStore::Set(const std::string& key, std::optional<Value> value) {
+    if (value && unreadable_.count(key) == 0) {
+        const auto it = values_.find(key);
+        if (it != values_.end() && it->second == *value) return;
+    }
     Change(key, std::move(value));
-    if (!held_) Write();
+    if (!held_) Changed();
+}
+
+void PreferenceStore::Changed() {
+    unwritten_ = true;
+    if (!groupWindow_ || std::chrono::steady_clock::now() - lastWrite_ >= *groupWindow_) Write();
+}
+
+void PreferenceStore::GroupWrites(std::optional<std::chrono::milliseconds> window) {
+    groupWindow_ = window;
+    if (!window) Flush();
+}
+
+void PreferenceStore::Flush() {
+    if (unwritten_ && !held_) Write();
 }
 
 void PreferenceStore::Change(const std::string& key, std::optional<Value> value) {
@@ -199,6 +217,7 @@ bool PreferenceStore::Restore(const std::map<std::string, std::optional<std::str
 }
 
 bool PreferenceStore::Write() const {
+    lastWrite_ = std::chrono::steady_clock::now();
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, entry] : unreadable_) doc[key] = nlohmann::json::parse(entry, nullptr, false);
     for (const auto& [key, value] : values_) doc[key] = Encode(value);
@@ -210,6 +229,7 @@ bool PreferenceStore::Write() const {
         return false;
     }
     WriteTrouble::Succeeded(file_.string());
+    unwritten_ = false;
     return true;
 }
 

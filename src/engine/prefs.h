@@ -2,6 +2,7 @@
 // The preference store: integers, floats and strings by key, kept in one file. Every
 // write replaces the file atomically (temporary file, flush, rename), so a crash leaves
 // the previous or the new content, never a broken file.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -53,6 +54,13 @@ class PreferenceStore {
     // write a kill cut short) and writes the file; true when the file holds them.
     bool Restore(const std::map<std::string, std::optional<std::string>>& entries);
 
+    // While a window is set, other changes reach the file at most once per `window` of
+    // wall time and the last ones wait for Flush: for running faster than real time,
+    // where a flushed file per change would cost more than the game. Ending the window
+    // flushes. Setting the value a key already holds writes nothing in any case.
+    void GroupWrites(std::optional<std::chrono::milliseconds> window);
+    void Flush();
+
   private:
     using Value = std::variant<int, float, std::string>;
     struct Parsed {
@@ -64,6 +72,7 @@ class PreferenceStore {
     const T* Find(const std::string& key, const char* reader) const;
     void Set(const std::string& key, std::optional<Value> value);
     void Change(const std::string& key, std::optional<Value> value);  // in memory only
+    void Changed();                                                   // writes now or within the window
     bool Write() const;                                               // false after telling WriteTrouble
 
     std::filesystem::path file_;
@@ -72,6 +81,9 @@ class PreferenceStore {
     mutable std::set<std::string> reported_;
     bool held_ = false;
     std::map<std::string, std::optional<Value>> beforeHold_;
+    std::optional<std::chrono::milliseconds> groupWindow_;
+    mutable std::chrono::steady_clock::time_point lastWrite_{};
+    mutable bool unwritten_ = false;  // the file lacks a change
 };
 
 // The store the game uses, installed by the application at start.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/log.h"
 #include "store/store_error.h"
 
 namespace {
@@ -16,8 +17,9 @@ using OwnedHandle = std::unique_ptr<sqlite3, CloseHandle>;
 
 }  // namespace
 
+// The game uses its files from its main thread only: no locking of each call.
 Connection::Connection(const std::filesystem::path& file)
-    : Connection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {}
+    : Connection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX) {}
 
 std::unique_ptr<Connection> Connection::Inspect(const std::filesystem::path& file) {
     std::unique_ptr<Connection> connection(new Connection(file, SQLITE_OPEN_READWRITE));
@@ -34,6 +36,16 @@ Connection::Connection(const std::filesystem::path& file, int flags) : file_(fil
         throw StoreError::For(file.string(), "open", detail);
     }
     handle_ = handle;
+    statements_ = std::make_shared<StatementCache>(handle_);
+    sqlite3_commit_hook(
+        handle_,
+        [](void* self) {
+            auto* connection = static_cast<Connection*>(self);
+            ++connection->commits_;
+            connection->commitsSinceCheckpoint_ = true;
+            return 0;
+        },
+        this);
 }
 
 Connection::Connection(const std::string& label, const std::vector<std::uint8_t>& image) : file_(label) {
@@ -58,13 +70,22 @@ Connection::Connection(const std::string& label, const std::vector<std::uint8_t>
         throw StoreError::For(label, "open", detail);
     }
     handle_ = handle;
+    statements_ = std::make_shared<StatementCache>(handle_);
 }
 
 Connection::~Connection() { Close(); }
 
 void Connection::Close() {
     if (!handle_) return;
-    // Statements are finalised by their owners before this; close_v2 defers if one is not.
+    try {
+        CommitGroup();
+        if (writeAheadLog_) Execute("PRAGMA wal_checkpoint(TRUNCATE)", "checkpoint");
+    } catch (const StoreError& e) {
+        // Closing goes on: what was committed is in the log, which the next opening reads.
+        engine::Debug::LogError(e.what());
+    }
+    statements_->Close();
+    // A statement still lent out is finalized when given back; close_v2 waits for it.
     sqlite3_close_v2(handle_);
     handle_ = nullptr;
 }
@@ -75,6 +96,87 @@ sqlite3* Connection::Handle(const std::string& table, const std::string& operati
 }
 
 std::int64_t Connection::LastInsertRowId() const { return handle_ ? sqlite3_last_insert_rowid(handle_) : 0; }
+
+void Connection::Execute(const char* sql, const char* operation) const {
+    char* message = nullptr;
+    if (sqlite3_exec(Handle(file_.string(), operation), sql, nullptr, nullptr, &message) == SQLITE_OK) return;
+    const std::string detail = message ? message : sqlite3_errmsg(handle_);
+    sqlite3_free(message);
+    throw StoreError::For(file_.string(), operation, detail);
+}
+
+bool Connection::UseWriteAheadLog() {
+    sqlite3_stmt* stmt = nullptr;
+    std::string mode;
+    if (sqlite3_prepare_v2(Handle(file_.string(), "journal mode"), "PRAGMA journal_mode=WAL", -1, &stmt, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        mode = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+    writeAheadLog_ = mode == "wal";
+    if (writeAheadLog_) Execute("PRAGMA synchronous=NORMAL", "synchronous");
+    return writeAheadLog_;
+}
+
+void Connection::GroupWrites(std::optional<std::chrono::milliseconds> window) {
+    if (!window) CommitGroup();
+    groupWindow_ = window;
+}
+
+void Connection::CommitGroupedWrites() { CommitGroup(); }
+
+void Connection::CommitGroup() const {
+    if (!groupOpen_ || !handle_) return;
+    groupOpen_ = false;
+    savepointsInGroup_ = 0;
+    // A failed write can have ended the transaction already.
+    if (sqlite3_get_autocommit(handle_)) return;
+    try {
+        Execute("COMMIT", "commit");
+    } catch (const StoreError&) {
+        // Leave no half-open transaction behind; rows are written again when they next change.
+        if (!sqlite3_get_autocommit(handle_)) sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Connection::BeforeRun(StatementCache::Kind kind) const {
+    if (!handle_) return;  // the statement itself reports the closed connection
+    if (kind.topLevel) {
+        // A transaction of its own commits (or fails) on its own, as it would ungrouped.
+        CommitGroup();
+        return;
+    }
+    // Savepoints nest in the group like any write and stay whole: the group commits only
+    // between them.
+    if (!kind.writes && !kind.savepoint) return;
+    const auto now = WallClock::now();
+    if (groupOpen_) {
+        const bool betweenSavepoints = savepointsInGroup_ == 0 && kind.savepoints >= 0;
+        if (now - groupStarted_ >= *groupWindow_ && betweenSavepoints) CommitGroup();
+    }
+    if (groupOpen_) {
+        savepointsInGroup_ += kind.savepoints;
+        return;
+    }
+    if (!sqlite3_get_autocommit(handle_)) return;  // inside someone's transaction
+    CheckpointWhenDue();
+    if (!groupWindow_) return;
+    Execute("BEGIN", "begin grouped writes");
+    groupOpen_ = true;
+    groupStarted_ = now;
+    savepointsInGroup_ = kind.savepoints;
+}
+
+void Connection::CheckpointWhenDue() const {
+    if (!writeAheadLog_ || !commitsSinceCheckpoint_) return;
+    const auto now = WallClock::now();
+    if (now - lastCheckpoint_ < kCheckpointInterval) return;
+    lastCheckpoint_ = now;
+    commitsSinceCheckpoint_ = false;
+    // Passive: it copies what it can without waiting, and nothing it leaves is lost.
+    sqlite3_wal_checkpoint_v2(handle_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
 
 std::vector<std::uint8_t> Connection::Image() const {
     const std::string label = file_.string();

@@ -1,11 +1,15 @@
 #pragma once
 // An open SQLite database file. Owns the handle; closing is explicit (the quit save closes
 // the connections in a fixed order) and also happens on destruction.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "store/statement_cache.h"
 
 struct sqlite3;
 
@@ -23,6 +27,7 @@ class Connection {
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
+    // Commits grouped writes, checkpoints a write-ahead log, then closes.
     void Close();
     bool IsOpen() const { return handle_ != nullptr; }
     const std::filesystem::path& File() const { return file_; }
@@ -30,6 +35,31 @@ class Connection {
     // The handle for a statement; throws StoreError naming table and operation when closed.
     sqlite3* Handle(const std::string& table, const std::string& operation) const;
     std::int64_t LastInsertRowId() const;
+    // The statements prepared on this connection (statement.h borrows from them).
+    const std::shared_ptr<StatementCache>& Statements() const { return statements_; }
+
+    // Write-ahead logging with synchronous=NORMAL: a commit is one append to the log and
+    // survives a killed process; the log is synced into the file at checkpoints, so a
+    // power cut may take back the commits since the last one but never damages the file.
+    // Checkpoints run at Close, every kCheckpointInterval of wall time that saw a commit,
+    // and whenever SQLite's log reaches its page limit. False when the file refused the
+    // log (a read-only folder, say); it then keeps its rollback journal.
+    bool UseWriteAheadLog();
+    static constexpr std::chrono::seconds kCheckpointInterval{60};
+
+    // While a window is set, writes outside any explicit transaction share one
+    // transaction that is committed at the first write after it is `window` of wall time
+    // old, before a transaction of its own begins (BEGIN), and by CommitGroupedWrites.
+    // Savepoints nest in it and the group commits only between them, so what a savepoint
+    // holds stays whole. For running faster than real time, where one commit per game
+    // event would cost more than the game itself.
+    void GroupWrites(std::optional<std::chrono::milliseconds> window);
+    bool GroupsWrites() const { return groupWindow_.has_value(); }
+    void CommitGroupedWrites();
+    std::uint64_t Commits() const { return commits_; }  // every commit since opening
+
+    // Called by Statement before a statement runs.
+    void BeforeRun(StatementCache::Kind kind) const;
 
     // A consistent image of the whole database, taken with SQLite's online backup (so
     // committed changes still in the write-ahead log are included), in rollback-journal
@@ -38,6 +68,22 @@ class Connection {
 
   private:
     Connection(const std::filesystem::path& file, int flags);
+    using WallClock = std::chrono::steady_clock;
+    void Execute(const char* sql, const char* operation) const;
+    void CommitGroup() const;
+    void AfterCommit() const;
+    void CheckpointWhenDue() const;
+
     std::filesystem::path file_;
     sqlite3* handle_ = nullptr;
+    std::shared_ptr<StatementCache> statements_;
+    bool writeAheadLog_ = false;
+    std::optional<std::chrono::milliseconds> groupWindow_;
+    // Statements run on const connections; what they start and end is kept here.
+    mutable bool groupOpen_ = false;
+    mutable int savepointsInGroup_ = 0;  // open inside the group
+    mutable WallClock::time_point groupStarted_{};
+    mutable WallClock::time_point lastCheckpoint_ = WallClock::now();
+    mutable bool commitsSinceCheckpoint_ = false;
+    std::uint64_t commits_ = 0;
 };

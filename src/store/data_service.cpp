@@ -25,6 +25,11 @@ void DataService::CopyFromPackage(const std::string& name, const std::filesystem
     auto image = engine::files::ReadPackaged(name);
     if (!image) throw StoreError::For("packaged file " + name, kCopy, "the file is missing");
     CheckPackagedImage(name, *image);
+    // A log left by the file being replaced would be read into the new one and damage it.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code ignored;
+        std::filesystem::remove(target.string() + suffix, ignored);
+    }
     engine::files::WriteAllBytes(target, *image);
 }
 

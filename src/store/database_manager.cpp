@@ -6,11 +6,13 @@
 #include "core/app_delegate.h"
 #include "core/constants.h"
 #include "core/log.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/singletons.h"
 #include "engine/ui.h"
 #include "store/preference_journal.h"
 #include "store/record_list.h"
+#include "store/store_error.h"
 
 DatabaseManager& DatabaseManager::sharedManager(bool replaceDBFile) {
     if (!Instance) {
@@ -41,8 +43,38 @@ bool DatabaseManager::Init(bool replaceDBFile) {
     // The progress file is only ever copied when it is missing.
     dataService = std::make_unique<DataService>(ProgressFileName, false);
     databaseDocument = dataService->connection();
+    ForEachConnection([](Connection& connection) {
+        if (!connection.UseWriteAheadLog())
+            Log::L("No write-ahead log for " + connection.File().string() + "; it keeps its rollback journal");
+        if (groupedWrites_ > 0) connection.GroupWrites(kGroupWindow);
+    });
     if (auto* preferences = engine::Prefs::Installed()) preference_journal::Replay(*databaseDocument, *preferences);
     return true;
+}
+
+void DatabaseManager::ForEachConnection(void (*fn)(Connection&)) {
+    for (const auto& connection : {databaseBinary, databaseDocument})
+        if (connection && connection->IsOpen()) fn(*connection);
+}
+
+DatabaseManager::GroupedWrites::GroupedWrites() {
+    if (groupedWrites_++ == 0 && Instance)
+        Instance->ForEachConnection([](Connection& connection) { connection.GroupWrites(kGroupWindow); });
+}
+
+DatabaseManager::GroupedWrites::~GroupedWrites() {
+    if (--groupedWrites_ > 0 || !Instance) return;
+    Instance->ForEachConnection([](Connection& connection) {
+        try {
+            connection.GroupWrites(std::nullopt);
+        } catch (const StoreError& e) {
+            engine::Debug::LogError(e.what());
+        }
+    });
+}
+
+void DatabaseManager::GroupedWrites::Commit() {
+    if (Instance) Instance->ForEachConnection([](Connection& connection) { connection.CommitGroupedWrites(); });
 }
 
 void DatabaseManager::ToConsole(const std::string& msg) {

@@ -2,6 +2,7 @@
 // The two open database files of the process: the progress file and the catalogue file
 // of the player's domain. Created by the first sharedManager call; that call alone decides
 // whether the catalogue file is replaced from the package.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,7 +48,22 @@ class DatabaseManager {
     // replacement.
     static void RequireOpened(std::string_view reader);
 
+    // While one lives, the writes of both files are grouped into commits at most
+    // kGroupWindow of wall time apart (Connection::GroupWrites), also on files opened
+    // meanwhile: for running the game faster than real time. Ending commits them.
+    class GroupedWrites {
+      public:
+        GroupedWrites();
+        ~GroupedWrites();  // commits; a failure is logged
+        GroupedWrites(const GroupedWrites&) = delete;
+        GroupedWrites& operator=(const GroupedWrites&) = delete;
+        void Commit();  // commits now; throws StoreError on failure
+    };
+    static constexpr std::chrono::milliseconds kGroupWindow{10};
+
   private:
     DatabaseManager() = default;
     static DatabaseManager& Opened(std::string_view reader);
+    void ForEachConnection(void (*fn)(Connection&));
+    static inline int groupedWrites_ = 0;  // GroupedWrites alive
 };

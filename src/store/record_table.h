@@ -44,14 +44,16 @@ class RecordTable {
 
     static std::int32_t Insert(const Connection& connection, const Row& row) {
         const auto& columns = Row::Columns();
-        std::string names, marks;
-        for (std::size_t i = 1; i < columns.size(); ++i) {
-            if (i > 1) names += ", ", marks += ", ";
-            names += columns[i].Name();
-            marks += "?";
-        }
-        Statement statement(connection, "INSERT INTO " + Name() + " (" + names + ") VALUES (" + marks + ")", Name(),
-                            "insert");
+        static const std::string sql = [&columns] {
+            std::string names, marks;
+            for (std::size_t i = 1; i < columns.size(); ++i) {
+                if (i > 1) names += ", ", marks += ", ";
+                names += columns[i].Name();
+                marks += "?";
+            }
+            return "INSERT INTO " + Name() + " (" + names + ") VALUES (" + marks + ")";
+        }();
+        Statement statement(connection, sql, Name(), "insert");
         for (std::size_t i = 1; i < columns.size(); ++i) BindColumn(statement, static_cast<int>(i), columns[i], row);
         statement.Run();
         const std::int64_t key = connection.LastInsertRowId();
@@ -62,14 +64,15 @@ class RecordTable {
 
     static void Update(const Connection& connection, const Row& row) {
         const auto& columns = Row::Columns();
-        std::string sets;
-        for (std::size_t i = 1; i < columns.size(); ++i) {
-            if (i > 1) sets += ", ";
-            sets += std::string(columns[i].Name()) + " = ?";
-        }
-        Statement statement(connection,
-                            "UPDATE " + Name() + " SET " + sets + " WHERE " + std::string(KeyColumn()) + " = ?", Name(),
-                            "update");
+        static const std::string sql = [&columns] {
+            std::string sets;
+            for (std::size_t i = 1; i < columns.size(); ++i) {
+                if (i > 1) sets += ", ";
+                sets += std::string(columns[i].Name()) + " = ?";
+            }
+            return "UPDATE " + Name() + " SET " + sets + " WHERE " + std::string(KeyColumn()) + " = ?";
+        }();
+        Statement statement(connection, sql, Name(), "update");
         for (std::size_t i = 1; i < columns.size(); ++i) BindColumn(statement, static_cast<int>(i), columns[i], row);
         BindColumn(statement, static_cast<int>(columns.size()), columns.front(), row);
         statement.Run();
@@ -142,8 +145,17 @@ class RecordTable {
             column.Parts());
     }
 
+    // The row outlives the statement's run, so its texts are bound without a copy.
     template <class Column>
     static void BindColumn(Statement& statement, int index, const Column& column, const Row& row) {
-        std::visit([&](const auto& pair) { statement.Bind(index, row.*pair.first); }, column.Parts());
+        std::visit(
+            [&](const auto& pair) {
+                const auto& value = row.*pair.first;
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, std::optional<std::string>>)
+                    statement.BindKept(index, value);
+                else
+                    statement.Bind(index, value);
+            },
+            column.Parts());
     }
 };

@@ -6,12 +6,18 @@
 #include "store/store_error.h"
 
 Statement::Statement(const Connection& connection, const std::string& sql, std::string table, std::string operation)
-    : db_(connection.Handle(table, operation)), table_(std::move(table)), operation_(std::move(operation)) {
-    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
-        Fail(sqlite3_errmsg(db_));
+    : connection_(connection),
+      db_(connection.Handle(table, operation)),
+      cache_(connection.Statements()),
+      table_(std::move(table)),
+      operation_(std::move(operation)) {
+    std::string error;
+    lease_ = cache_->Take(sql, error);
+    if (!lease_.stmt) Fail(error);
+    stmt_ = lease_.stmt;
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() { cache_->Give(lease_); }
 
 void Statement::Fail(const std::string& what) const { throw StoreError::For(table_, operation_, what); }
 
@@ -31,9 +37,22 @@ void Statement::Bind(int index, const std::optional<std::string>& value) {
     Check(sqlite3_bind_text(stmt_, index, value->data(), static_cast<int>(value->size()), SQLITE_TRANSIENT));
 }
 
+void Statement::BindKept(int index, const std::optional<std::string>& value) {
+    if (!value) {
+        Check(sqlite3_bind_null(stmt_, index));
+        return;
+    }
+    Check(sqlite3_bind_text(stmt_, index, value->data(), static_cast<int>(value->size()), SQLITE_STATIC));
+}
+
 bool Statement::Step() {
+    if (!running_) {
+        running_ = true;
+        connection_.BeforeRun(lease_.kind);
+    }
     const int code = sqlite3_step(stmt_);
     if (code == SQLITE_ROW) return true;
+    running_ = false;  // a further Step runs the statement again
     if (code == SQLITE_DONE) return false;
     Fail(sqlite3_errmsg(db_));
 }

@@ -20,6 +20,9 @@ struct Transaction::Change {
     engine::PreferenceStore* preferences;
     std::vector<std::function<void()>> undo;
     bool broken = false;  // an inner part ended without its commit
+    // A savepoint in the file's grouped writes (Connection::GroupWrites), committed with
+    // them: whole or absent like a transaction of its own.
+    bool grouped = false;
 };
 
 namespace {
@@ -39,10 +42,11 @@ Transaction::Transaction(const Connection& file) : change_(open_), outermost_(op
         if (&change_->file != &file) throw std::logic_error("a transaction inside another one on a different file");
         return;
     }
-    Run(file, "BEGIN IMMEDIATE");
+    const bool grouped = file.GroupsWrites();
+    Run(file, grouped ? "SAVEPOINT change" : "BEGIN IMMEDIATE");
     auto* preferences = engine::Prefs::Installed();
     if (preferences) preferences->Hold();
-    change_ = new Change{file, preferences, {}, false};
+    change_ = new Change{file, preferences, {}, false, grouped};
     open_ = change_;
 }
 
@@ -64,7 +68,12 @@ void Transaction::Abandon() noexcept {
     std::unique_ptr<Change> change(change_);
     open_ = nullptr;
     try {
-        if (InTransaction(change->file)) Run(change->file, "ROLLBACK");
+        if (change->grouped) {
+            Run(change->file, "ROLLBACK TO change");
+            Run(change->file, "RELEASE change");
+        } else if (InTransaction(change->file)) {
+            Run(change->file, "ROLLBACK");
+        }
     } catch (...) {  // the error that got us here is the one to report
     }
     for (auto it = change->undo.rbegin(); it != change->undo.rend(); ++it) (*it)();
@@ -86,7 +95,7 @@ void Transaction::Commit() {
     try {
         if (change_->preferences) preferences = change_->preferences->HeldChanges();
         preference_journal::Write(file, preferences);
-        Run(file, "COMMIT");
+        Run(file, change_->grouped ? "RELEASE change" : "COMMIT");
     } catch (...) {
         Abandon();
         throw;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,38 @@ class PrefsTest : public ::testing::Test {
         std::ofstream(path, std::ios::binary) << text;
     }
 };
+
+// What another process (or the next start) finds in the file.
+int StoredInt(const std::filesystem::path& file, const std::string& key) {
+    return PreferenceStore(file).GetInt(key, -1);
+}
+
+TEST_F(PrefsTest, GroupedChangesReachTheFileOncePerWindowAndAllOnFlush) {
+    using namespace std::chrono_literals;
+    PreferenceStore store(file);
+    store.SetInt("Stamp", 1);
+    store.GroupWrites(1h);
+    store.SetInt("Stamp", 2);
+    EXPECT_EQ(StoredInt(file, "Stamp"), 1) << "the window began with a write";
+    store.SetInt("Stamp", 3);
+    store.Flush();
+    EXPECT_EQ(StoredInt(file, "Stamp"), 3);
+
+    store.GroupWrites(0ms);
+    store.SetInt("Stamp", 4);
+    EXPECT_EQ(StoredInt(file, "Stamp"), 4) << "a window of no time writes every change";
+    store.GroupWrites(1h);
+    store.SetInt("Counter", 9);
+    store.GroupWrites(std::nullopt);
+    EXPECT_EQ(StoredInt(file, "Counter"), 9) << "ending the window writes what waits";
+
+    // Nothing changes, nothing is written: a file removed behind the store stays away.
+    std::filesystem::remove(file);
+    store.SetInt("Counter", 9);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    store.SetInt("Counter", 10);
+    EXPECT_EQ(StoredInt(file, "Stamp"), 4);
+}
 
 TEST_F(PrefsTest, ValuesKeepTheirTypeAcrossReopen) {
     {

@@ -52,7 +52,11 @@ std::string Memory() {
 class RefusedPurchase : public SideActivityGame, public ::testing::WithParamInterface<Purchase> {
   protected:
     void SetUp() override { OpenWithAds(); }
-    std::string Progress() { return chaintest::ReadText(SaveFile()); }
+    // What the progress file holds: the file and its write-ahead log, where commits go first.
+    std::string Progress() {
+        const std::filesystem::path log = SaveFile().string() + "-wal";
+        return chaintest::ReadText(SaveFile()) + (std::filesystem::exists(log) ? chaintest::ReadText(log) : "");
+    }
     // Every commit of the progress file from now on is turned into a rollback.
     static void RefuseCommits(bool refuse) {
         sqlite3* handle = DatabaseManager::Document().Handle("test", "commit hook");

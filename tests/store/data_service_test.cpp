@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -77,6 +78,23 @@ TEST_F(CopyStepTest, ProgressFileIsNeverOverwritten) {
     OpenStore(true);
     EXPECT_EQ(StoredLevel(), "7");
     EXPECT_EQ(StoredCatalogueName(), "release 1");
+}
+
+// A killed game leaves its catalogue's log behind; the replacement must not read it.
+TEST_F(CopyStepTest, ReplacedCatalogueLeavesTheOldLogBehind) {
+    StartAt("1.0");
+    DatabaseManager::DestroySharedManager();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(DataFile("scores-A.sqlite").c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; UPDATE idle_manager SET manager_name = 'stored'", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+    ASSERT_GT(fs::file_size(DataFile("scores-A.sqlite-wal")), 0u) << "the change waits in the log";
+
+    StartAt("2.0");
+    EXPECT_EQ(StoredCatalogueName(), "release 1");
+    EXPECT_EQ(Query(DataFile("scores-A.sqlite"), "PRAGMA integrity_check"), "ok");
 }
 
 TEST_F(CopyStepTest, ReplacementCountsOnlyAtTheFirstUseInAProcess) {
