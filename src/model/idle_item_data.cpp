@@ -106,6 +106,12 @@ std::shared_ptr<IdleItemData> IdleItemData::GetIdleItemForItem(int idle_item_id)
 }
 
 BigNumber IdleItemData::ValueForLevel(LevelFigure figure, int levelId) const {
+    const auto key = std::make_pair(figure, levelId);
+    if (auto found = valuesByLevel.find(key); found != valuesByLevel.end()) return found->second;
+    return valuesByLevel.emplace(key, ComputeValueForLevel(figure, levelId)).first->second;
+}
+
+BigNumber IdleItemData::ComputeValueForLevel(LevelFigure figure, int levelId) const {
     if (allItemLevelUp.empty()) {
         throw std::runtime_error("idle_item_level_up: station " + std::to_string(myItem->idle_item_id) +
                                  " has no level-up row");

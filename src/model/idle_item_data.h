@@ -1,6 +1,7 @@
 #pragma once
 // One station of the chain (a floor, the storage, the warehouse): its catalogue row, the
 // player's progress row and its level-up rows, and the figures computed from them.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,5 +59,9 @@ class IdleItemData {
 
   private:
     BigNumber ValueForLevel(LevelFigure figure, int levelId) const;
+    BigNumber ComputeValueForLevel(LevelFigure figure, int levelId) const;
     BigNumber SumForLevels(LevelFigure figure, int totalLevel) const;
+    // A figure at a level depends on the catalogue rows alone, so each is worked out once:
+    // the chain asks for them at every trip and delivery.
+    mutable std::map<std::pair<LevelFigure, int>, BigNumber> valuesByLevel;
 };

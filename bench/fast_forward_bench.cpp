@@ -1,0 +1,251 @@
+// How fast the real game runs headless: automated saves of 1, 5, 10 and 25 floors, each
+// played for one game day with `wait 86400`, the data folder on the ordinary disk beside
+// the binary. Prints game-seconds per wall-second against the goal of 100,000x, the cost
+// per game-second and per floor (which should not grow with floors), and the store's
+// commits per game-second.
+//
+//   fast_forward_bench [benchmark flags]
+//
+// The saves are built first, in process, by a bot that plays through the automation
+// commands as a player would (taps, level-ups, rewarded videos, waits); the packaged data
+// comes from $DS_PACKAGED_DIR, else ../packaged beside the binary.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "app/automation_runner.h"
+#include "app/game_session.h"
+#include "chain/content_item.h"
+#include "chain/scroll_view_manager.h"
+#include "chain/top_cell_manager.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "model/idle_item_data.h"
+#include "store/database_manager.h"
+#include "store/idle_my_item.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kGameDay = 86400;
+constexpr double kGoal = 100'000;  // game-seconds per wall-second
+const int kFloorCounts[] = {1, 5, 10, 25};
+
+fs::path g_packaged, g_folder;
+
+// One game on a data folder, driven by automation commands.
+class Game {
+  public:
+    explicit Game(const fs::path& data) : session_({data, g_packaged, 1, true}), runner_(session_) { session_.Start(); }
+    void Must(const std::string& line) {
+        const auto answer = runner_.Execute(line);
+        if (!answer.is_null() && !answer.value("ok", false))
+            throw std::runtime_error("bench save: " + line + " -> " + answer.dump());
+    }
+    std::uint64_t Commits() const {
+        std::uint64_t commits = 0;
+        if (auto* db = DatabaseManager::Instance.get())
+            for (const auto& connection : {db->databaseDocument, db->databaseBinary})
+                if (connection) commits += connection->Commits();
+        return commits;
+    }
+    engine::World& World() { return session_.World(); }
+
+    // What a player's tap on the node's button does, wherever the shaft is scrolled to.
+    bool Press(const std::string& path) {
+        engine::Node* node = World().Find(path);
+        if (!node || !node->ActiveInHierarchy()) return false;
+        if (auto* button = node->GetComponent<engine::Button>()) return button->Click();
+        if (auto* tappable = node->GetComponent<engine::Clickable>()) return tappable->Tap();
+        return false;
+    }
+    bool Shown(const std::string& path) {
+        const engine::Node* node = World().Find(path);
+        return node && node->ActiveInHierarchy();
+    }
+    // A level-up the game marks as affordable.
+    bool Affordable(const std::string& button) { return Shown(button + "/Arrow"); }
+    // A purchase the cash does not cover opens the alert, which is closed again.
+    bool TryToBuy(const std::string& button) {
+        if (!Press(button)) return false;
+        if (!World().Find(kAlert)) return true;
+        Must("wait 0.02");  // its buttons are wired when it starts, in the next frame
+        Press(std::string(kAlert) + "/Window/BtnOk");
+        Must("wait 0.02");
+        return false;
+    }
+
+  private:
+    static constexpr const char* kAlert = "Playfield/UiCanvas/PanelAlert";
+    GameSession session_;
+    AutomationRunner runner_;
+};
+
+std::string FloorPath(std::size_t index, const char* part) {
+    const auto& floors = ScrollViewManager::SharedManager()->myContents;
+    return "Playfield/Shaft/Floors/" + floors.at(index)->GetNode().Name() + "/" + part;
+}
+
+int FloorLevel(std::size_t index) { return ScrollViewManager::SharedManager()->myContents.at(index)->Level(); }
+
+bool StationsRunByThemselves() {
+    auto* top = TopCellManager::SharedManager();
+    return top->storageData->myItem->item_my_level >= top->automationStartLevel &&
+           top->wareHouseData->myItem->item_my_level >= top->automationStartLevel;
+}
+
+// The new-game script to the point where the first floor works by itself.
+void PlayTheTutorialStart(Game& game) {
+    std::ifstream in(fs::path(DS_SOURCE_DIR) / "tests" / "e2e" / "new_game_to_floor_five.txt");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# Tutorial: the first floor mines by itself now", 0) == 0) break;
+        game.Must(line);
+    }
+}
+
+// Taps the elevator and the cart, levelling the storage and the warehouse whenever the
+// cash allows, until both run by themselves.
+void AutomateTheStations(Game& game) {
+    for (int round = 0; !StationsRunByThemselves(); ++round) {
+        if (round > 2000) throw std::runtime_error("bench save: the stations never ran by themselves");
+        for (const char* station : {"Playfield/MenuStrip/BtnStorageLevelUp", "Playfield/MenuStrip/BtnWareHouseLevelUp"})
+            if (game.Affordable(station)) game.Press(station);
+        game.Press("Playfield/Shaft/Elevator/Cabin");
+        game.Press("Playfield/TopCell/Cart");
+        game.Must("wait 8");
+    }
+}
+
+// Unlocks the next floor (cash, else rewarded videos), buys its creature and levels it up
+// until it works by itself, waiting for the cash the running floors bring in.
+void AddAutomatedFloor(Game& game, std::size_t index) {
+    const auto fail = [index](const char* what) {
+        return std::runtime_error("bench save: floor " + std::to_string(index + 1) + " " + what);
+    };
+    for (int tries = 0; FloorLevel(index) < 1; ++tries) {
+        if (tries > 400) throw fail("stays locked");
+        if (!game.Press(FloorPath(index, "UnlockButtons/BtnUnlockAd")) &&
+            !game.TryToBuy(FloorPath(index, "UnlockButtons/BtnUnlock")))
+            game.Must("wait 30");
+        game.Must("wait 1");
+    }
+    if (!game.Press(FloorPath(index, "Container/BtnBuy"))) throw fail("has no shop button");
+    game.Must("wait 1");
+    if (!game.Press("Playfield/UiCanvas/PanelDragon/Window/Scroller/Content/Cell0/BtnBuy"))
+        throw fail("got no creature");
+    game.Must("wait 1");
+    const int automation = ScrollViewManager::SharedManager()->myContents.at(index)->automationLevel;
+    for (int tries = 0; FloorLevel(index) < automation; ++tries) {
+        if (tries > 5000) throw fail("never works by itself");
+        game.Press(FloorPath(index, "Container/DragonHolder/Dragon"));
+        if (game.Affordable(FloorPath(index, "Container/BtnLevelUp")))
+            game.Press(FloorPath(index, "Container/BtnLevelUp"));
+        else
+            game.Must("wait 300");
+    }
+}
+
+fs::path SaveFolder(int floors) { return g_folder / ("save_" + std::to_string(floors)); }
+
+void CopyFolder(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+}
+
+// Every save, built in one game that grows from one floor to the most, kept at each size.
+void BuildSaves() {
+    const fs::path work = g_folder / "building";
+    fs::remove_all(work);
+    fs::create_directories(work);
+    Game game(work);
+    PlayTheTutorialStart(game);
+    AutomateTheStations(game);
+    game.Must("ad finish");
+    std::size_t built = 1;
+    for (int floors : kFloorCounts) {
+        for (; built < static_cast<std::size_t>(floors); ++built) AddAutomatedFloor(game, built);
+        game.Must("quit");
+        CopyFolder(work, SaveFolder(floors));
+        game.Must("restart");
+        game.Must("wait 4");  // the loading panel's three seconds
+    }
+}
+
+struct Row {
+    double gamePerWall = 0;
+    double commitsPerGameSecond = 0;
+    double framesPerGameSecond = 0;
+};
+std::map<int, Row> g_rows;
+
+void GameDay(benchmark::State& state) {
+    const int floors = static_cast<int>(state.range(0));
+    const fs::path run = g_folder / ("run_" + std::to_string(floors));
+    for (auto _ : state) {
+        state.PauseTiming();
+        CopyFolder(SaveFolder(floors), run);
+        Game game(run);
+        game.Must("wait 0.02");  // the save is read in the first frame
+        const auto commits = game.Commits();
+        const auto frames = game.World().Clock().FrameCount();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        game.Must("wait " + std::to_string(kGameDay));
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        Row& row = g_rows[floors];
+        row.gamePerWall = kGameDay / wall;
+        row.commitsPerGameSecond = static_cast<double>(game.Commits() - commits) / kGameDay;
+        row.framesPerGameSecond = static_cast<double>(game.World().Clock().FrameCount() - frames) / kGameDay;
+        game.Must("quit");
+        state.ResumeTiming();
+    }
+    const Row& row = g_rows[floors];
+    state.counters["game_s_per_wall_s"] = row.gamePerWall;
+    state.counters["commits_per_game_s"] = row.commitsPerGameSecond;
+    state.counters["frames_per_game_s"] = row.framesPerGameSecond;
+}
+BENCHMARK(GameDay)->Arg(1)->Arg(5)->Arg(10)->Arg(25)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void PrintReport() {
+    std::printf("\nOne game day (wait 86400) headless, data folder %s\n", g_folder.c_str());
+    std::printf("%6s %18s %12s %8s %14s %22s %15s %15s\n", "floors", "game-s per wall-s", "vs 100,000x", "verdict",
+                "us per game-s", "cost / 1 floor (<= N)", "frames/game-s", "commits/game-s");
+    const double one = g_rows.count(1) ? 1e6 / g_rows[1].gamePerWall : 0;
+    for (const auto& [floors, row] : g_rows) {
+        const double cost = 1e6 / row.gamePerWall;
+        const double growth = one > 0 ? cost / one : 0;
+        std::printf("%6d %18.0f %11.2fx %8s %14.2f %14.2f %7s %15.2f %15.4f\n", floors, row.gamePerWall,
+                    row.gamePerWall / kGoal, row.gamePerWall >= kGoal ? "meets" : "MISSES", cost, growth,
+                    growth <= floors ? "linear" : "MORE", row.framesPerGameSecond, row.commitsPerGameSecond);
+    }
+}
+
+fs::path PackagedDir(const char* argv0) {
+    if (const char* dir = std::getenv("DS_PACKAGED_DIR"); dir && *dir) return dir;
+    return fs::absolute(argv0).parent_path().parent_path() / "packaged";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    engine::Debug::SetSink({});
+    g_packaged = PackagedDir(argv[0]);
+    g_folder = fs::absolute(argv[0]).parent_path() / "fast_forward_data";
+    BuildSaves();
+    benchmark::RunSpecifiedBenchmarks();
+    PrintReport();
+    benchmark::Shutdown();
+    return 0;
+}
