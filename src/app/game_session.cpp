@@ -113,24 +113,19 @@ engine::World& GameSession::World() {
 
 namespace {
 
-// Preference changes reach the file at most once a second of wall time while it lives.
+// While it lives, changes of the installed preference store reach its file at most once
+// a second of wall time; the store installed when it ends writes what waits. (A store
+// replaced meanwhile, by a save imported in place, writes what waits as it goes.)
 class GroupedPreferences {
   public:
-    explicit GroupedPreferences(engine::PreferenceStore& prefs) : prefs_(prefs) {
-        prefs_.GroupWrites(std::chrono::seconds(1));
+    GroupedPreferences() {
+        if (auto* prefs = engine::Prefs::Installed()) prefs->GroupWrites(std::chrono::seconds(1));
     }
     ~GroupedPreferences() {
-        try {
-            prefs_.GroupWrites(std::nullopt);
-        } catch (const std::exception& e) {
-            engine::Debug::LogError(e.what());
-        }
+        if (auto* prefs = engine::Prefs::Installed()) prefs->GroupWrites(std::nullopt);
     }
     GroupedPreferences(const GroupedPreferences&) = delete;
     GroupedPreferences& operator=(const GroupedPreferences&) = delete;
-
-  private:
-    engine::PreferenceStore& prefs_;
 };
 
 }  // namespace
@@ -139,13 +134,12 @@ void GameSession::Advance(double seconds) {
     // Faster than real time, a durable write per game event would cost more than the
     // game; what the wait changed is all written once it is over.
     DatabaseManager::GroupedWrites grouped;
-    GroupedPreferences groupedPreferences(*prefs_);
+    const GroupedPreferences groupedPreferences;
     if (options_.everyFrame)
         World().Advance(seconds);
     else
         World().FastForward(seconds);
     grouped.Commit();
-    prefs_->Flush();
 }
 
 void GameSession::JumpClock(double seconds) {

@@ -148,6 +148,8 @@ void PreferenceStore::Changed() {
     if (!groupWindow_ || std::chrono::steady_clock::now() - lastWrite_ >= *groupWindow_) Write();
 }
 
+PreferenceStore::~PreferenceStore() { Flush(); }
+
 void PreferenceStore::GroupWrites(std::optional<std::chrono::milliseconds> window) {
     groupWindow_ = window;
     if (!window) Flush();

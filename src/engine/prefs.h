@@ -23,6 +23,9 @@ class PreferenceStore {
     // naming the file; it is left untouched for the player to recover. A single entry the
     // store cannot read is reported with its key, reads as absent and stays in the file.
     explicit PreferenceStore(std::filesystem::path file);
+    ~PreferenceStore();  // writes what a window of grouped writes still holds
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     // A key that holds another type reads as absent (the fallback), reported once.
     int GetInt(const std::string& key, int fallback = 0) const;
