@@ -37,6 +37,9 @@ class TagManager {
     static constexpr std::int32_t VALUE_CV_STEP_PURCHASE = 5;
     static inline const std::string KEY_CONVERSION_VALUE_LIFETIME_HOUR = "ConversionValueLifetimeInHour";
     static constexpr std::int32_t VALUE_CONVERSION_VALUE_LIFETIME_HOUR = 24;
+    // Our own key: the rewarded videos a player may watch in a rolling day (0: no cap).
+    static inline const std::string KEY_REWARDED_VIDEOS_PER_DAY = "RewardedVideosPerDay";
+    static constexpr std::int32_t VALUE_REWARDED_VIDEOS_PER_DAY = 24;
 
     // The last array GetAdSequence built.
     static inline std::vector<std::int32_t> adOrderList;
@@ -62,6 +65,8 @@ class TagManager {
     static std::int32_t GetInitialCVThresholdForPurchase();
     static std::int32_t GetCVStepForPurchase();
     static std::int32_t GetConversionValueLifetime();
+    // Within 0..1000.
+    static std::int32_t GetRewardedVideosPerDay();
 
     // The built-in defaults as the service registers them.
     static std::map<std::string, platform::RemoteDefault> Defaults();

@@ -17,6 +17,7 @@
 #include "services/networking.h"
 #include "services/tag_manager.h"
 #include "services/tenjin_manager.h"
+#include "services/video_quota.h"
 
 namespace Tolvo {
 
@@ -147,13 +148,14 @@ engine::Task VideoAdsManager::RestartAdLoad() {
 bool VideoAdsManager::IsVideoAdsAvailable() {
     switch (runningAdType) {
         case VideoAdsType::VA_Applovin_Rewarded:
-            return applovinInitFlag && ApplovinController::Instance &&
+            return applovinInitFlag && VideoQuota::Left() && ApplovinController::Instance &&
                    ApplovinController::Instance->IsRewardedAdAvailable();
         case VideoAdsType::VA_Applovin_Interstitial:
             return applovinInitFlag && ApplovinController::Instance &&
                    ApplovinController::Instance->IsInterstitialAdAvailable();
         case VideoAdsType::VA_IrnSrc:
-            return IrnSrcController::Instance && IrnSrcController::Instance->IsRewardedAdAvailable();
+            return VideoQuota::Left() && IrnSrcController::Instance &&
+                   IrnSrcController::Instance->IsRewardedAdAvailable();
         case VideoAdsType::VA_IrnSrc_Interstitial:
             return IrnSrcController::Instance && IrnSrcController::Instance->IsInterstitialAdAvailable();
         default: return false;
@@ -174,6 +176,7 @@ void VideoAdsManager::ShowVideoAds(IAds::BoolCallback callback) {
 
 void VideoAdsManager::OnRWAdClose(bool success) {
     IncrementRewardedAdImpressionCount();
+    VideoQuota::Count();
     auto& networking = Networking::getInstance();
     networking.sendUserAdStatus(false, false, false, false, true, false, success, networking.video_ad_source);
     if (success) TenjinManager::GetInstance().IncrementConversionValueForImpression();
