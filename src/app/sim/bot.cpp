@@ -28,6 +28,7 @@ namespace {
 using CC = ClickerCalculation;
 
 constexpr double kCheckEvery = 60;     // the active player's look at the game
+constexpr double kTapEvery = 10;       // and, while stations still wait for taps, their taps
 constexpr double kSettle = 0.1;        // a tap's panel opens and starts in this time
 constexpr double kVideoSeconds = 30;   // how long a video keeps the player
 constexpr double kIncomeWindow = 600;  // the measured income: the last ten minutes
@@ -88,7 +89,7 @@ PaceReport Bot::Play(double hours, std::uint64_t seed) {
             PlayIdleDay(end);
         } else {
             Check();
-            Wait(std::min(kCheckEvery, std::max(0.0, end - Played())));
+            PlayUntil(std::min(end, Played() + kCheckEvery));
         }
         if (progress_) progress_(Played(), unlocked_);
     }
@@ -106,7 +107,7 @@ void Bot::PlayIdleDay(double until) {
     const double visitEnd = std::min(until, Played() + kIdleVisit);
     while (visitEnd - Played() >= 0.001) {
         Check();
-        Wait(std::min(kCheckEvery, std::max(0.0, visitEnd - Played())));
+        PlayUntil(std::min(visitEnd, Played() + kCheckEvery));
     }
     if (until - Played() < 0.001) return;
     runner_.Execute("quit");
@@ -114,6 +115,22 @@ void Bot::PlayIdleDay(double until) {
     runner_.Execute("clock +" + std::to_string(static_cast<long long>(away)));
     runner_.Execute("restart");
     Wait(3.5, false);  // the loading panel, and the offline panel pays on its first frame
+}
+
+void Bot::PlayUntil(double until) {
+    while (until - Played() >= 0.001) {
+        const bool tapping = WaitsForTaps();
+        Wait(std::min(tapping ? kTapEvery : kCheckEvery, until - Played()));
+        if (tapping) TapWaitingStations();
+    }
+}
+
+bool Bot::WaitsForTaps() const {
+    const auto& scene = session_.Scene();
+    if (!scene.floors) return false;
+    for (ContentItem* floor : scene.floors->myContents)
+        if (floor->Level() > 0 && floor->HasDragon() && !floor->automationOn) return true;
+    return (scene.elevator && !scene.elevator->Automated()) || (scene.topCell && !scene.topCell->cartManagertSpawned);
 }
 
 void Bot::Check() {

@@ -26,6 +26,9 @@ class Bot {
   private:
     // One look at the game and what the player then does.
     void Check();
+    // Game time passes until `until` (seconds played); stations that wait for taps get them.
+    void PlayUntil(double until);
+    bool WaitsForTaps() const;
     void PlayIdleDay(double until);
     void TapWaitingStations();
     void CloseOpenPanels();
