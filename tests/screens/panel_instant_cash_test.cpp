@@ -42,10 +42,10 @@ TEST_F(InstantCash, EachOfferShowsItsPriceAndItsMultipleOfTheIncome) {
         const char* cost;
         const char* reward;
         const char* key;
-    } rows[] = {{"FREE", "3000", "Cash Free 0"},
-                {"10", "72000", "Cash Paid 1"},
-                {"WATCH", "18000", "Cash Ad 2"},
-                {"50", "432000", "Cash Paid 3"}};
+    } rows[] = {{"FREE", "1800", "Cash Free 0"},
+                {"10", "18000", "Cash Paid 1"},
+                {"WATCH", "6000", "Cash Ad 2"},
+                {"50", "108000", "Cash Paid 3"}};
     for (int i = 0; i < 4; ++i) {
         const auto& row = rows[i];
         EXPECT_EQ(Text(Buy(i) + "/txtCost"), row.cost) << i;
@@ -63,7 +63,7 @@ TEST_F(InstantCash, EachOfferShowsItsPriceAndItsMultipleOfTheIncome) {
 
 TEST_F(InstantCash, AFreeOfferCoolsDownForAnHourAlsoAcrossARestart) {
     ASSERT_TRUE(Click(Buy(0)));
-    EXPECT_EQ(Cash(), "3000");
+    EXPECT_EQ(Cash(), "1800");
     EXPECT_FALSE(Usable(0));
     EXPECT_TRUE(engine::Prefs::HasKey("Cash Free 0"));
     Advance(1);
@@ -90,7 +90,7 @@ TEST_F(InstantCash, TheVideoOfferPaysForAFinishedVideoAndKeysItsCooldownAsCashAd
     Network().AnswerShows(Answer::Finish);
     ASSERT_TRUE(Click(Buy(2)));
     Advance(0.2);
-    EXPECT_EQ(Cash(), "18000");
+    EXPECT_EQ(Cash(), "6000");
     EXPECT_FALSE(Usable(2));
     EXPECT_TRUE(engine::Prefs::HasKey("Cash Ad 2"));
     EXPECT_NE(world->Find("Playfield/FlyingCoins")->Child("FlyingCoin"), nullptr) << "coins fly to the cash";
@@ -108,7 +108,7 @@ TEST_F(InstantCash, APaidOfferWithTooFewGemsOpensTheFreeGemPanelAndStaysUsable) 
     SetGems(10);
     ASSERT_TRUE(Click(Buy(1)));
     EXPECT_EQ(Gems(), 0);
-    EXPECT_EQ(Cash(), "72000");
+    EXPECT_EQ(Cash(), "18000");
     EXPECT_FALSE(Usable(1)) << "until the panel is opened again";
     EXPECT_FALSE(engine::Prefs::HasKey("Cash Paid 1")) << "paid offers have no cooldown";
 }
@@ -118,7 +118,7 @@ TEST_F(InstantCash, AVideoThatEndsAfterThePanelClosedPaysAndStampsOnce) {
     ASSERT_TRUE(Click(kPanel + "/Window/btnCross"));
     Advance(0.5);
     EXPECT_EQ(OpenPanel(Panel::PanelInstantCash), nullptr);
-    EXPECT_EQ(Cash(), "18000");
+    EXPECT_EQ(Cash(), "6000");
     OpenSide(Panel::PanelInstantCash);
     EXPECT_FALSE(Usable(2)) << "the cooldown was stamped";
 }

@@ -17,10 +17,12 @@
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
 #include "engine/clock.h"
+#include "engine/prefs.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
 #include "model/resources_data.h"
 #include "screens/panel_home_resources.h"
+#include "services/video_ads_manager.h"
 #include "store/idle_my_item.h"
 
 namespace {
@@ -34,6 +36,7 @@ constexpr double kVideoSeconds = 30;   // how long a video keeps the player
 constexpr double kIncomeWindow = 600;  // the measured income: the last ten minutes
 constexpr double kIdleSessions = 4;    // the idle player's visits a day
 constexpr double kIdleVisit = 5 * 60;  // and how long each lasts
+constexpr double kFirstIdleVisit = 30 * 60;
 constexpr int kMostBuysPerLook = 60;
 
 const std::string kFloors = "Playfield/Shaft/Floors/";
@@ -104,7 +107,9 @@ PaceReport Bot::Play(double hours, std::uint64_t seed) {
 
 void Bot::PlayIdleDay(double until) {
     // A visit: the game opens, pays the time away, the player spends for a few minutes.
-    const double visitEnd = std::min(until, Played() + kIdleVisit);
+    // The first visit is a new player's: long enough to play through the tutorial.
+    const double visit = report_.floors.size() < 2 ? kFirstIdleVisit : kIdleVisit;
+    const double visitEnd = std::min(until, Played() + visit);
     while (visitEnd - Played() >= 0.001) {
         Check();
         PlayUntil(std::min(visitEnd, Played() + kCheckEvery));
@@ -194,10 +199,9 @@ bool Bot::BuyOnce() {
         const BigNumber price = data.GetLevelUpPrice(1);
         const double gain =
             Approx(data.GetWorkerCapacityForLevel(level + 1)) - Approx(data.GetWorkerCapacityForLevel(level));
-        // A floor that still waits for a tap is worth reaching the level where it works alone.
-        const double automationBonus = !floor.automationOn ? 20.0 : 1.0;
-        options.push_back(
-            {Purchase::Kind::FloorLevel, i, price, automationBonus * gain / std::max(1.0, Approx(price))});
+        // A floor that works alone needs no more taps: worth more while it is not there yet.
+        const double automation = floor.automationOn ? 1.0 : 3.0;
+        options.push_back({Purchase::Kind::FloorLevel, i, price, automation * gain / std::max(1.0, Approx(price))});
     }
     // The chain comes first: a station that holds the floors back, or one that still waits
     // for taps while the first floor works alone, is what the player saves for.
@@ -206,23 +210,27 @@ bool Bot::BuyOnce() {
     const std::pair<bool, bool> stations[] = {
         // (the storage, it holds the chain back)
         {true, (firstFloorAlone && scene.elevator && !scene.elevator->Automated()) ||
-                   Approx(boxes) > 2 * Approx(top.storageCapacity)},
+                   Approx(boxes) > Approx(top.storageCapacity)},
         {false,
-         (firstFloorAlone && !top.cartManagertSpawned) || Approx(top.StorageAmount()) > 2 * Approx(top.cartCapacity)},
+         (firstFloorAlone && !top.cartManagertSpawned) || Approx(top.StorageAmount()) > Approx(top.cartCapacity)},
     };
     for (const auto& [storage, holdsBack] : stations) {
         const char* button = storage ? "BtnStorageLevelUp" : "BtnWareHouseLevelUp";
         const auto& data = storage ? top.storageData : top.wareHouseData;
         if (!holdsBack || !data || !Visible(kMenu + button)) continue;
+        // Past the level where its capacity stops growing a level-up buys nothing.
+        const int level = data->myItem->item_my_level;
+        if (!CC::isSmaller(data->GetWorkerCapacityForLevel(level), data->GetWorkerCapacityForLevel(level + 1)))
+            continue;
         return Affords(data->GetLevelUpPrice(1)) && Tap(kMenu + button);
     }
     if (options.empty()) return false;
 
     std::sort(options.begin(), options.end(), [](const Purchase& a, const Purchase& b) { return a.value > b.value; });
-    // Saves for the best buy, unless one nearly as good is affordable now.
+    // Saves for the best buy, unless one nearly as good (four fifths) is affordable now.
     const Purchase* chosen = nullptr;
     for (const Purchase& option : options) {
-        if (option.value < options.front().value * 0.5) break;
+        if (option.value < options.front().value * 0.8) break;
         if (Affords(option.price)) {
             chosen = &option;
             break;
@@ -239,6 +247,7 @@ bool Bot::BuyOnce() {
 
 bool Bot::UnlockAndStaff(std::size_t index) {
     ContentItem& floor = *session_.Scene().floors->myContents[index];
+    NoteShownIncome();
     if (floor.Level() == 0 && !Tap(FloorPath(floor, "UnlockButtons/BtnUnlock"))) return false;
     if (floor.Level() <= 0) return false;
     if (!floor.HasDragon() && Tap(FloorPath(floor, "Container/BtnBuy"))) {
@@ -256,29 +265,23 @@ void Bot::WatchVideos() {
     // Unlocking by videos: each one takes a share off the price.
     for (ContentItem* floor : scene.floors->myContents) {
         const std::string button = FloorPath(*floor, "UnlockButtons/BtnUnlockAd");
+        if (floor->Level() == 0) NoteShownIncome();
         for (int guard = 0; guard < 100 && floor->Level() == 0 && Shown(button); ++guard) {
-            if (!Tap(button)) break;
-            Wait(kSettle, false);
-            AfterVideo();
+            if (!WatchVideo(button)) break;
         }
         if (floor->Level() > 0 && !floor->HasDragon()) UnlockAndStaff(floor->itemNoIndex);
     }
     // The jackpot, whenever its button shows.
     if (Visible(kBar + "BtnWizard") && Tap(kBar + "BtnWizard")) {
         Wait(kSettle, false);
-        if (Tap(kCanvas + "PanelJackpot/Window/BtnAdWatch")) {
-            Wait(kSettle, false);
-            AfterVideo();
-        }
+        WatchVideo(kCanvas + "PanelJackpot/Window/BtnAdWatch");
         CloseOpenPanels();
     }
     // The boost, booked as far ahead as it is offered; looked at every ten minutes.
     if (Played() >= nextBoostCheck_ && Visible(kBar + "AdBoost") && Tap(kBar + "AdBoost")) {
         nextBoostCheck_ = Played() + 600;
         Wait(kSettle, false);
-        for (int guard = 0; guard < 10 && Tap(kCanvas + "PanelAdBoost/Window/BtnBoostNow"); ++guard) {
-            Wait(kSettle, false);
-            AfterVideo();
+        for (int guard = 0; guard < 10 && WatchVideo(kCanvas + "PanelAdBoost/Window/BtnBoostNow"); ++guard) {
         }
         CloseOpenPanels();
     }
@@ -286,9 +289,7 @@ void Bot::WatchVideos() {
     if (Visible(kBar + "Btn100x") && Tap(kBar + "Btn100x")) {
         Wait(kSettle, false);
         const std::string window = kCanvas + "Panel100X/objHolder/Window/";
-        if (Tap(window + "objUNWatched/btnWatch")) {
-            Wait(kSettle, false);
-            AfterVideo();
+        if (WatchVideo(window + "objUNWatched/btnWatch")) {
             for (int guard = 0; guard < 40 && !Visible(window + "btnCollect"); ++guard) Wait(1);
             Tap(window + "btnCollect");
             Wait(kSettle, false);
@@ -304,10 +305,7 @@ void Bot::TakeInstantCash() {
     Wait(kSettle, false);
     const std::string offers = kCanvas + "PanelInstantCash/Window/container/";
     Tap(offers + "Offer0/btnBuyBtn");  // free every hour
-    if (strategy_ == Strategy::Videos && Tap(offers + "Offer2/btnBuyBtn")) {
-        Wait(kSettle, false);
-        AfterVideo();
-    }
+    if (strategy_ == Strategy::Videos) WatchVideo(offers + "Offer2/btnBuyBtn");
     Wait(kSettle, false);
     CloseOpenPanels();
 }
@@ -363,9 +361,15 @@ void Bot::Wait(double seconds, bool chain) {
     while (samples_.size() > 2 && samples_[1].first <= chainTime_ - kIncomeWindow) samples_.pop_front();
 }
 
-void Bot::AfterVideo() {
+bool Bot::WatchVideo(const std::string& button) {
+    const int before = engine::Prefs::GetInt(Tolvo::VideoAdsManager::RWAdsImpressionKey, 0);
+    if (!Tap(button)) return false;
+    Wait(kSettle, false);
+    // A tap that found no video (none loaded, or the day's videos watched) shows none.
+    if (engine::Prefs::GetInt(Tolvo::VideoAdsManager::RWAdsImpressionKey, 0) == before) return false;
     ++report_.videos;
     runner_.Execute("clock +" + std::to_string(static_cast<long long>(kVideoSeconds)));
+    return true;
 }
 
 double Bot::Played() const { return engine::DeviceClock::Current().NowUnixSeconds() - start_; }
@@ -375,6 +379,10 @@ std::optional<double> Bot::MeasuredIncome() const {
     const double span = samples_.back().first - samples_.front().first;
     if (span < kIncomeWindow * 0.5) return std::nullopt;
     return (samples_.back().second - samples_.front().second) / span;
+}
+
+void Bot::NoteShownIncome() {
+    if (auto* bar = PanelHomeResources::SharedManager()) shownBeforeUnlock_ = Approx(bar->arrIdleCash);
 }
 
 void Bot::NoteFloors() {
@@ -387,7 +395,7 @@ void Bot::NoteFloors() {
     // The floor count the player leaves behind: its income, shown and delivered.
     if (!report_.floors.empty()) {
         auto& previous = report_.floors.back();
-        if (auto* bar = PanelHomeResources::SharedManager()) previous.shownIncome = Approx(bar->arrIdleCash);
+        previous.shownIncome = shownBeforeUnlock_;
         previous.measuredIncome = MeasuredIncome();
     }
     for (int count = unlocked_ + 1; count <= unlocked; ++count)

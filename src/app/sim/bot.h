@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -44,10 +45,13 @@ class Bot {
     void BringIntoView(const std::string& path);
     // Game time passes; `chain` waits count toward the chain's measured income.
     void Wait(double seconds, bool chain = true);
-    // A video takes the player half a minute, in which the game stands still.
-    void AfterVideo();
+    // Taps a video offer; a video shown takes the player half a minute, in which the game
+    // stands still. False when no video was shown.
+    bool WatchVideo(const std::string& button);
     double Played() const;
     void NoteFloors();
+    // The income shown with the floors there are, taken before a new one is unlocked.
+    void NoteShownIncome();
     std::optional<double> MeasuredIncome() const;
 
     GameSession& session_;
@@ -62,5 +66,6 @@ class Bot {
     double nextBoostCheck_ = 0;
     double nextInstantCash_ = 0;
     int unlocked_ = 0;
+    std::optional<double> shownBeforeUnlock_;
     std::ostream* trace_ = nullptr;
 };

@@ -87,13 +87,14 @@ void RegisterSideActivityPanels(PanelTemplateRegistry& panels) {
 namespace side_activity_panels {
 
 std::vector<InstantCashItemData> InstantCashOffers() {
-    // Five minutes of income every hour for free, half an hour for a video every half
-    // hour, and two or twelve hours of income for gems at any time.
+    // Three minutes of income every hour for free, ten for a video every half hour, and half
+    // an hour or three hours for gems at any time. Early on a floor takes a few minutes of
+    // income, so no offer jumps more than a floor or two there; later they top a wait up.
     return {
-        Offer(300, "5 MIN", costType::Free, 3600, 0),
-        Offer(7200, "2 HOURS", costType::Paid, 0, 10),
-        Offer(1800, "30 MIN", costType::Ad, 1800, 0),
-        Offer(43200, "12 HOURS", costType::Paid, 0, 50),
+        Offer(180, "3 MIN", costType::Free, 3600, 0),
+        Offer(1800, "30 MIN", costType::Paid, 0, 10),
+        Offer(600, "10 MIN", costType::Ad, 1800, 0),
+        Offer(10800, "3 HOURS", costType::Paid, 0, 50),
     };
 }
 
