@@ -9,6 +9,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     CLI::App app{"Dragonshaft: an idle production game of creatures, coins and an elevator."};
     app.set_version_flag("--version", "dragonshaft " + engine::Application::BuildVersion());
     app.require_subcommand(0, 1);
+    app.footer(
+        "Exit codes: 0 done, 1 a command or check failed, 2 a bad command line, 3 the game could not start "
+        "(the reason is on standard error).");
 
     CommandLine result;
     std::string dataDir, packagedDir, script, validateDir, renderer, saveFile, record, replay;
@@ -26,6 +29,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     play->add_option("--record", record, "write the game as an automation script that headless --replay plays again");
     auto* headless = app.add_subcommand("headless", "run with no window, driven by automation commands");
     headless->add_option("--script", script, "file of commands (default: standard input)")->check(CLI::ExistingFile);
+    headless->add_flag("--keep-going", result.keepGoing,
+                       "when the game cannot start, still answer the commands (restart tries again) instead of "
+                       "exiting with 3");
+    double clockStart = 0;
+    headless
+        ->add_option("--clock-start", clockStart,
+                     "start the virtual device clock at this many seconds since 1970, UTC (default: the real time)")
+        ->check(CLI::Range(0.0, 2147483647.0));
     auto* validate = app.add_subcommand("validate-data", "check the packaged data files");
     validate->add_option("DIR", validateDir, "folder holding the data files")->check(CLI::ExistingDirectory);
     auto* exportSave = app.add_subcommand("export", "write the whole save to one file");
@@ -79,6 +90,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     if (!script.empty()) result.script = script;
     if (!record.empty()) result.record = record;
     if (!replay.empty()) result.replay = replay;
+    if (headless->count("--clock-start") > 0) result.clockStart = clockStart;
     if (!validateDir.empty()) result.validateDir = validateDir;
     if (!renderer.empty()) result.renderer = frontend::ParseRendererKind(renderer);
     result.saveFile = saveFile;

@@ -18,6 +18,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> script;       // headless: commands from this file
     std::optional<std::filesystem::path> record;       // play: the game written as a script here
     std::optional<std::filesystem::path> replay;       // headless: a recording to play and check
+    bool keepGoing = false;                            // headless: read the commands after a failed start
+    std::optional<double> clockStart;                  // headless: the virtual clock's start, seconds since 1970
     std::optional<std::filesystem::path> validateDir;  // validate-data: folder to check
     std::optional<frontend::RendererKind> renderer;    // play: unset lets the machine choose
     std::filesystem::path saveFile;                    // export: written; import: read

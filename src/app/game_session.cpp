@@ -52,16 +52,25 @@ GameSession::~GameSession() {
 
 void GameSession::Start() {
     if (Running()) throw std::logic_error("the game is already running");
-    // Before anything reads the folder: a damaged save is replaced by its newest good backup.
-    const std::string notice = RecoverProgress(options_.dataDir).Notice();
-    if (!notice.empty()) {
-        if (notices_)
-            notices_(notice);
-        else
-            engine::Debug::LogError(notice);
+    try {
+        engine::files::CheckWritable(options_.dataDir);
+        // Before anything reads the folder: a damaged save is replaced by its newest good backup.
+        const std::string notice = RecoverProgress(options_.dataDir).Notice();
+        if (!notice.empty()) {
+            if (notices_)
+                notices_(notice);
+            else
+                engine::Debug::LogError(notice);
+        }
+        world_ = std::make_unique<engine::World>();
+        BeginScene(notice);
+        // The first frame's start reads the save: a file it cannot use fails the start here,
+        // before anyone plays on an empty world.
+        world_->Tick(0);
+    } catch (const std::exception& e) {
+        Stop();
+        throw StartFailure("the game could not start in " + options_.dataDir.string() + ": " + e.what());
     }
-    world_ = std::make_unique<engine::World>();
-    BeginScene(notice);
 }
 
 void GameSession::BeginScene(const std::string& notice) {
@@ -186,7 +195,8 @@ void GameSession::Stop() {
 // What a start made besides the world goes, as at the end of a process.
 void GameSession::EndScene() {
     SaveActions::InstallReplace(nullptr);
-    for (auto& e : services_->analytics.EventsJson()) pastEvents_.push_back(e);
+    if (services_)  // none after a start that failed early
+        for (auto& e : services_->analytics.EventsJson()) pastEvents_.push_back(e);
     scene_ = {};
     platform::AdNetwork::Use(nullptr);
     fakeAds_ = nullptr;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/game_host.h"
@@ -44,6 +45,13 @@ struct SessionOptions {
     bool everyFrame = false;
 };
 
+// A start that could not give the player a game: nothing of it runs, no file was changed
+// on its way out, and the message says what failed and in which folder.
+class StartFailure : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 class GameSession final : public GameHost {
   public:
     explicit GameSession(SessionOptions options);
@@ -54,6 +62,9 @@ class GameSession final : public GameHost {
     // Where what the player must be told at a start goes (a damaged save restored from a
     // backup); the error log until set.
     void OnNotice(std::function<void(const std::string&)> sink) { notices_ = std::move(sink); }
+    // Opens the data folder and runs the first frame's start, where the save is read. Throws
+    // StartFailure when the folder cannot be written or a file of it cannot be used; the
+    // game is then not running.
     void Start();
     const playfield::Playfield& Scene() const { return scene_; }
     // The ad network with the overlay a player closes; null with the scripted one.

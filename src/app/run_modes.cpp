@@ -40,6 +40,7 @@ SessionOptions OptionsFor(const CommandLine& commandLine, bool headless) {
     options.packagedDir = PackagedFolder(commandLine);
     options.seed = commandLine.seed ? *commandLine.seed : std::random_device{}();
     options.headless = headless;
+    options.clockStart = commandLine.clockStart;
     if (!std::filesystem::exists(options.packagedDir / "scores.sqlite"))
         throw std::runtime_error("no packaged game data in " + options.packagedDir.string() +
                                  " (build the packaged_data target or pass --packaged-dir)");
@@ -55,7 +56,12 @@ void TellThePlayer(GameSession& session, std::ostream& err) {
 int RunHeadless(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     GameSession session(OptionsFor(commandLine, true));
     TellThePlayer(session, err);
-    session.Start();
+    try {
+        session.Start();
+    } catch (const StartFailure& e) {
+        err << "dragonshaft: " << e.what() << '\n';
+        if (!commandLine.keepGoing) return kExitStartFailed;
+    }
     AutomationRunner runner(session);
     int failures = 0;
     if (commandLine.script) {
@@ -147,12 +153,21 @@ int RunCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& 
                 const SessionOptions options = OptionsFor(commandLine, false);
                 GameSession session(options);
                 TellThePlayer(session, err);
-                session.Start();
+                try {
+                    session.Start();
+                } catch (const StartFailure& e) {
+                    // A player who started the game from a menu sees no terminal.
+                    frontend::ShowError("Dragonshaft could not start", e.what());
+                    throw;
+                }
                 frontend::WindowOptions window;
                 window.screenshotDir = options.dataDir;
                 window.renderer = commandLine.renderer;
                 return frontend::RunWindow(session.World(), window);
         }
+    } catch (const StartFailure& e) {
+        err << "dragonshaft: " << e.what() << '\n';
+        return kExitStartFailed;
     } catch (const std::exception& e) {
         err << "dragonshaft: error: " << e.what() << '\n';
         return 1;

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <stdexcept>
 #include <utility>
 
 #include "core/app_delegate.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 
 TimeStamper::TimeStamper(std::string id) : stamperId(std::move(id)) { loadStampTime(); }
@@ -21,7 +21,10 @@ void TimeStamper::loadStampTime() {
     }
     const std::string text = engine::Prefs::GetString(stamperId);
     if (!TryParse(text, stampedDateTime)) {
-        throw std::runtime_error("preference \"" + stamperId + "\" holds no time stamp: \"" + text + "\"");
+        // As any preference of the wrong type: told, ignored, and left in the file.
+        engine::Debug::LogError("preference \"" + stamperId + "\" holds no time stamp (\"" + text +
+                                "\"); it is ignored and kept");
+        stampedDateTime = engine::LocalDateTime{};
     }
 }
 

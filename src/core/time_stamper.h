@@ -13,8 +13,8 @@ class TimeStamper {
     std::string stamperId;
     engine::LocalDateTime stampedDateTime;
 
-    // An absent key reads as the start of 1970. Stored text that is no stamp throws
-    // std::runtime_error naming the key.
+    // An absent key reads as the start of 1970, and so does stored text that is no stamp,
+    // which is told naming the key.
     void loadStampTime();
     void stampTime();
     // Whole seconds from the stamp to now.

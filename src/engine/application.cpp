@@ -51,7 +51,9 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 void Application::Configure(ApplicationInfo info) {
-    fs::create_directories(info.dataPath);
+    // A folder that cannot be made is told by the first write there (files::CheckWritable).
+    std::error_code ignored;
+    fs::create_directories(info.dataPath, ignored);
     Configured() = std::move(info);
 }
 
@@ -119,6 +121,17 @@ void WriteAllBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes)
         ThrowErrno("cannot replace", path);
     }
     SyncFolder(path.parent_path());
+}
+
+void CheckWritable(const fs::path& folder) {
+    try {
+        fs::create_directories(folder);
+        const fs::path probe = folder / ".write-check";
+        WriteAllBytes(probe, {'o', 'k', '\n'});
+        if (::unlink(probe.c_str()) != 0) ThrowErrno("cannot remove", probe);
+    } catch (const std::system_error& e) {
+        throw std::system_error(e.code(), "the data folder " + folder.string() + " cannot be written");
+    }
 }
 
 void WriteAllText(const fs::path& path, const std::string& text) {

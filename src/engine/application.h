@@ -42,6 +42,9 @@ void Delete(const std::filesystem::path& path);
 // Atomic: temporary file in the same folder, flushed, renamed over. Throws on failure.
 void WriteAllBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 void WriteAllText(const std::filesystem::path& path, const std::string& text);
+// Makes the folder if needed and writes, flushes and removes a small file in it; throws
+// std::system_error naming the folder and the cause (a read-only or full disk) otherwise.
+void CheckWritable(const std::filesystem::path& folder);
 }  // namespace files
 
 }  // namespace engine

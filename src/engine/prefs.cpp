@@ -120,7 +120,10 @@ void PreferenceStore::SetInt(const std::string& key, int value) { Set(key, value
 void PreferenceStore::SetFloat(const std::string& key, float value) { Set(key, value); }
 void PreferenceStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
-bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+// An entry the store cannot read is there too: a write "unless it exists" must keep it.
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return values_.count(key) > 0 || unreadable_.count(key) > 0;
+}
 
 void PreferenceStore::DeleteKey(const std::string& key) {
     if (values_.count(key) > 0 || unreadable_.count(key) > 0) Set(key, std::nullopt);

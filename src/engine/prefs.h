@@ -21,13 +21,14 @@ class PreferenceStore {
 
     // Loads the file if it exists. A file that is not a preference file at all is an error
     // naming the file; it is left untouched for the player to recover. A single entry the
-    // store cannot read is reported with its key, reads as absent and stays in the file.
+    // store cannot read is reported with its key, reads as the fallback and stays in the file.
     explicit PreferenceStore(std::filesystem::path file);
     ~PreferenceStore();  // writes what a window of grouped writes still holds
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    // A key that holds another type reads as absent (the fallback), reported once.
+    // A key that holds another type reads as the fallback, reported once; HasKey is true
+    // for it, so that a write "unless it exists" leaves it in the file.
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;

@@ -110,6 +110,10 @@ bool HasDisplay() {
     return real;
 }
 
+void ShowError(const std::string& title, const std::string& message) {
+    if (HasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 void RenderToPng(engine::World& world, const std::filesystem::path& file, int width, int height) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("screenshot size must be positive");
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));

@@ -37,6 +37,9 @@ struct WindowOptions {
 // A video driver with a screen to open windows on (not the offscreen or dummy one).
 bool HasDisplay();
 
+// A message box with an OK button, on a display; returns once the player has closed it.
+void ShowError(const std::string& title, const std::string& message);
+
 // Runs frames, about 60 a second, until the window closes, the frame limit is reached
 // (World::Quit is called then) or the world asks to quit. Game time goes in steps of
 // 1/60 s, as headless, and the pointer reaches the game between frames, as the

@@ -1,9 +1,11 @@
 #include "store/data_service.h"
 
+#include <optional>
 #include <string>
 
 #include "core/log.h"
 #include "engine/application.h"
+#include "engine/log.h"
 #include "store/database_check.h"
 #include "store/store_error.h"
 
@@ -17,6 +19,16 @@ void CheckPackagedImage(const std::string& name, const std::vector<std::uint8_t>
     const std::string label = "packaged file " + name;
     if (image.empty()) throw StoreError::For(label, kCopy, "the file is empty");
     CheckGameDatabase(Connection(label, image), label, kCopy);
+}
+
+// Why the stored file cannot be used, or nothing when it can.
+std::optional<std::string> StoredFault(const std::filesystem::path& file) {
+    try {
+        CheckGameDatabase(*Connection::Inspect(file), file.filename().string(), "check");
+        return std::nullopt;
+    } catch (const StoreError& e) {
+        return std::string(e.what());
+    }
 }
 
 }  // namespace
@@ -33,8 +45,15 @@ void DataService::CopyFromPackage(const std::string& name, const std::filesystem
     engine::files::WriteAllBytes(target, *image);
 }
 
-DataService::DataService(const std::string& DatabaseName, bool replaceDBFile)
+DataService::DataService(const std::string& DatabaseName, bool replaceDBFile, bool copyAgainWhenDamaged)
     : filepath(engine::Application::DataPath() / DatabaseName) {
+    if (copyAgainWhenDamaged && !replaceDBFile && engine::files::Exists(filepath)) {
+        if (const auto fault = StoredFault(filepath)) {
+            engine::Debug::LogError("The catalogue copy is damaged (" + *fault +
+                                    "); it is copied again from the package.");
+            replaceDBFile = true;
+        }
+    }
     if (!engine::files::Exists(filepath) || replaceDBFile) {
         Log::L("Database not in Persistent path: " + filepath.string());
         CopyFromPackage(DatabaseName, filepath);

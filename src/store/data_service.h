@@ -11,8 +11,10 @@ class DataService {
   public:
     // Copies the packaged file when needed (see CopyFromPackage), then opens the file.
     // Throws StoreError naming the file when the packaged file is missing or broken; the
-    // stored file is then left as it was.
-    DataService(const std::string& DatabaseName, bool replaceDBFile);
+    // stored file is then left as it was. With `copyAgainWhenDamaged` (a catalogue copy,
+    // which holds nothing of the player's) a stored file that fails its check is replaced
+    // from the package.
+    DataService(const std::string& DatabaseName, bool replaceDBFile, bool copyAgainWhenDamaged = false);
 
     const std::shared_ptr<Connection>& connection() const { return _connection; }
 

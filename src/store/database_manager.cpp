@@ -38,7 +38,8 @@ bool DatabaseManager::Init(bool replaceDBFile) {
     // leaves no half-made manager behind.
     Log::L("Domin id -> " + std::to_string(engine::Prefs::GetInt(Constants::domainId, 0)));
     const char* catalogue = AppDelegate::GetDomainType() == DomainType::B ? CatalogueFileNameB : CatalogueFileNameA;
-    dataServiceLocal = std::make_unique<DataService>(catalogue, replaceDBFile);
+    // The catalogue copy is packaged data only: a damaged one is simply copied again.
+    dataServiceLocal = std::make_unique<DataService>(catalogue, replaceDBFile, true);
     databaseBinary = dataServiceLocal->connection();
     // The progress file is only ever copied when it is missing.
     dataService = std::make_unique<DataService>(ProgressFileName, false);

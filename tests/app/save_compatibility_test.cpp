@@ -8,7 +8,6 @@
 
 #include "app/automation_runner.h"
 #include "app/game_session.h"
-#include "core/app_delegate.h"
 #include "engine/prefs.h"
 #include "screens/panel_off_line_earning.h"
 
@@ -32,12 +31,10 @@ TEST(SaveCompatibility, TheFirstReleasesSaveLoadsWithEverythingThePlayerHad) {
     for (const char* file : {"scores.sqlite", "preferences.json"})
         fs::copy_file(fs::path(DS_SOURCE_DIR) / "tests" / "fixtures" / "save-1.0" / file, data / file);
 
-    GameSession session({data, DS_PACKAGED_DIR, 1, true});
+    // Started at the moment of the quit save, so that no offline pay changes the cash.
+    GameSession session({data, DS_PACKAGED_DIR, 1, true, kQuitStamp});
     session.Start();
     AutomationRunner runner(session);
-    // Started at the moment of the quit save, so that no offline pay changes the cash.
-    const long long jump = kQuitStamp - static_cast<long long>(AppDelegate::GetTime());
-    ASSERT_TRUE(runner.Execute("clock " + std::string(jump < 0 ? "" : "+") + std::to_string(jump))["ok"].get<bool>());
     // Half a second: the whole seconds of the clock stay those of the quit save.
     ASSERT_TRUE(runner.Execute("wait 0.5")["ok"].get<bool>());
     const auto state = runner.Execute("state");

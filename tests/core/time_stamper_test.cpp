@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "../engine/temp_folder.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 
 namespace {
@@ -53,7 +52,7 @@ TEST_F(TimeStamperTest, StampSurvivesReloadAndCountsTheCooldown) {
     engine::DeviceClock::Use(&clock);
 }
 
-TEST_F(TimeStamperTest, StoredTextRoundTripsAndForeignTextIsAClearError) {
+TEST_F(TimeStamperTest, StoredTextRoundTripsAndForeignTextIsToldAndReadsAsNoStamp) {
     const engine::LocalDateTime dt{2025, 12, 31, 23, 59, 58};
     engine::LocalDateTime back;
     ASSERT_TRUE(TimeStamper::TryParse(TimeStamper::Format(dt), back));
@@ -62,12 +61,14 @@ TEST_F(TimeStamperTest, StoredTextRoundTripsAndForeignTextIsAClearError) {
         EXPECT_FALSE(TimeStamper::TryParse(text, back)) << text;
 
     engine::Prefs::SetString("BrokenStamp", "not a time");
-    try {
-        TimeStamper stamper("BrokenStamp");
-        FAIL() << "expected an error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("BrokenStamp"), std::string::npos);
+    engine::Prefs::SetInt("IntStamp", 5);
+    for (const char* key : {"BrokenStamp", "IntStamp"}) {
+        engine::LogCapture log;
+        TimeStamper stamper(key);
+        EXPECT_EQ(stamper.stampedDateTime, engine::LocalDateTime{}) << key;
+        EXPECT_TRUE(log.Contains(std::string("\"") + key + "\"")) << key;
     }
+    EXPECT_EQ(engine::Prefs::GetString("BrokenStamp"), "not a time") << "kept";
 }
 
 TEST_F(TimeStamperTest, DurationsShowHoursWithinTheDay) {

@@ -119,9 +119,9 @@ TEST_F(PrefsTest, DamagedFileRaisesErrorNamingItAndIsLeftAlone) {
 }
 
 // One kind of fault, one answer: an entry of the wrong type is told with its key, reads
-// as absent and stays in the file, whether the store cannot read it or the game reads it
-// as another type.
-TEST_F(PrefsTest, AnEntryOfTheWrongTypeIsToldReadsAsAbsentAndIsKept) {
+// as the fallback and stays in the file, whether the store cannot read it or the game
+// reads it as another type.
+TEST_F(PrefsTest, AnEntryOfTheWrongTypeIsToldReadsAsTheFallbackAndIsKept) {
     struct Case {
         const char* entry;
     };
@@ -131,6 +131,7 @@ TEST_F(PrefsTest, AnEntryOfTheWrongTypeIsToldReadsAsAbsentAndIsKept) {
         engine::LogCapture log;
         PreferenceStore store(file);
         EXPECT_EQ(store.GetInt("tutorialIndex", -1), -1) << c.entry;
+        EXPECT_TRUE(store.HasKey("tutorialIndex")) << "a write unless it exists leaves it";
         EXPECT_TRUE(log.Contains("\"tutorialIndex\"")) << c.entry;
         store.GetInt("tutorialIndex", -1);
         store.SetInt("Other", 2);
