@@ -1,0 +1,238 @@
+// The crash drill: the real game is killed by strace at each write (pwrite64) and each
+// sync (fdatasync) of each kind of purchase, of a delivery, of the offline earnings and of
+// a first start. After every kill the restarted game finds a file that passes SQLite's
+// integrity check, and what the player holds is the state before the purchase or the one
+// after it, never a mix.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include "game_process.h"
+
+namespace drill {
+namespace {
+
+// The virtual clock of every run: replays are exact, and a start finds no time away.
+constexpr double kClock = 1800000000;
+
+struct Step {
+    std::string command;
+    bool drilled;  // killed at each of its writes and syncs
+};
+
+struct Act {
+    const char* name;
+    int prefixLines;                 // lines of the new-game script that make the save it starts from
+    std::vector<std::string> extra;  // then these, before the quit
+    std::vector<Step> steps;         // none: the start itself is drilled
+    bool hourAway = false;           // the drilled runs start an hour after the save's last stamp
+};
+
+std::vector<std::string> NewGameScript() {
+    std::ifstream in(std::filesystem::path(DS_SOURCE_DIR) / "tests" / "e2e" / "new_game_to_floor_five.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// What the player holds, read from the files: the wallets, every station's level and
+// creature, the stations' boxes, the creature rows, and the preferences a purchase writes.
+nlohmann::json Holdings(const fs::path& data) {
+    const fs::path progress = data / "scores.sqlite";
+    nlohmann::json held;
+    held["cash"] = Query(progress, "SELECT amount || 'e' || amount_exp FROM idle_resources WHERE resid = 1001");
+    held["gems"] = Query(progress, "SELECT amount FROM resources WHERE resid = 3");
+    held["stations"] = Query(progress,
+                             "SELECT idle_item_id || ':' || item_my_level || ':' || my_product_id FROM idle_my_item "
+                             "ORDER BY idle_item_id");
+    held["storageAndCart"] =
+        Query(progress, "SELECT box_cash FROM idle_my_item WHERE idle_item_id IN (1001, 2001) ORDER BY idle_item_id");
+    held["creatures"] =
+        Query(progress, "SELECT COUNT(*) FROM my_product") + "/" + Query(progress, "SELECT COUNT(*) FROM my_fighter");
+    const auto prefs = nlohmann::json::parse(ReadFile(data / "preferences.json"), nullptr, false);
+    for (const auto& [key, entry] : prefs.items())
+        if (key == "tutorialIndex" || key == "puzzleGameUnlockedKeysAmount" || key == "TagOfflineEarning" ||
+            key.rfind("Cash ", 0) == 0 || key.rfind("habitat", 0) == 0)
+            held["prefs"][key] = entry;
+    return held;
+}
+
+class CrashDrill : public ::testing::TestWithParam<Act> {
+  protected:
+    void SetUp() override {
+        if (!StraceWorks()) GTEST_SKIP() << "strace cannot trace here (install it with scripts/install-deps.sh)";
+    }
+
+    std::vector<std::string> Options(double clock) const { return {"--clock-start", std::to_string(clock)}; }
+
+    // Runs `script` on a copy of the base, then starts the game again on what is left:
+    // the restart a player makes. Returns the restarted folder.
+    fs::path PlayThenRestart(const std::vector<std::string>& script, const std::string& wrapper, Outcome* played) {
+        const fs::path data = TestFolder("run") / "data";
+        CopyFolder(base_, data);
+        const Outcome outcome = RunGame({data, script, Options(clock_), wrapper});
+        if (played) *played = outcome;
+        restartCheck_ = IntegrityCheck(data / "scores.sqlite");
+        const Outcome restart = RunGame({data, {"state"}, Options(clock_), ""});
+        EXPECT_EQ(restart.exitCode, 0) << restart.err;
+        EXPECT_EQ(restart.err.find("damaged"), std::string::npos) << restart.err;
+        return data;
+    }
+
+    fs::path base_;
+    double clock_ = kClock;
+    std::string restartCheck_;
+};
+
+struct Syscall {
+    std::string name;
+    int ordinal;   // among the process's calls of that name, from 1
+    int answered;  // answers written before it: the script line it belongs to, from 0
+};
+
+// strace's lines: "PID name(fd, ...) = result".
+std::vector<Syscall> Trace(const fs::path& traceFile) {
+    std::vector<Syscall> calls;
+    int pwrites = 0, syncs = 0, answered = 0;
+    std::ifstream in(traceFile);
+    for (std::string text; std::getline(in, text);) {
+        std::istringstream line(text);
+        std::string pid, call;
+        line >> pid >> call;
+        const auto open = call.find('(');
+        if (open == std::string::npos) continue;
+        const std::string name = call.substr(0, open), fd = call.substr(open + 1, call.find(',') - open - 1);
+        if (name == "write") {
+            if (fd == "1") ++answered;  // one write an answer line
+        } else if (name == "pwrite64") {
+            calls.push_back({name, ++pwrites, answered});
+        } else if (name == "fdatasync") {
+            calls.push_back({name, ++syncs, answered});
+        }
+    }
+    return calls;
+}
+
+TEST_P(CrashDrill, EveryKillLeavesAnIntactFileAndTheWholePurchaseOrNone) {
+    const Act& act = GetParam();
+    base_ = TestFolder("base") / "data";
+    fs::create_directories(base_);
+    if (act.prefixLines > 0 || !act.extra.empty()) {
+        auto lines = NewGameScript();
+        lines.resize(static_cast<std::size_t>(act.prefixLines));
+        lines.insert(lines.end(), act.extra.begin(), act.extra.end());
+        lines.push_back("quit");
+        const Outcome made = RunGame({base_, lines, Options(kClock), ""});
+        ASSERT_EQ(made.exitCode, 0) << "the save to start from could not be made: " << made.err;
+    }
+    if (act.hourAway) {
+        const auto prefs = nlohmann::json::parse(ReadFile(base_ / "preferences.json"));
+        clock_ = prefs["TagOfflineEarning"]["int"].get<double>() + 3600;
+    }
+
+    // The states between the steps, from runs of the first steps only. Every start shows
+    // the loading panel for three seconds first.
+    std::vector<std::string> script{"state"};
+    if (!act.steps.empty()) script.push_back("wait 3.5");
+    std::vector<nlohmann::json> states{Holdings(PlayThenRestart(script, "", nullptr))};
+    for (const Step& step : act.steps) {
+        script.push_back(step.command);
+        Outcome played;
+        states.push_back(Holdings(PlayThenRestart(script, "", &played)));
+        ASSERT_EQ(played.exitCode, 0) << step.command << ": " << played.err;
+    }
+    for (std::size_t i = 0; i < act.steps.size(); ++i) {
+        if (act.steps[i].drilled) {
+            ASSERT_NE(states[i], states[i + 1]) << act.steps[i].command << " changed nothing";
+        }
+    }
+
+    const fs::path traced = TestFolder("trace") / "trace.txt";
+    PlayThenRestart(script, "strace -f -qq -o '" + traced.string() + "' -e trace=pwrite64,fdatasync,write", nullptr);
+    int kills = 0, whole = 0, absent = 0;
+    for (const Syscall& call : Trace(traced)) {
+        // Line 0 is the start (and "state"), line 1 the loader's wait, line n + 2 step n.
+        const int step = call.answered - 2;
+        const bool drilled = act.steps.empty() ? call.answered == 0
+                                               : step >= 0 && step < static_cast<int>(act.steps.size()) &&
+                                                     act.steps[static_cast<std::size_t>(step)].drilled;
+        if (!drilled) continue;
+        SCOPED_TRACE(call.name + " #" + std::to_string(call.ordinal));
+        Outcome killed;
+        const std::string inject = call.name + ":signal=KILL:when=" + std::to_string(call.ordinal);
+        const fs::path data = PlayThenRestart(
+            script, "strace -f -qq -o /dev/null -e trace=" + call.name + " -e inject=" + inject, &killed);
+        ++kills;
+        ASSERT_EQ(killed.signal, 9) << "not killed";
+        ASSERT_EQ(static_cast<int>(killed.answers.size()), call.answered) << "killed at another moment than traced";
+        EXPECT_EQ(restartCheck_, "ok") << "the file a kill left";
+        EXPECT_EQ(IntegrityCheck(data / "scores.sqlite"), "ok") << "after the restart";
+        const std::string journal = Query(data / "scores.sqlite", "SELECT COUNT(*) FROM preference_journal");
+        EXPECT_TRUE(journal == "0" || journal.find("no such table") != std::string::npos) << journal;
+        const nlohmann::json held = Holdings(data);
+        const std::size_t before = act.steps.empty() ? 0 : static_cast<std::size_t>(step);
+        const std::size_t after = act.steps.empty() ? 0 : before + 1;
+        if (held == states[after]) {
+            ++whole;
+        } else if (held == states[before]) {
+            ++absent;
+        } else {
+            ADD_FAILURE() << "a torn purchase:\n"
+                          << held.dump(1) << "\nnot\n"
+                          << states[after].dump(1) << "\nnor\n"
+                          << states[before].dump(1);
+        }
+    }
+    EXPECT_GT(kills, 0) << "nothing was written to kill at";
+    std::cout << "[ drill    ] " << act.name << ": " << kills << " kills injected, " << whole << " purchases whole, "
+              << absent << " absent\n";
+    RecordProperty("kills", kills);
+    RecordProperty("whole", whole);
+    RecordProperty("absent", absent);
+}
+
+const Act kActs[] = {
+    {"FirstStart", 0, {}, {}},
+    {"FloorUnlock", 0, {"wait 3.5"}, {{"click Playfield/Shaft/Floors/3/UnlockButtons/BtnUnlock", true}}},
+    {"Creature",
+     0,
+     {"wait 3.5", "click Playfield/Shaft/Floors/3/UnlockButtons/BtnUnlock", "wait 1"},
+     {{"click Playfield/Shaft/Floors/3/Container/BtnBuy", false},
+      {"wait 1", false},
+      {"click Playfield/UiCanvas/PanelDragon/Window/Scroller/Content/Cell0/BtnBuy", true}}},
+    {"FloorLevelUp", 41, {}, {{"click Playfield/Shaft/Floors/3/Container/BtnLevelUp", true}}},
+    {"Delivery",
+     172,
+     {"click Playfield/Shaft/Elevator/Cabin", "wait 8"},
+     {{"click Playfield/TopCell/Cart", false}, {"wait 2.5", true}, {"wait 2.5", true}}},
+    {"StorageLevelUp", 222, {}, {{"click Playfield/MenuStrip/BtnStorageLevelUp", true}}},
+    {"WarehouseLevelUp", 271, {}, {{"click Playfield/MenuStrip/BtnWareHouseLevelUp", true}}},
+    {"InstantCashPaid",
+     416,
+     {},
+     {{"click Playfield/ResourceBar/BtnInstantCash", false},
+      {"wait 0.1", false},
+      {"click Playfield/UiCanvas/PanelInstantCash/Window/container/Offer1/btnBuyBtn", true}}},
+    {"InstantCashFree",
+     416,
+     {},
+     {{"click Playfield/ResourceBar/BtnInstantCash", false},
+      {"wait 0.1", false},
+      {"click Playfield/UiCanvas/PanelInstantCash/Window/container/Offer0/btnBuyBtn", true}}},
+    {"Chest",
+     416,
+     {},
+     {{"click Playfield/ResourceBar/BtnPgBoard", false},
+      {"wait 1", false},
+      {"click Playfield/UiCanvas/PanelPgBoard/4", true}}},
+    {"OfflineEarnings", 416, {}, {}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, CrashDrill, ::testing::ValuesIn(kActs),
+                         [](const ::testing::TestParamInfo<Act>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace drill

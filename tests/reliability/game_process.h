@@ -1,0 +1,50 @@
+#pragma once
+// The real game binary run headless on a data folder, as a player's machine runs it: a
+// script of automation commands in, its answers, its standard error and its exit out;
+// optionally under strace. And what a data folder holds, read from its files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace drill {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;                 // -1 when ended by a signal
+    std::optional<int> signal;         // the signal that ended it
+    std::vector<std::string> answers;  // one JSON line each
+    std::string err;
+};
+
+struct GameRun {
+    fs::path dataDir;
+    std::vector<std::string> script;
+    std::vector<std::string> options;  // after "headless --data-dir ... --seed 1"
+    std::string wrapper;               // a command the game runs under (strace ...), or empty
+    fs::path workDir = {};             // where the script and the output go; empty: beside the data folder
+};
+
+// The game binary of this build (the sanitizer build in its own tree).
+fs::path GameBinary();
+Outcome RunGame(const GameRun& run);
+
+// A fresh folder under the build's temporary folder, named for the running test.
+fs::path TestFolder(const std::string& name);
+void CopyFolder(const fs::path& from, const fs::path& to);
+std::string ReadFile(const fs::path& file);
+
+// "ok", or SQLite's integrity verdict; opening rolls back what a kill left unfinished, as
+// the game's own opening would.
+std::string IntegrityCheck(const fs::path& database);
+// The first column of each row of a query, joined by ";".
+std::string Query(const fs::path& database, const std::string& sql);
+
+// Whether strace can trace and inject here (it needs ptrace).
+bool StraceWorks();
+
+}  // namespace drill
