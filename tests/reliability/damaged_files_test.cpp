@@ -72,11 +72,14 @@ TEST_P(DamagedFiles, StartWithAClearMessageTheDocumentedExitAndTheFileKept) {
         case Kept::InPlace: EXPECT_TRUE(Bytes(file) == spoiled) << "the damaged file changed"; break;
         case Kept::Aside: {
             int aside = 0;
-            for (const auto& entry : fs::directory_iterator(data))
-                if (entry.path().filename().string().rfind(std::string(damage.file) + ".damaged-", 0) == 0) {
+            for (const auto& entry : fs::directory_iterator(data)) {
+                const std::string name = entry.path().filename().string();
+                const bool log = name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
+                if (name.rfind(std::string(damage.file) + ".damaged-", 0) == 0 && !log) {
                     ++aside;
                     EXPECT_TRUE(Bytes(entry.path()) == spoiled) << entry.path();
                 }
+            }
             EXPECT_EQ(aside, 1) << "kept aside once";
             break;
         }
