@@ -1,8 +1,9 @@
 // The crash drill: the real game is killed by strace at each write (pwrite64) and each
 // sync (fdatasync) of each kind of purchase, of a delivery, of the offline earnings and of
-// a first start. After every kill the restarted game finds a file that passes SQLite's
-// integrity check, and what the player holds is the state before the purchase or the one
-// after it, never a mix.
+// a first start, and at the answer written once it is over. After every kill the restarted
+// game finds a file that passes SQLite's integrity check, and what the player holds is the
+// state before the purchase or the one after it, never a mix; after the answer, the one
+// after it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -25,7 +26,10 @@ struct Step {
 
 struct Act {
     const char* name;
-    int prefixLines;                 // lines of the new-game script that make the save it starts from
+    // The new-game script up to (not with) the `occurrence`-th line `until` makes the save it
+    // starts from; an empty `until` takes the whole script, no `occurrence` none of it.
+    const char* until;
+    int occurrence;
     std::vector<std::string> extra;  // then these, before the quit
     std::vector<Step> steps;         // none: the start itself is drilled
     bool hourAway = false;           // the drilled runs start an hour after the save's last stamp
@@ -35,6 +39,19 @@ std::vector<std::string> NewGameScript() {
     std::ifstream in(std::filesystem::path(DS_SOURCE_DIR) / "tests" / "e2e" / "new_game_to_floor_five.txt");
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The lines of the new-game script before its `occurrence`-th line `until`; all of them
+// when `until` is empty, none when `occurrence` is 0.
+std::vector<std::string> ScriptBefore(const std::string& until, int occurrence) {
+    const auto lines = NewGameScript();
+    if (occurrence == 0) return {};
+    if (until.empty()) return lines;
+    int seen = 0;
+    for (auto it = lines.begin(); it != lines.end(); ++it)
+        if (*it == until && ++seen == occurrence) return {lines.begin(), it};
+    ADD_FAILURE() << "the new-game script has no line \"" << until << "\" " << occurrence << " times";
     return lines;
 }
 
@@ -96,7 +113,7 @@ struct Syscall {
 // strace's lines: "PID name(fd, ...) = result".
 std::vector<Syscall> Trace(const fs::path& traceFile) {
     std::vector<Syscall> calls;
-    int pwrites = 0, syncs = 0, answered = 0;
+    int pwrites = 0, syncs = 0, writes = 0, answered = 0;
     std::ifstream in(traceFile);
     for (std::string text; std::getline(in, text);) {
         std::istringstream line(text);
@@ -106,7 +123,9 @@ std::vector<Syscall> Trace(const fs::path& traceFile) {
         if (open == std::string::npos) continue;
         const std::string name = call.substr(0, open), fd = call.substr(open + 1, call.find(',') - open - 1);
         if (name == "write") {
-            if (fd == "1") ++answered;  // one write an answer line
+            ++writes;
+            // One write an answer line: a kill there comes just after the command's changes.
+            if (fd == "1") calls.push_back({name, writes, answered++});
         } else if (name == "pwrite64") {
             calls.push_back({name, ++pwrites, answered});
         } else if (name == "fdatasync") {
@@ -120,12 +139,11 @@ TEST_P(CrashDrill, EveryKillLeavesAnIntactFileAndTheWholePurchaseOrNone) {
     const Act& act = GetParam();
     base_ = TestFolder("base") / "data";
     fs::create_directories(base_);
-    if (act.prefixLines > 0 || !act.extra.empty()) {
-        auto lines = NewGameScript();
-        lines.resize(static_cast<std::size_t>(act.prefixLines));
-        lines.insert(lines.end(), act.extra.begin(), act.extra.end());
-        lines.push_back("quit");
-        const Outcome made = RunGame({base_, lines, Options(kClock), ""});
+    if (act.occurrence > 0 || !act.extra.empty()) {
+        std::vector<std::string> prefix = ScriptBefore(act.until, act.occurrence);
+        prefix.insert(prefix.end(), act.extra.begin(), act.extra.end());
+        prefix.push_back("quit");
+        const Outcome made = RunGame({base_, prefix, Options(kClock), ""});
         ASSERT_EQ(made.exitCode, 0) << "the save to start from could not be made: " << made.err;
     }
     if (act.hourAway) {
@@ -160,6 +178,8 @@ TEST_P(CrashDrill, EveryKillLeavesAnIntactFileAndTheWholePurchaseOrNone) {
                                                : step >= 0 && step < static_cast<int>(act.steps.size()) &&
                                                      act.steps[static_cast<std::size_t>(step)].drilled;
         if (!drilled) continue;
+        // The answer is written once the step is over: what it stored must all be there.
+        const bool answer = call.name == "write";
         SCOPED_TRACE(call.name + " #" + std::to_string(call.ordinal));
         Outcome killed;
         const std::string inject = call.name + ":signal=KILL:when=" + std::to_string(call.ordinal);
@@ -177,7 +197,7 @@ TEST_P(CrashDrill, EveryKillLeavesAnIntactFileAndTheWholePurchaseOrNone) {
         const std::size_t after = act.steps.empty() ? 0 : before + 1;
         if (held == states[after]) {
             ++whole;
-        } else if (held == states[before]) {
+        } else if (held == states[before] && !answer) {
             ++absent;
         } else {
             ADD_FAILURE() << "a torn purchase:\n"
@@ -195,40 +215,57 @@ TEST_P(CrashDrill, EveryKillLeavesAnIntactFileAndTheWholePurchaseOrNone) {
 }
 
 const Act kActs[] = {
-    {"FirstStart", 0, {}, {}},
-    {"FloorUnlock", 0, {"wait 3.5"}, {{"click Playfield/Shaft/Floors/3/UnlockButtons/BtnUnlock", true}}},
+    {"FirstStart", "", 0, {}, {}},
+    {"FloorUnlock", "", 0, {"wait 3.5"}, {{"click Playfield/Shaft/Floors/3/UnlockButtons/BtnUnlock", true}}},
     {"Creature",
+     "",
      0,
      {"wait 3.5", "click Playfield/Shaft/Floors/3/UnlockButtons/BtnUnlock", "wait 1"},
      {{"click Playfield/Shaft/Floors/3/Container/BtnBuy", false},
       {"wait 1", false},
       {"click Playfield/UiCanvas/PanelDragon/Window/Scroller/Content/Cell0/BtnBuy", true}}},
-    {"FloorLevelUp", 41, {}, {{"click Playfield/Shaft/Floors/3/Container/BtnLevelUp", true}}},
+    {"FloorLevelUp",
+     "click Playfield/Shaft/Floors/3/Container/BtnLevelUp",
+     4,
+     {},
+     {{"click Playfield/Shaft/Floors/3/Container/BtnLevelUp", true}}},
     {"Delivery",
-     172,
+     "# Storage and warehouse to level 2, tapping the second floor, elevator and cart.",
+     1,
      {"click Playfield/Shaft/Elevator/Cabin", "wait 8"},
      {{"click Playfield/TopCell/Cart", false}, {"wait 2.5", true}, {"wait 2.5", true}}},
-    {"StorageLevelUp", 222, {}, {{"click Playfield/MenuStrip/BtnStorageLevelUp", true}}},
-    {"WarehouseLevelUp", 271, {}, {{"click Playfield/MenuStrip/BtnWareHouseLevelUp", true}}},
+    {"StorageLevelUp",
+     "click Playfield/MenuStrip/BtnStorageLevelUp",
+     1,
+     {},
+     {{"click Playfield/MenuStrip/BtnStorageLevelUp", true}}},
+    {"WarehouseLevelUp",
+     "click Playfield/MenuStrip/BtnWareHouseLevelUp",
+     1,
+     {},
+     {{"click Playfield/MenuStrip/BtnWareHouseLevelUp", true}}},
     {"InstantCashPaid",
-     416,
+     "",
+     1,
      {},
      {{"click Playfield/ResourceBar/BtnInstantCash", false},
       {"wait 0.1", false},
       {"click Playfield/UiCanvas/PanelInstantCash/Window/container/Offer1/btnBuyBtn", true}}},
     {"InstantCashFree",
-     416,
+     "",
+     1,
      {},
      {{"click Playfield/ResourceBar/BtnInstantCash", false},
       {"wait 0.1", false},
       {"click Playfield/UiCanvas/PanelInstantCash/Window/container/Offer0/btnBuyBtn", true}}},
     {"Chest",
-     416,
+     "",
+     1,
      {},
      {{"click Playfield/ResourceBar/BtnPgBoard", false},
       {"wait 1", false},
       {"click Playfield/UiCanvas/PanelPgBoard/4", true}}},
-    {"OfflineEarnings", 416, {}, {}, true},
+    {"OfflineEarnings", "", 1, {}, {}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, CrashDrill, ::testing::ValuesIn(kActs),
