@@ -2,25 +2,26 @@
 
 #include "effects/projector.h"
 #include "engine/node.h"
+#include "engine/world.h"
 
 void AnimateProjector::Start() {
     projector = GetNode().GetComponent<Projector>();
     // With no projector or no frames there is nothing to show (and no modulo by zero).
     if (!projector || frames.empty() || fps <= 0) return;
-    NextFrame();
-    StartCoroutine(Play(), "Play");
+    steps_ = engine::Periods(GetWorld()->Clock().Time(), 1.0 / fps);
+    Show(0);
 }
 
-void AnimateProjector::NextFrame() {
-    const int count = static_cast<int>(frames.size());
-    if (FrameIndex < 0 || FrameIndex >= count) FrameIndex = 0;
-    projector->material.SetTexture("_ShadowTex", frames[static_cast<std::size_t>(FrameIndex)]);
-    FrameIndex = (FrameIndex + 1) % count;
+void AnimateProjector::Update(float) {
+    if (!steps_.Running()) return;
+    const std::int64_t step = steps_.At(GetWorld()->Clock().Time());
+    if (step != shown_) Show(step);
 }
 
-engine::Task AnimateProjector::Play() {
-    for (;;) {
-        co_await engine::WaitSeconds{1.0 / fps};
-        NextFrame();
-    }
+void AnimateProjector::Show(std::int64_t step) {
+    shown_ = step;
+    const auto count = static_cast<std::int64_t>(frames.size());
+    const auto frame = static_cast<std::size_t>(step % count);
+    projector->material.SetTexture("_ShadowTex", frames[frame]);
+    FrameIndex = static_cast<int>((step + 1) % count);
 }

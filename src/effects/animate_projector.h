@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "engine/clock.h"
 
 class Projector;
 
@@ -15,8 +16,12 @@ class AnimateProjector final : public engine::Cloneable<AnimateProjector, engine
     Projector* projector = nullptr;
 
     void Start() override;
+    // The frame follows the game time since the start; only the picture depends on it.
+    void Update(float dt) override;
+    bool DrawingOnly() const override { return true; }
 
   private:
-    void NextFrame();
-    engine::Task Play();
+    void Show(std::int64_t frame);
+    engine::Periods steps_;
+    std::int64_t shown_ = -1;
 };

@@ -24,3 +24,5 @@ void CameraController::Update(float dt) {
     const float fraction = smoothingTime > 0 ? std::clamp(dt / smoothingTime, 0.0f, 1.0f) : 1.0f;
     p.y = std::clamp(p.y + (targetY - p.y) * fraction, minY, maxY);
 }
+
+bool CameraController::HasFrameWork() const { return PointerInput::Current().held; }

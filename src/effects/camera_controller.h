@@ -16,4 +16,5 @@ class CameraController final : public engine::Component {
     float maxY = std::numeric_limits<float>::infinity();
 
     void Update(float dt) override;
+    bool HasFrameWork() const override;  // only while the pointer is held
 };

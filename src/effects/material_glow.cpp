@@ -4,6 +4,7 @@
 
 #include "effects/emission.h"
 #include "engine/node.h"
+#include "engine/world.h"
 
 void MaterialGlow::Start() {
     struct Row {
@@ -25,27 +26,30 @@ void MaterialGlow::Start() {
     engine::Node& target = lightMaterial ? *lightMaterial : GetNode();
     for (const Row& row : rows) {
         if (name.starts_with(row.prefix)) {
-            StartCoroutine(Pulse(target, row.base, row.topStep, row.delay), "Pulse");
+            target_ = engine::Weak<engine::Node>(&target);
+            base_ = row.base;
+            topStep_ = row.topStep;
+            steps_ = engine::Periods(GetWorld()->Clock().Time(), row.delay);
             return;
         }
     }
 }
 
-engine::Task MaterialGlow::Pulse(engine::Node& target, Vec4 base, int topStep, float delay) {
+void MaterialGlow::Update(float) {
+    if (!steps_.Running()) return;
+    const std::int64_t step = steps_.At(GetWorld()->Clock().Time());
+    if (step == shown_) return;
+    shown_ = step;
     // The target may be another object; stop quietly when it goes first.
-    const engine::Weak<engine::Node> alive(&target);
-    for (;;) {
-        for (int i = 0; i <= topStep; ++i) {
-            co_await engine::WaitSeconds{delay};
-            if (!alive) co_return;
-            SetEmission(target, base, i);
-        }
-        for (int i = topStep; i >= 0; --i) {
-            co_await engine::WaitSeconds{delay};
-            if (!alive) co_return;
-            SetEmission(target, base, i);
-        }
+    engine::Node* target = target_.Get();
+    if (!target) {
+        steps_ = {};
+        return;
     }
+    // Up from 0 to the top and down again, each end held for two steps.
+    const std::int64_t cycle = 2 * (topStep_ + 1);
+    const auto at = static_cast<int>((step - 1) % cycle);
+    SetEmission(*target, base_, at <= topStep_ ? at : 2 * topStep_ + 1 - at);
 }
 
 std::unique_ptr<engine::Component> MaterialGlow::Clone() const {

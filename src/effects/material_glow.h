@@ -4,6 +4,8 @@
 
 #include "effects/material.h"
 #include "engine/behaviour.h"
+#include "engine/clock.h"
+#include "engine/lifetime.h"
 
 namespace engine {
 class Node;
@@ -21,9 +23,16 @@ class MaterialGlow final : public engine::Behaviour {
     float lightDelay2869 = 0.15f;
 
     void Start() override;
+    // Steps up and down with the game time since the start; only the picture depends on it.
+    void Update(float dt) override;
+    bool DrawingOnly() const override { return true; }
     // A copy in a new model glows its own object; the template's target is not its own.
     std::unique_ptr<engine::Component> Clone() const override;
 
   private:
-    engine::Task Pulse(engine::Node& target, Vec4 base, int topStep, float delay);
+    engine::Weak<engine::Node> target_;
+    Vec4 base_{};
+    int topStep_ = 0;
+    engine::Periods steps_;
+    std::int64_t shown_ = 0;  // steps taken; the first comes one delay after the start
 };

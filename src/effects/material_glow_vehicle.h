@@ -4,6 +4,7 @@
 
 #include "effects/material.h"
 #include "engine/behaviour.h"
+#include "engine/clock.h"
 
 namespace engine {
 class Node;
@@ -18,8 +19,13 @@ class MaterialGlowVehicle final : public engine::Behaviour {
     static constexpr int MaxIntensity = 60;
 
     void Start() override;
+    // Fades with the game time since the start; only the picture depends on it.
+    void Update(float dt) override;
+    bool DrawingOnly() const override { return true; }
 
   private:
-    engine::Task Cycle(Vec4 base);
     void SetAll(Vec4 base, int intensity);
+    Vec4 base_{};
+    engine::Periods steps_;
+    std::int64_t shown_ = 0;  // steps taken; the first comes one delay after the start
 };

@@ -14,6 +14,12 @@ void GameClock::BeginFrameAt(double time) {
     ++frames_;
 }
 
+std::int64_t Periods::At(double now) const {
+    // The slack of the sequences' due times, for frame times that are sums.
+    constexpr double kSlack = 1e-7;
+    return static_cast<std::int64_t>(std::floor((now - start_ + kSlack) / period_));
+}
+
 namespace {
 
 // Days since 1970-01-01 to a proleptic Gregorian date (H. Hinnant's civil_from_days).

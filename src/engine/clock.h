@@ -25,6 +25,21 @@ class GameClock {
     std::uint64_t frames_ = 0;
 };
 
+// Whole periods of game time since a start, counted as a sequence waiting one period
+// after another would count them: for animations that follow the clock rather than run a
+// timer of their own, so that frames nobody draws need not run for them.
+class Periods {
+  public:
+    Periods() = default;
+    Periods(double start, double period) : start_(start), period_(period) {}
+    bool Running() const { return period_ > 0; }
+    std::int64_t At(double now) const;  // 0 until the first period ends
+
+  private:
+    double start_ = 0;
+    double period_ = 0;
+};
+
 struct LocalDateTime {
     int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
     friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;

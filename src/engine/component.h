@@ -40,6 +40,11 @@ class Component {
     // True for objects whose Update and FixedUpdate only change what is drawn (a fill
     // bar, a spinning wheel): the frame loop calls them only in frames that are drawn.
     virtual bool DrawingOnly() const { return false; }
+    // False while Update and FixedUpdate would do nothing because the object waits for
+    // something from outside (a held pointer, a changed screen), which always arrives with
+    // a frame of its own: a world that runs only the frames with something due
+    // (World::FastForward) then needs no frame for it.
+    virtual bool HasFrameWork() const { return true; }
 
     std::weak_ptr<char> LifetimeToken() const { return lifetime_.Token(); }
 

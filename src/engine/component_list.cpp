@@ -53,6 +53,11 @@ void ComponentList::Remove(Component& c) {
     }
 }
 
+bool ComponentList::AnyWithFrameWork() const {
+    const auto busy = [](const Component* c) { return c && c->Enabled() && c->HasFrameWork(); };
+    return std::any_of(items_.begin(), items_.end(), busy) || std::any_of(joining_.begin(), joining_.end(), busy);
+}
+
 void ComponentList::Clear() {
     for (Component* c : items_)
         if (c) c->listing_.lists &= static_cast<std::uint8_t>(~bit_);

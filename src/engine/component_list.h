@@ -25,6 +25,8 @@ class ComponentList {
     void Remove(Component& c);
     bool Contains(const Component& c) const;
     bool Empty() const { return count_ == 0; }
+    // Whether a member (enabled, and with work this frame) is there.
+    bool AnyWithFrameWork() const;
     void TreeReordered() { unordered_ = true; }  // siblings changed places
     void Clear();
 

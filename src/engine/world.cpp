@@ -224,11 +224,11 @@ void World::FastForward(double seconds, double frame) {
 }
 
 double World::NextDueTime(double nextFrameTime) {
-    if (!posted_.empty() || !startQueue_.empty() || !updates_.Empty() || scheduler_->WaitsForFrame() ||
+    if (!posted_.empty() || !startQueue_.empty() || updates_.AnyWithFrameWork() || scheduler_->WaitsForFrame() ||
         tweens_->HasUnstepped())
         return nextFrameTime;
     double due = std::numeric_limits<double>::infinity();
-    if (!fixedUpdates_.Empty() || scheduler_->WaitsForFixedStep())
+    if (fixedUpdates_.AnyWithFrameWork() || scheduler_->WaitsForFixedStep())
         due = static_cast<double>(fixedStepsRun_ + 1) * GameClock::kFixedStep - kTimeSlack;
     due = std::min({due, scheduler_->NextDue(), tweens_->NextEvent()});
     if (!pendingDestroys_.empty()) due = std::min(due, pendingDestroys_.top().due);

@@ -18,6 +18,7 @@ class NotchFix final : public engine::Cloneable<NotchFix> {
 
     void Awake() override;
     void Update(float) override { Refresh(); }
+    bool HasFrameWork() const override { return GetSafeArea() != LastSafeArea; }  // a rotation
 };
 
 }  // namespace Tolvo

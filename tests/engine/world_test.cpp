@@ -232,7 +232,9 @@ struct Timeline : engine::Behaviour {
 
 struct LogicUpdate : engine::Component {
     int* frames = nullptr;
+    bool busy = true;  // false: waits for input, as a camera drag does
     void Update(float) override { ++*frames; }
+    bool HasFrameWork() const override { return busy; }
 };
 
 struct DrawingUpdate : engine::Component {
@@ -325,6 +327,12 @@ TEST(FastForward, PerFrameWorkKeepsEveryFrameAndDrawingWaitsForTheLastOne) {
     EXPECT_EQ(drawing, 1) << "drawing-only work runs in the drawn last frame";
     world.Advance(1);
     EXPECT_EQ(drawing, 61) << "every frame of Advance is drawn";
+
+    // One that waits for input needs no frames of its own.
+    n.GetComponent<LogicUpdate>()->busy = false;
+    const auto frames = world.Clock().FrameCount();
+    world.FastForward(10);
+    EXPECT_EQ(world.Clock().FrameCount(), frames + 1) << "only the drawn last frame";
 }
 
 TEST(FastForward, TheDeviceClockReadsTheSameAtTheSameGameTime) {
