@@ -203,8 +203,10 @@ void Scheduler::RunDue() {
         seconds_.pop();
     }
     if (!frameWaiters_.empty()) {
-        auto waiters = std::move(frameWaiters_);
-        frameWaiters_.clear();
+        // Swapped with a kept vector, so that no frame allocates for its waiters.
+        std::vector<Waiter> waiters;
+        waiters.swap(spareWaiters_);
+        waiters.swap(frameWaiters_);
         for (const Waiter& w : waiters) {
             const Entry* e = Waiting(w.id, w.wait, WaitKind::Frame);
             if (!e) continue;
@@ -213,6 +215,8 @@ void Scheduler::RunDue() {
             else
                 frameWaiters_.push_back(w);
         }
+        waiters.clear();
+        spareWaiters_.swap(waiters);
     }
     passTime_ = now;
     while (!due_.empty()) {

@@ -93,7 +93,8 @@ class Scheduler {
     std::optional<double> resumingAt_;  // logical time of the sequence running now
     DueQueue seconds_;                  // seconds waits by due time
     std::vector<Waiter> frameWaiters_, fixedWaiters_;
-    std::size_t waiting_[4] = {};  // entries by the kind of their last wait
+    std::vector<Waiter> spareWaiters_;  // keeps its capacity from pass to pass
+    std::size_t waiting_[4] = {};       // entries by the kind of their last wait
     // During the sequence pass: what is due in this frame, by due time then start order.
     DueQueue due_;
     std::optional<double> passTime_;

@@ -124,10 +124,12 @@ BigNumber IdleItemData::ComputeValueForLevel(LevelFigure figure, int levelId) co
 }
 
 BigNumber IdleItemData::SumForLevels(LevelFigure figure, int totalLevel) const {
+    const auto key = std::make_tuple(figure, myItem->item_my_level, totalLevel);
+    if (auto found = sumsByLevel.find(key); found != sumsByLevel.end()) return found->second;
     BigNumber sum = ZeroAmount();
     for (int i = 0; i < totalLevel; ++i)
         sum = ClickerCalculation::addition(sum, ValueForLevel(figure, myItem->item_my_level + i));
-    return sum;
+    return sumsByLevel.emplace(key, std::move(sum)).first->second;
 }
 
 BigNumber IdleItemData::GetLevelUpPriceForLevel(int levelId) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/big_number.h"
@@ -64,4 +65,5 @@ class IdleItemData {
     // A figure at a level depends on the catalogue rows alone, so each is worked out once:
     // the chain asks for them at every trip and delivery.
     mutable std::map<std::pair<LevelFigure, int>, BigNumber> valuesByLevel;
+    mutable std::map<std::tuple<LevelFigure, int, int>, BigNumber> sumsByLevel;  // from a level, of levels
 };
