@@ -6,9 +6,10 @@
 //
 //   fast_forward_bench [benchmark flags]
 //
-// The saves are built first, in process, by a bot that plays through the automation
-// commands as a player would (taps, level-ups, rewarded videos, waits); the packaged data
-// comes from $DS_PACKAGED_DIR, else ../packaged beside the binary.
+// The saves are built first, in process, by a bot that plays the new-game script's
+// tutorial through the automation commands, then presses the playfield's buttons with the
+// cash each purchase needs put into the wallet; the packaged data comes from
+// $DS_PACKAGED_DIR, else ../packaged beside the binary.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,11 +26,14 @@
 #include "chain/content_item.h"
 #include "chain/scroll_view_manager.h"
 #include "chain/top_cell_manager.h"
+#include "core/clicker_calculation.h"
+#include "core/enums.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "model/idle_item_data.h"
+#include "model/idle_resources.h"
 #include "store/database_manager.h"
 #include "store/idle_my_item.h"
 
@@ -69,24 +73,8 @@ class Game {
         if (auto* tappable = node->GetComponent<engine::Clickable>()) return tappable->Tap();
         return false;
     }
-    bool Shown(const std::string& path) {
-        const engine::Node* node = World().Find(path);
-        return node && node->ActiveInHierarchy();
-    }
-    // A level-up the game marks as affordable.
-    bool Affordable(const std::string& button) { return Shown(button + "/Arrow"); }
-    // A purchase the cash does not cover opens the alert, which is closed again.
-    bool TryToBuy(const std::string& button) {
-        if (!Press(button)) return false;
-        if (!World().Find(kAlert)) return true;
-        Must("wait 0.02");  // its buttons are wired when it starts, in the next frame
-        Press(std::string(kAlert) + "/Window/BtnOk");
-        Must("wait 0.02");
-        return false;
-    }
 
   private:
-    static constexpr const char* kAlert = "Playfield/UiCanvas/PanelAlert";
     GameSession session_;
     AutomationRunner runner_;
 };
@@ -113,46 +101,51 @@ void PlayTheTutorialStart(Game& game) {
     }
 }
 
-// Taps the elevator and the cart, levelling the storage and the warehouse whenever the
-// cash allows, until both run by themselves.
+// The cash a purchase needs, put into the player's wallet as a reward would pay it: the
+// bench builds big saves without days of play, and buys everything through the buttons.
+void CashFor(const BigNumber& price) {
+    constexpr int kCash = static_cast<int>(ResourceIndex::cashIndex);
+    auto& wallet = IdleResources::getInstance();
+    const BigNumber cash = wallet.amountOfIdleResource(kCash);
+    if (ClickerCalculation::isSmaller(cash, price))
+        wallet.addResource(kCash, ClickerCalculation::subtraction(price, cash));
+}
+
+// Levels the storage and the warehouse until the elevator and the cart run by themselves.
 void AutomateTheStations(Game& game) {
+    auto* top = TopCellManager::SharedManager();
     for (int round = 0; !StationsRunByThemselves(); ++round) {
-        if (round > 2000) throw std::runtime_error("bench save: the stations never ran by themselves");
-        for (const char* station : {"Playfield/MenuStrip/BtnStorageLevelUp", "Playfield/MenuStrip/BtnWareHouseLevelUp"})
-            if (game.Affordable(station)) game.Press(station);
-        game.Press("Playfield/Shaft/Elevator/Cabin");
-        game.Press("Playfield/TopCell/Cart");
-        game.Must("wait 8");
+        if (round > 100) throw std::runtime_error("bench save: the stations never ran by themselves");
+        CashFor(top->storageData->GetLevelUpPrice(1));
+        game.Press("Playfield/MenuStrip/BtnStorageLevelUp");
+        CashFor(top->wareHouseData->GetLevelUpPrice(1));
+        game.Press("Playfield/MenuStrip/BtnWareHouseLevelUp");
+        game.Must("wait 1");
     }
 }
 
-// Unlocks the next floor (cash, else rewarded videos), buys its creature and levels it up
-// until it works by itself, waiting for the cash the running floors bring in.
+// Unlocks the next floor, buys its creature and levels it up until it works by itself.
 void AddAutomatedFloor(Game& game, std::size_t index) {
     const auto fail = [index](const char* what) {
         return std::runtime_error("bench save: floor " + std::to_string(index + 1) + " " + what);
     };
-    for (int tries = 0; FloorLevel(index) < 1; ++tries) {
-        if (tries > 400) throw fail("stays locked");
-        if (!game.Press(FloorPath(index, "UnlockButtons/BtnUnlockAd")) &&
-            !game.TryToBuy(FloorPath(index, "UnlockButtons/BtnUnlock")))
-            game.Must("wait 30");
-        game.Must("wait 1");
-    }
+    ContentItem& floor = *ScrollViewManager::SharedManager()->myContents.at(index);
+    CashFor(floor.currentUnlockPrice);
+    if (!game.Press(FloorPath(index, "UnlockButtons/BtnUnlock"))) throw fail("has no unlock button");
+    game.Must("wait 1");
+    if (FloorLevel(index) < 1) throw fail("stays locked");
     if (!game.Press(FloorPath(index, "Container/BtnBuy"))) throw fail("has no shop button");
     game.Must("wait 1");
     if (!game.Press("Playfield/UiCanvas/PanelDragon/Window/Scroller/Content/Cell0/BtnBuy"))
         throw fail("got no creature");
     game.Must("wait 1");
-    const int automation = ScrollViewManager::SharedManager()->myContents.at(index)->automationLevel;
-    for (int tries = 0; FloorLevel(index) < automation; ++tries) {
-        if (tries > 5000) throw fail("never works by itself");
-        game.Press(FloorPath(index, "Container/DragonHolder/Dragon"));
-        if (game.Affordable(FloorPath(index, "Container/BtnLevelUp")))
-            game.Press(FloorPath(index, "Container/BtnLevelUp"));
-        else
-            game.Must("wait 300");
+    for (int tries = 0; FloorLevel(index) < floor.automationLevel; ++tries) {
+        if (tries > 100) throw fail("never works by itself");
+        CashFor(floor.myIdleItemData->GetLevelUpPrice(1));
+        game.Press(FloorPath(index, "Container/BtnLevelUp"));
+        game.Must("wait 1");
     }
+    game.Press(FloorPath(index, "Container/DragonHolder/Dragon"));  // its first trip
 }
 
 fs::path SaveFolder(int floors) { return g_folder / ("save_" + std::to_string(floors)); }
@@ -170,7 +163,6 @@ void BuildSaves() {
     Game game(work);
     PlayTheTutorialStart(game);
     AutomateTheStations(game);
-    game.Must("ad finish");
     std::size_t built = 1;
     for (int floors : kFloorCounts) {
         for (; built < static_cast<std::size_t>(floors); ++built) AddAutomatedFloor(game, built);
