@@ -3,6 +3,7 @@
 // objects. The world calls the lifecycle hooks in the frame order of the engine.
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "engine/lifetime.h"
 
@@ -48,6 +49,15 @@ class Component {
 
     std::weak_ptr<char> LifetimeToken() const { return lifetime_.Token(); }
 
+    // A tag of the object's own class where the class says it (Cloneable does), else null;
+    // Node::GetComponent compares tags instead of casting.
+    virtual const void* Kind() const { return nullptr; }
+    template <class T>
+    static const void* KindOf() {
+        static const char tag = 0;
+        return &tag;
+    }
+
   protected:
     Component() = default;
     Component(const Component&) = default;
@@ -90,6 +100,11 @@ class Cloneable : public Base {
   public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    // Only a final class is sure to be the object's own.
+    const void* Kind() const override {
+        if constexpr (std::is_final_v<Derived>) return Component::KindOf<Derived>();
+        return nullptr;
     }
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/lifetime.h"
@@ -110,8 +111,16 @@ T& Node::AddComponent(Args&&... args) {
 
 template <class T>
 T* Node::GetComponent() const {
-    for (auto& c : components_)
+    for (auto& c : components_) {
+        // A component that names its own (final) class is T exactly when the names agree:
+        // far cheaper than a cast, and the renderer and the pointer ask every node for
+        // several kinds a frame.
+        if (const void* kind = c->Kind()) {
+            if (kind == Component::KindOf<T>()) return static_cast<T*>(c.get());
+            if constexpr (std::is_final_v<T>) continue;
+        }
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/behaviour.h"
 #include "engine/world.h"
 
 namespace {
@@ -15,6 +16,28 @@ struct Tag : engine::Cloneable<Tag> {
 };
 
 struct NotATemplate : engine::Component {};
+
+struct Sealed final : engine::Cloneable<Sealed> {};
+struct SealedBehaviour final : engine::Cloneable<SealedBehaviour, engine::Behaviour> {};
+struct Derived : Tag {};
+
+// Components are found by their own class and by any class they derive from, whichever
+// way a component names its kind.
+TEST(NodeTest, GetComponentFindsEachComponentByItsClassAndItsBases) {
+    engine::World world;
+    Node& node = world.Root().AddChild("Node");
+    auto& tag = node.AddComponent<Tag>();
+    auto& sealed = node.AddComponent<Sealed>();
+    auto& behaviour = node.AddComponent<SealedBehaviour>();
+    auto& derived = node.AddComponent<Derived>();
+    EXPECT_EQ(node.GetComponent<Sealed>(), &sealed);
+    EXPECT_EQ(node.GetComponent<SealedBehaviour>(), &behaviour);
+    EXPECT_EQ(node.GetComponent<engine::Behaviour>(), &behaviour) << "a base of a sealed class";
+    EXPECT_EQ(node.GetComponent<Tag>(), &tag) << "the first of two that are tags";
+    EXPECT_EQ(node.GetComponent<Derived>(), &derived);
+    EXPECT_EQ(node.GetComponent<NotATemplate>(), nullptr);
+    EXPECT_EQ(world.Root().AddChild("Other").GetComponent<Sealed>(), nullptr);
+}
 
 TEST(NodeTest, PathsFindAndActiveInHierarchy) {
     engine::World world;
