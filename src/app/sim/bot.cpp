@@ -311,8 +311,12 @@ void Bot::TakeInstantCash() {
 }
 
 bool Bot::Tap(const std::string& path) {
-    if (path.starts_with(kFloors)) BringIntoView(path);
-    const auto answer = runner_.Execute("click " + path);
+    auto answer = runner_.Execute("click " + path);
+    // A floor out of the shaft's view is scrolled to first, as a player would.
+    if (!answer.value("ok", false) && path.starts_with(kFloors)) {
+        BringIntoView(path);
+        answer = runner_.Execute("click " + path);
+    }
     if (trace_) *trace_ << FormatDuration(Played()) << " tap " << path << " " << answer.dump() << "\n";
     return answer.value("ok", false);
 }
