@@ -34,6 +34,8 @@ void ScrollViewManager::Init() {
                 continue;
             }
             myContents.push_back(floor);
+            if (laterFloorsAutomationLevel > 0 && data->itemInfo->item_order > 1)
+                floor->automationLevel = laterFloorsAutomationLevel;
             floor->SetIdleItemData(data);
             copy.SetName(std::to_string(data->myItem->idle_my_item_id));
             if (data->myItem->item_my_level > 0) myActiveContents.push_back(floor);

@@ -17,6 +17,9 @@ class ScrollViewManager final : public engine::Component {
     std::vector<ContentItem*> myActiveContents;  // the unlocked floors, unlock order
     float contentYPos = 450;
     float floorHeight = 220;  // the column's layout: one floor below the other
+    // The level from which the floors after the first work alone; 0 keeps the template's.
+    // The first floor keeps its own, which the tutorial levels up to.
+    int laterFloorsAutomationLevel = 0;
 
     void Init();
     void SetItemNo();

@@ -257,6 +257,9 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     floors.content = &column;
     floors.contentYPos = (kShaftTop - kShaftBottom) / 2;
     floors.floorHeight = kFloorHeight;
+    // The first floor teaches tapping and levelling to where a floor works alone; every
+    // later creature works alone from the start, so play is spent on choices, not taps.
+    floors.laterFloorsAutomationLevel = 1;
     floors.Ground = &Box(column, "Ground", {0, 0}, {kWidth, 200});
     floors.Ground->rect.anchorMin = floors.Ground->rect.anchorMax = {0.5f, 1};
     floors.Ground->rect.pivot = {0.5f, 1};

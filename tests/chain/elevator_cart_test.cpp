@@ -13,6 +13,8 @@ class ElevatorCart : public ChainGame {
     void SetUp() override {
         Launch();
         EndTutorial();
+        // Both floors mine only when tapped, so what reaches the boxes is what a test puts there.
+        Floor(1).automationLevel = Floor(0).automationLevel;
         UnlockWithDragon(0);
         UnlockWithDragon(1);
         Advance(0.1);  // the cart loop sees the first floor's creature and starts the elevator

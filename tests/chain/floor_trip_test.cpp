@@ -84,6 +84,17 @@ TEST_F(FloorTrip, FromTheAutomationLevelTripsRepeatByThemselvesAndTapsDoNothing)
               Digits(box));
 }
 
+TEST_F(FloorTrip, EveryFloorAfterTheFirstWorksAloneFromItsCreatureOn) {
+    EndTutorial();
+    UnlockWithDragon(1);
+    EXPECT_FALSE(Floor(0).automationOn) << "the first floor waits for taps until its tutorial levels";
+    EXPECT_TRUE(Floor(1).automationOn);
+    EXPECT_TRUE(Floor(1).startGenerating) << "no tap needed";
+    Advance(30);
+    EXPECT_NE(Digits(Floor(1).CurrentAmount()), "0");
+    EXPECT_EQ(Box(), "0");
+}
+
 TEST_F(FloorTrip, ALevelUpToFiveDuringATappedTripLetsTheLoopGoOn) {
     SetLevel(*Floor(0).myIdleItemData, 4);
     SetCash("100000000");
