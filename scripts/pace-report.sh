@@ -11,8 +11,8 @@ cmake --build "$build" --target dragonshaft packaged_data >/dev/null
 sim() { "$build/dragonshaft" simulate --packaged-dir "$build/packaged" "$@"; }
 
 if [ "${1:-}" = "--record-golden" ]; then
-  sim --strategy active --hours 6 --seed 1 > tests/pace/active-seed1-6h.txt
-  echo "recorded tests/pace/active-seed1-6h.txt"
+  sim --strategy active --hours 12 --seed 1 > tests/pace/active-seed1-12h.txt
+  echo "recorded tests/pace/active-seed1-12h.txt"
   exit 0
 fi
 
