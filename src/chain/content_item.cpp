@@ -155,6 +155,7 @@ void ContentItem::checkState() {
                     if (automationOn) {
                         startGenerating = true;
                         StartCoroutine(ResourceGeneration(), "ResourceGeneration");
+                        showManager();  // a creature placed on a floor that already works alone
                     }
                 }
             } else {

@@ -90,6 +90,7 @@ TEST_F(FloorTrip, EveryFloorAfterTheFirstWorksAloneFromItsCreatureOn) {
     EXPECT_FALSE(Floor(0).automationOn) << "the first floor waits for taps until its tutorial levels";
     EXPECT_TRUE(Floor(1).automationOn);
     EXPECT_TRUE(Floor(1).startGenerating) << "no tap needed";
+    EXPECT_TRUE(Floor(1).managerSpawned) << "its manager shows that it works alone";
     Advance(30);
     EXPECT_NE(Digits(Floor(1).CurrentAmount()), "0");
     EXPECT_EQ(Box(), "0");
