@@ -16,7 +16,7 @@ namespace {
 void BuildOfflineEarning(engine::Node& panel) {
     // Only its buttons close it: no backdrop button.
     engine::Node& window = panel_templates::Window(panel, {860, 700}, false);
-    Text(window, "Title", "Offline Earnings", {0, 280}, {800, 70}, 44);
+    panel_templates::Title(window, "Offline Earnings", 280, 70, 44);
     Text(window, "LblTime", "00:00:00", {0, 160}, {600, 60}, 40);
     Text(window, "LblCoinAmount", "0", {0, 40}, {600, 80}, 56);
     Button(window, "Btn2X", {-200, -200}, {300, 120}, "2X");

@@ -1,8 +1,11 @@
 // Panels with a window over a full-screen close backdrop: taps inside the window stay in
-// the panel, a tap outside closes it, and the creature list scrolls from any of its rows.
+// the panel, a tap outside closes it, nothing is drawn over a panel's buttons, and the
+// creature list scrolls from any of its rows.
 #include "engine/scroll_list.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "played_game.h"
+#include "screens/ui_manager.h"
 
 namespace {
 
@@ -56,6 +59,34 @@ TEST_F(PanelWindowTest, TheCreatureListScrollsFromAnyRowToItsLastRow) {
     const auto seen = Visible(last);
     EXPECT_TRUE(seen["visible"].get<bool>()) << seen.dump();
     EXPECT_GE(seen["rect"]["height"].get<double>(), 110) << "the last row is cut off";
+}
+
+// The buttons a player can see, but the full-screen backdrop that the window lies over.
+void Buttons(const engine::Node& node, std::vector<const engine::Node*>& out) {
+    if (!node.ActiveInHierarchy()) return;
+    if (node.GetComponent<engine::Button>() && node.Name() != "BtnCrossBack") out.push_back(&node);
+    for (const auto& child : node.Children()) Buttons(*child, out);
+}
+
+TEST_F(PanelWindowTest, EveryButtonOfEveryPanelIsDrawnOnTop) {
+    auto* ui = UIManager::SharedManager();
+    ASSERT_NE(ui, nullptr);
+    for (const auto& [number, node] : ui->panelTemplates) {
+        SCOPED_TRACE(number);
+        ui->LoadStorePanel(number);
+        Do("wait 1");
+        engine::Node* panel = ui->Slot(number);
+        ASSERT_NE(panel, nullptr);
+        std::vector<const engine::Node*> buttons;
+        Buttons(*panel, buttons);
+        EXPECT_FALSE(buttons.empty());
+        for (const auto* button : buttons) {
+            const auto seen = runner->Execute("visible " + button->Path());
+            EXPECT_TRUE(seen.value("visible", false)) << button->Path() << " " << seen.dump();
+        }
+        session->World().Destroy(*panel);
+        Do("wait 1");
+    }
 }
 
 }  // namespace

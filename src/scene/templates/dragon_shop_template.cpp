@@ -31,7 +31,7 @@ void BuildCell(engine::Node& panel) {
 
 void BuildDragonShop(engine::Node& panel) {
     engine::Node& window = Window(panel, {900, 1400});
-    Text(window, "Title", "Dragons", {0, 620}, {600, 70}, 48);
+    Title(window, "Dragons", 620, 70, 48);
     engine::Node& bucks = Box(window, "Bucks", {0, 530}, {300, 60});
     Picture(Box(bucks, "ImgGem", {-110, 0}, {50, 50}), "gem");
     Text(window, "LblBucks", "0", {20, 530}, {220, 60}, 36);

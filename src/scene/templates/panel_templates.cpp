@@ -1,6 +1,7 @@
 #include "scene/templates/panel_templates.h"
 
 #include "core/enums.h"
+#include "engine/node.h"
 #include "kit/node_kit.h"
 #include "screens/panel_template_registry.h"
 
@@ -13,14 +14,23 @@ void RegisterPanels(PanelTemplateRegistry& panels) {
     panels.Register(PanelNo(Panel::PanelDragon), "PanelDragon", BuildDragonShop);
 }
 
-engine::Node& Window(engine::Node& panel, engine::Vec2 size, bool backdropButton) {
+namespace {
+constexpr float kCloseSize = 90, kCloseInset = 50;  // from the window's corner to the button's centre
+}  // namespace
+
+engine::Node& Window(engine::Node& panel, engine::Vec2 size, bool backdropButton, const char* closeName) {
     Picture(panel, "panel_backdrop", engine::Color{0, 0, 0, 0.6f}).raycastTarget = true;
     if (backdropButton) Button(panel, "BtnCrossBack", {0, 0}, {1080, 1920});
     engine::Node& window = Box(panel, "Window", {0, 0}, size);
     // The window takes the taps that miss its buttons, so only a tap beside it closes.
     Picture(window, "panel_window").raycastTarget = true;
-    Button(window, "BtnCross", {size.x / 2 - 50, size.y / 2 - 50}, {90, 90}, "X");
+    Button(window, closeName, {size.x / 2 - kCloseInset, size.y / 2 - kCloseInset}, {kCloseSize, kCloseSize}, "X");
     return window;
+}
+
+engine::Label& Title(engine::Node& window, std::string text, float y, float height, float fontSize) {
+    const float clear = window.rect.sizeDelta.x / 2 - kCloseInset - kCloseSize / 2 - 10;
+    return Text(window, "Title", std::move(text), {0, y}, {2 * clear, height}, fontSize);
 }
 
 }  // namespace panel_templates

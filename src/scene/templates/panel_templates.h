@@ -1,11 +1,14 @@
 #pragma once
 // The templates of the upgrade panel and the creature shop, built in code, and their
 // registration by panel number.
+#include <string>
+
 #include "engine/math.h"
 
 namespace engine {
+class Label;
 class Node;
-}
+}  // namespace engine
 class PanelTemplateRegistry;
 
 namespace panel_templates {
@@ -17,8 +20,12 @@ void BuildLevelUp(engine::Node& panel);
 void BuildDragonShop(engine::Node& panel);
 
 // The darkened backdrop, a full-screen "BtnCrossBack" under the window (unless
-// `backdropButton` is false), and the framed "Window" of `size` with its "BtnCross" in the
-// top right corner; returns the window.
-engine::Node& Window(engine::Node& panel, engine::Vec2 size, bool backdropButton = true);
+// `backdropButton` is false), and the framed "Window" of `size` with its close button
+// `closeName` in the top right corner; returns the window.
+engine::Node& Window(engine::Node& panel, engine::Vec2 size, bool backdropButton = true,
+                     const char* closeName = "BtnCross");
+// A window's "Title" at height `y`, as wide as the window allows beside its close button,
+// so that the button is never drawn under it.
+engine::Label& Title(engine::Node& window, std::string text, float y, float height, float fontSize);
 
 }  // namespace panel_templates

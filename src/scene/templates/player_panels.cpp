@@ -31,7 +31,7 @@ void ChoiceRow(engine::Node& window, const char* name, const char* caption, floa
 
 void BuildSettings(engine::Node& panel) {
     engine::Node& window = panel_templates::Window(panel, {960, 1300});
-    Text(window, "Title", "Settings", {0, 560}, {700, 80}, 52);
+    panel_templates::Title(window, "Settings", 560, 80, 52);
     ChoiceRow(window, "Sound", "Sound", 420, {{"BtnSound", "On"}});
     // Each choice shows the same amount, 12,345,678, as it would read.
     ChoiceRow(window, "Numbers", "Numbers", 280,
@@ -50,7 +50,7 @@ void BuildSettings(engine::Node& panel) {
 
 void BuildStatistics(engine::Node& panel) {
     engine::Node& window = panel_templates::Window(panel, {900, 1000});
-    Text(window, "Title", "Statistics", {0, 410}, {700, 80}, 52);
+    panel_templates::Title(window, "Statistics", 410, 80, 52);
     const std::pair<const char*, const char*> rows[] = {
         {"TimePlayed", "Time played"},         {"CashEarned", "Cash earned"},
         {"VideosWatched", "Videos watched"},   {"FloorsUnlocked", "Floors unlocked"},

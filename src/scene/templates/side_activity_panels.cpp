@@ -27,16 +27,6 @@ engine::Node& Hidden(engine::Node& node) {
     return node;
 }
 
-// The darkened backdrop and a framed window of `size` with its close button, named
-// `closeName`, in the top right corner.
-engine::Node& Frame(engine::Node& parent, engine::Vec2 size, const char* closeName) {
-    Picture(parent, "panel_backdrop", engine::Color{0, 0, 0, 0.6f}).raycastTarget = true;
-    engine::Node& window = Box(parent, "Window", {0, 0}, size);
-    Picture(window, "panel_window");
-    Button(window, closeName, {size.x / 2 - 50, size.y / 2 - 50}, {90, 90}, "X");
-    return window;
-}
-
 void ScoreBar(engine::Node& parent, engine::Vec2 position) {
     engine::Node& bar = Box(parent, "IapScoreBar", position, {600, 60});
     Picture(Box(bar, "CoinIcon", {-260, 0}, {50, 50}), "coin");
@@ -100,7 +90,7 @@ std::vector<InstantCashItemData> InstantCashOffers() {
 
 void BuildAdBoost(engine::Node& panel) {
     engine::Node& window = panel_templates::Window(panel, {860, 760});
-    Text(window, "Title", "Double Income", {0, 300}, {760, 70}, 48);
+    panel_templates::Title(window, "Double Income", 300, 70, 48);
     Text(window, "Caption", "Watch a video to double your income for 4 hours", {0, 190}, {760, 100}, 32);
     engine::Node& back = Box(window, "ProgressBarBack", {0, 40}, {640, 50});
     Picture(back, "bar_back", engine::Color::FromBytes(40, 40, 40));
@@ -113,8 +103,8 @@ void BuildAdBoost(engine::Node& panel) {
 }
 
 void BuildJackpot(engine::Node& panel) {
-    engine::Node& window = Frame(panel, {860, 760}, "BtnBack");
-    Text(window, "Title", "Jackpot!", {0, 300}, {760, 80}, 56);
+    engine::Node& window = panel_templates::Window(panel, {860, 760}, false, "BtnBack");
+    panel_templates::Title(window, "Jackpot!", 300, 80, 56);
     // Rays turning behind the chest.
     engine::Node& ray = Box(window, "Ray", {0, 140}, {380, 380});
     Picture(ray, "ray");
@@ -129,8 +119,8 @@ void BuildJackpot(engine::Node& panel) {
 void Build100X(engine::Node& panel) {
     // The screen manager shows the panel again through its first child.
     engine::Node& holder = Fill(panel, "objHolder");
-    engine::Node& window = Frame(holder, {860, 820}, "btnCross");
-    Text(window, "Title", "100x Income", {0, 330}, {760, 80}, 52);
+    engine::Node& window = panel_templates::Window(holder, {860, 820}, false, "btnCross");
+    panel_templates::Title(window, "100x Income", 330, 80, 52);
     engine::Node& offer = Box(window, "objUNWatched", {0, 0}, {800, 500});
     Text(offer, "Caption", "Watch a video and collect 100 times your income every second for 30 seconds", {0, 120},
          {760, 160}, 32);
@@ -143,8 +133,8 @@ void Build100X(engine::Node& panel) {
 }
 
 void BuildInstantCash(engine::Node& panel) {
-    engine::Node& window = Frame(panel, {900, 1200}, "btnCross");
-    Text(window, "Title", "Instant Cash", {0, 530}, {800, 80}, 52);
+    engine::Node& window = panel_templates::Window(panel, {900, 1200}, false, "btnCross");
+    panel_templates::Title(window, "Instant Cash", 530, 80, 52);
     ScoreBar(window, {0, 440});
     engine::Node& container = Box(window, "container", {0, -60}, {840, 900});
     BuildOfferRow(container);
@@ -153,8 +143,8 @@ void BuildInstantCash(engine::Node& panel) {
 }
 
 void BuildGetFreeGem(engine::Node& panel) {
-    engine::Node& window = Frame(panel, {800, 700}, "btnCross");
-    Text(window, "Title", "Free Gems", {0, 270}, {700, 80}, 52);
+    engine::Node& window = panel_templates::Window(panel, {800, 700}, false, "btnCross");
+    panel_templates::Title(window, "Free Gems", 270, 80, 52);
     ScoreBar(window, {0, 180});
     Picture(Box(window, "Gem", {-60, 40}, {120, 120}), "gem");
     Text(window, "txtFreeGemAmount", "8", {80, 40}, {160, 90}, 60);
