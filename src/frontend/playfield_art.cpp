@@ -63,7 +63,8 @@ void Cell(const Painter& p, bool open) {
 
 void Island(const Painter& p, int variant) {
     const float w = 0.2f + 0.05f * static_cast<float>(variant);
-    const float centres[3][3] = {{0.2f, 0.55f, 0.85f}, {0.12f, 0.4f, 0.78f}, {0.3f, 0.62f, 0.92f}};
+    // Each island's half width is 0.4 w: the outer ones end inside the cell.
+    const float centres[3][3] = {{0.2f, 0.55f, 0.85f}, {0.12f, 0.4f, 0.78f}, {0.3f, 0.6f, 0.86f}};
     for (float c : centres[variant % 3]) {
         const float hw = w * 0.4f;
         p.Poly({{c - hw, 0.55f}, {c + hw, 0.55f}, {c + hw * 0.3f, 0.02f}, {c - hw * 0.4f, 0.08f}}, Earth);

@@ -232,6 +232,20 @@ TEST_F(DrawingTest, TheBoardsPicturesHaveTheirOwnArt) {
     }
 }
 
+// Art laid out side by side on a floor, each drawn alone on a fresh output.
+class FloorArt : public DrawingTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FloorArt, StaysInsideItsBox) {
+    // 76 x 8 output pixels in the middle of the output: beside it only the background shows.
+    Paint(Box(world.Root(), "Art", {0, 0}, {760, 80}), {1, 1, 1, 1}, GetParam());
+    Draw();
+    EXPECT_GT(frametest::DistinctColours(surface.get(), {16, 92, 76, 8}), 2) << "nothing drawn";
+    EXPECT_EQ(frametest::DistinctColours(surface.get(), {0, 88, 15, 16}), 1) << "drawn past the left edge";
+    EXPECT_EQ(frametest::DistinctColours(surface.get(), {93, 88, 15, 16}), 1) << "drawn past the right edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Islands, FloorArt, ::testing::Values("island_0", "island_1", "island_2"));
+
 TEST(CreatureLooks, DifferentIdsLookDifferentAndAnIdAlwaysTheSame) {
     const frontend::CreatureLook a = frontend::LookFor(2808), again = frontend::LookFor(2808);
     EXPECT_EQ(a.body, again.body);
