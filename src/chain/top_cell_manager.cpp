@@ -163,11 +163,10 @@ void TopCellManager::AddToWareHouse() {
         }
         SetCartAmount(ZeroAmount());
     });
+    // The wallet's write refreshed the resource bar and the level-up arrows already.
     if (!delivered) return;
-    ScreenHooks::RefreshResourceBar();
     if (auto* claim = ClaimAnimation::Instance(); claim && coinFlyPoint)
         claim->FlyCoin(10, canvas_point::In(*coinFlyPoint, nullptr), cashFigurePos, nullptr);
-    checkUpdateAvailability();
     CartCoinAnimation();
     if (AtStep(TutorialStep::TapWarehouse)) {
         AppDelegate::sharedManager().UpdateTutorialIndex();
