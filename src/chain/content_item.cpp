@@ -434,7 +434,10 @@ void ContentItem::ShowAmounts() {
 
 void ContentItem::SaveData() {
     box_cash::Write(*myIdleItemData->myItem, currentAmount);
-    WriteRow();
+    if (test) return;
+    // Written at every mining step: while the store groups its writes only the last counts.
+    StoreLatest(myIdleItemData->myItem.get(),
+                [row = myIdleItemData->myItem](const Connection& file) { row->UpdateRowIn(file); });
 }
 
 void ContentItem::CheckLevelUpArrow() {

@@ -125,7 +125,32 @@ void Connection::GroupWrites(std::optional<std::chrono::milliseconds> window) {
 
 void Connection::CommitGroupedWrites() { CommitGroup(); }
 
+void Connection::WriteBeforeCommit(const void* row, LatestWrite write) {
+    for (auto& [waiting, latest] : latest_)
+        if (waiting == row) {
+            latest = std::move(write);
+            return;
+        }
+    latest_.emplace_back(row, std::move(write));
+}
+
+void Connection::WriteLatest() const {
+    // Never inside a savepoint: its rollback would take them back.
+    if (latest_.empty() || writingLatest_ || savepointsInGroup_ > 0 || !handle_) return;
+    writingLatest_ = true;
+    auto writes = std::move(latest_);
+    latest_.clear();
+    try {
+        for (const auto& [row, write] : writes) write(*this);
+    } catch (...) {
+        writingLatest_ = false;
+        throw;
+    }
+    writingLatest_ = false;
+}
+
 void Connection::CommitGroup() const {
+    WriteLatest();  // they may open the group themselves
     if (!groupOpen_ || !handle_) return;
     groupOpen_ = false;
     savepointsInGroup_ = 0;
@@ -149,9 +174,12 @@ void Connection::BeforeRun(StatementCache::Kind kind) const {
     }
     // Savepoints nest in the group like any write and stay whole: the group commits only
     // between them.
-    if (!kind.writes && !kind.savepoint) return;
+    if (!kind.writes && !kind.savepoint) {
+        WriteLatest();  // a reader sees every row as the game holds it
+        return;
+    }
     const auto now = WallClock::now();
-    if (groupOpen_) {
+    if (groupOpen_ && !writingLatest_) {  // the latest writes go into the group they commit
         const bool betweenSavepoints = savepointsInGroup_ == 0 && kind.savepoints >= 0;
         if (now - groupStarted_ >= *groupWindow_ && betweenSavepoints) CommitGroup();
     }
@@ -179,6 +207,7 @@ void Connection::CheckpointWhenDue() const {
 }
 
 std::vector<std::uint8_t> Connection::Image() const {
+    WriteLatest();
     const std::string label = file_.string();
     sqlite3* source = Handle(label, "backup");
     sqlite3* opened = nullptr;

@@ -4,9 +4,11 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "store/statement_cache.h"
@@ -58,6 +60,13 @@ class Connection {
     void CommitGroupedWrites();
     std::uint64_t Commits() const { return commits_; }  // every commit since opening
 
+    // While writes are grouped: a write of one statement that only the latest version of
+    // `row` needs (a floor's box, rewritten at every mining step). It runs once, before the
+    // group commits, before anything outside a savepoint reads the file, and at Close; a
+    // later write of the same row replaces it. The write reports its own failure.
+    using LatestWrite = std::function<void(const Connection&)>;
+    void WriteBeforeCommit(const void* row, LatestWrite write);
+
     // Called by Statement before a statement runs.
     void BeforeRun(StatementCache::Kind kind) const;
 
@@ -71,6 +80,7 @@ class Connection {
     using WallClock = std::chrono::steady_clock;
     void Execute(const char* sql, const char* operation) const;
     void CommitGroup() const;
+    void WriteLatest() const;
     void AfterCommit() const;
     void CheckpointWhenDue() const;
 
@@ -85,5 +95,8 @@ class Connection {
     mutable WallClock::time_point groupStarted_{};
     mutable WallClock::time_point lastCheckpoint_ = WallClock::now();
     mutable bool commitsSinceCheckpoint_ = false;
+    // Latest writes waiting for the group's commit, in the order their rows first came.
+    mutable std::vector<std::pair<const void*, LatestWrite>> latest_;
+    mutable bool writingLatest_ = false;
     std::uint64_t commits_ = 0;
 };

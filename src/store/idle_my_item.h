@@ -29,6 +29,7 @@ class DBIdleMyItem : public Record<DBIdleMyItem, idle_my_item> {
     // Stores the new key in idle_my_item_id, so the record can be updated afterwards.
     void InsertIntoDatabase();
     void UpdateDatabase() const;
+    using Record::UpdateRowIn;  // into a given file: a write that waits for a grouped commit
     static void DeleteDatabase(std::int32_t primarykey);
     static void DeleteAllDatabase();
 };

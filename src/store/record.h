@@ -62,7 +62,8 @@ class Record {
     std::int32_t InsertRow() const {
         return RecordTable<Row>::Insert(DatabaseManager::Document(), Row::Create(self()));
     }
-    void UpdateRow() const { RecordTable<Row>::Update(DatabaseManager::Document(), Row::Create(self())); }
+    void UpdateRow() const { UpdateRowIn(DatabaseManager::Document()); }
+    void UpdateRowIn(const Connection& file) const { RecordTable<Row>::Update(file, Row::Create(self())); }
     static void DeleteRow(std::int32_t primarykey) {
         RecordTable<Row>::Delete(DatabaseManager::Document(), primarykey);
     }

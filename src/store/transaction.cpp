@@ -143,10 +143,9 @@ bool StoreChange(const std::string& what, const std::function<void(Transaction&)
     return !failure;
 }
 
-bool StoreInBackground(const std::function<void(Transaction&)>& change) {
-    const bool inner = Transaction::Open();
-    const auto failure = TryChange(change);
-    if (inner) return true;
+namespace {
+
+bool TellBackground(const std::optional<std::string>& failure) {
     if (failure) {
         engine::WriteTrouble::Failed(DatabaseManager::ProgressFileName,
                                      "Progress could not be saved in " + Folder() + " (" + *failure +
@@ -155,4 +154,29 @@ bool StoreInBackground(const std::function<void(Transaction&)>& change) {
     }
     engine::WriteTrouble::Succeeded(DatabaseManager::ProgressFileName);
     return true;
+}
+
+}  // namespace
+
+bool StoreInBackground(const std::function<void(Transaction&)>& change) {
+    const bool inner = Transaction::Open();
+    const auto failure = TryChange(change);
+    return inner || TellBackground(failure);
+}
+
+void StoreLatest(const void* row, std::function<void(const Connection&)> write) {
+    Connection& progress = DatabaseManager::Document();
+    if (!progress.GroupsWrites() || Transaction::Open()) {
+        StoreInBackground([&](Transaction&) { write(progress); });
+        return;
+    }
+    // One statement is whole or absent by itself: no savepoint around it.
+    progress.WriteBeforeCommit(row, [write = std::move(write)](const Connection& file) {
+        try {
+            write(file);
+            TellBackground(std::nullopt);
+        } catch (const StoreError& e) {
+            TellBackground(std::string(e.what()));
+        }
+    });
 }

@@ -51,3 +51,10 @@ bool StoreChange(const std::string& what, const std::function<void(Transaction&)
 // failure is told once until a write succeeds again. What memory keeps without being
 // kept by the transaction is written again with the row's next change.
 bool StoreInBackground(const std::function<void(Transaction&)>& change);
+
+// A background write of one statement that only the latest version of `row` needs: the
+// rows the game rewrites at every step of play. While the progress file groups its writes
+// (a headless wait) it is written once before the group commits (Connection::
+// WriteBeforeCommit); otherwise, and inside an open transaction, at once, as
+// StoreInBackground writes.
+void StoreLatest(const void* row, std::function<void(const Connection&)> write);

@@ -79,3 +79,22 @@ TEST(FastForward, HoursOfPlayAnswerAsAtSixtyFramesASecond) {
 }
 
 }  // namespace
+
+TEST(FastForward, TheFileHoldsWhatAWaitEndedWithEvenAfterAKill) {
+    // Floors rewrite their boxes at every mining step; during a wait only the last write of
+    // each reaches the file, which must still be the figure the wait ended with.
+    auto lines = ScriptUntil("Five floors");
+    for (const char* line : {"wait 3600.5", "state", "kill", "restart", "state"}) lines.emplace_back(line);
+    const auto answers = Answers(lines, false);
+    ASSERT_GE(answers.size(), 2u);
+    const auto& before = answers[answers.size() - 4];
+    const auto& after = answers.back();
+    ASSERT_TRUE(before.contains("floors")) << before.dump();
+    int boxes = 0;
+    for (std::size_t i = 0; i < before["floors"].size(); ++i) {
+        EXPECT_EQ(after["floors"][i]["box"], before["floors"][i]["box"]) << "floor " << i;
+        boxes += before["floors"][i]["box"] != "0";
+    }
+    EXPECT_GE(boxes, 2) << "too few floors with coins in their box to tell";
+    EXPECT_EQ(after["storage"], before["storage"]);
+}

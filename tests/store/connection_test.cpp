@@ -124,6 +124,44 @@ TEST_F(ConnectionTest, AGroupPastItsWindowCommitsOnlyBetweenSavepoints) {
     EXPECT_EQ(Committed(2), "8") << "ungrouped writes commit one by one";
 }
 
+TEST_F(ConnectionTest, ALatestWriteRunsOnceBeforeTheGroupCommitsOrTheFileIsRead) {
+    Connection db(file);
+    ASSERT_TRUE(db.UseWriteAheadLog());
+    db.GroupWrites(1h);
+    int runs = 0;
+    int box = 0;
+    const int row = 1;  // its address is the row's key
+    auto later = [&] {
+        db.WriteBeforeCommit(&row, [&](const Connection& on) {
+            ++runs;
+            Set(on, 1, box);
+        });
+    };
+    for (box = 1; box <= 30; ++box) later();
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(Statement(db, "SELECT v FROM t WHERE id = 1", "t", "select").Step() ? runs : -1, 1)
+        << "a reader of the file waits for the latest write";
+    EXPECT_EQ(Committed(1), "0") << "and the write still waits for the group's commit";
+
+    // Inside a savepoint it waits on: a rollback would take it back.
+    box = 40;
+    later();
+    Run(db, "SAVEPOINT move");
+    Statement(db, "SELECT v FROM t WHERE id = 1", "t", "select").Step();
+    Run(db, "ROLLBACK TO move");
+    Run(db, "RELEASE move");
+    EXPECT_EQ(runs, 1);
+    db.CommitGroupedWrites();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(Committed(1), "40");
+
+    box = 50;
+    later();
+    db.Close();
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(Committed(1), "50") << "closing writes what waits";
+}
+
 TEST_F(ConnectionTest, CloseCommitsAndCheckpointsTheLogIntoTheFile) {
     {
         Connection db(file);
