@@ -1,6 +1,6 @@
 #pragma once
 // The templates of the upgrade panel and the creature shop, built in code, and their
-// registration by panel number.
+// registration by panel number; and the window frame and title every panel is built on.
 #include <string>
 
 #include "engine/math.h"
