@@ -8,6 +8,7 @@
 #include "boot/game_loader.h"
 #include "engine/application.h"
 #include "engine/clock.h"
+#include "engine/folder_lock.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
@@ -52,8 +53,17 @@ GameSession::~GameSession() {
 
 void GameSession::Start() {
     if (Running()) throw std::logic_error("the game is already running");
+    auto failure = [this](const std::exception& e) {
+        return StartFailure("the game could not start in " + options_.dataDir.string() + ": " + e.what());
+    };
+    // Before any part of a game exists, so that a refusal leaves everything as it was.
     try {
         engine::files::CheckWritable(options_.dataDir);
+        folder_ = std::make_unique<engine::FolderLock>(options_.dataDir);
+    } catch (const std::exception& e) {
+        throw failure(e);
+    }
+    try {
         // Before anything reads the folder: a damaged save is replaced by its newest good backup.
         const std::string notice = RecoverProgress(options_.dataDir).Notice();
         if (!notice.empty()) {
@@ -69,7 +79,7 @@ void GameSession::Start() {
         world_->Tick(0);
     } catch (const std::exception& e) {
         Stop();
-        throw StartFailure("the game could not start in " + options_.dataDir.string() + ": " + e.what());
+        throw failure(e);
     }
 }
 
@@ -190,6 +200,7 @@ void GameSession::Stop() {
     scene_ = {};
     world_.reset();
     EndScene();
+    folder_.reset();  // after the last write of the scene
 }
 
 // What a start made besides the world goes, as at the end of a process.

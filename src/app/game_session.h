@@ -13,6 +13,7 @@
 #include "scene/playfield.h"
 
 namespace engine {
+class FolderLock;
 class PreferenceStore;
 class VirtualDeviceClock;
 class World;
@@ -63,8 +64,9 @@ class GameSession final : public GameHost {
     // backup); the error log until set.
     void OnNotice(std::function<void(const std::string&)> sink) { notices_ = std::move(sink); }
     // Opens the data folder and runs the first frame's start, where the save is read. Throws
-    // StartFailure when the folder cannot be written or a file of it cannot be used; the
-    // game is then not running.
+    // StartFailure when the folder cannot be written, another game or export uses it, or a
+    // file of it cannot be used; the game is then not running. The folder stays this
+    // session's until the game quits or is killed.
     void Start();
     const playfield::Playfield& Scene() const { return scene_; }
     // The ad network with the overlay a player closes; null with the scripted one.
@@ -91,6 +93,7 @@ class GameSession final : public GameHost {
     void Stop();
 
     SessionOptions options_;
+    std::unique_ptr<engine::FolderLock> folder_;
     std::function<void(const std::string&)> notices_;
     std::unique_ptr<engine::VirtualDeviceClock> clock_;
     std::unique_ptr<engine::PreferenceStore> prefs_;

@@ -14,6 +14,7 @@
 #include "app/replay.h"
 #include "app/sim/simulate.h"
 #include "engine/application.h"
+#include "engine/folder_lock.h"
 #include "engine/log.h"
 #include "frontend/frontend.h"
 #include "store/save_file.h"
@@ -84,6 +85,8 @@ int RunValidate(const CommandLine& commandLine, std::ostream& out) {
 int RunExport(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     const auto folder = DataFolder(commandLine);
     try {
+        // A game playing on meanwhile could be between the writes of a purchase.
+        const engine::FolderLock lock(folder);
         ExportSave(folder, commandLine.saveFile);
     } catch (const std::exception& e) {
         err << "dragonshaft: export: " << e.what() << '\n';
@@ -95,12 +98,19 @@ int RunExport(const CommandLine& commandLine, std::ostream& out, std::ostream& e
 
 int RunImport(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     const auto folder = DataFolder(commandLine);
-    ImportResult result;
-    try {
-        result = ImportSave(folder, commandLine.saveFile);
-    } catch (const SaveFileError& e) {
+    auto refused = [&](const std::exception& e) {
         err << "dragonshaft: import: " << e.what() << "; the save in " << folder.string() << " is unchanged\n";
         return 1;
+    };
+    ImportResult result;
+    try {
+        // A game playing on meanwhile would write its own progress over the imported save.
+        const engine::FolderLock lock(folder);
+        result = ImportSave(folder, commandLine.saveFile);
+    } catch (const SaveFileError& e) {
+        return refused(e);
+    } catch (const engine::FolderInUse& e) {
+        return refused(e);
     }
     out << "imported " << commandLine.saveFile.string() << " into " << folder.string() << '\n';
     if (!result.backup.empty()) out << "the save it replaced is backed up as " << result.backup.string() << '\n';

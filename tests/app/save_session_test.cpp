@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,6 +124,36 @@ TEST_F(SaveSessionTest, AForeignFileIsRefusedOnTheCommandLineWithTheSaveUnchange
         << err;
     std::ifstream again(folder / "scores.sqlite", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), progress);
+}
+
+TEST_F(SaveSessionTest, AFolderAGameIsPlayingIsRefusedToAnotherGameAndToExportAndImport) {
+    const fs::path folder = root / "game", file = root / "game.dsave";
+    auto playing = std::make_unique<GameSession>(Options(folder));
+    playing->Start();
+    const std::string inUse = "another Dragonshaft is using the data folder " + folder.string();
+
+    GameSession second(Options(folder));
+    try {
+        second.Start();
+        ADD_FAILURE() << "a second game started on the folder";
+    } catch (const StartFailure& e) {
+        EXPECT_NE(std::string(e.what()).find(inUse), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(second.Running());
+    std::string out, err;
+    EXPECT_EQ(Run({"export", file.string(), "--data-dir", folder.string()}, out, err), 1);
+    EXPECT_NE(err.find(inUse), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(file));
+
+    // Once the game has quit, the folder is free again.
+    AutomationRunner runner(*playing);
+    Play(runner, {"wait 1", "quit"});
+    playing.reset();
+    ASSERT_EQ(Run({"export", file.string(), "--data-dir", folder.string()}, out, err), 0) << err;
+    second.Start();
+    EXPECT_EQ(Run({"import", file.string(), "--data-dir", folder.string()}, out, err), 1);
+    EXPECT_NE(err.find(inUse + "; close it first; the save in " + folder.string() + " is unchanged"), std::string::npos)
+        << err;
 }
 
 TEST_F(SaveSessionTest, ADamagedSaveIsRestoredFromTheQuitBackupAndThePlayerTold) {
