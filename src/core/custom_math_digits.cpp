@@ -376,9 +376,74 @@ std::string Product(std::string_view a, std::string_view b) {
     return LeadingProduct(a, b, std::string_view::npos, dropped);
 }
 
+namespace {
+
+// The first `keep` digits of the number held in the wide limbs r[0..n), least significant
+// first; `dropped` receives how many digits follow them.
+std::string LeadingDigits(const std::uint64_t* r, std::size_t n, std::size_t keep, std::size_t& dropped) {
+    std::size_t top = n - 1;
+    while (top > 0 && r[top] == 0) --top;
+    const std::size_t leadDigits = DigitCount(r[top]);
+    const std::size_t total = leadDigits + 16 * top;
+    const std::size_t shown = std::min(total, keep);
+    dropped = total - shown;
+    // Every limb that holds a shown digit is written as sixteen digits, the top one too,
+    // whose leading zeros are then passed over.
+    const std::size_t written = 1 + (shown > leadDigits ? (shown - leadDigits + 15) / 16 : 0);
+    const auto write = [&](char* text) {
+        if (leadDigits > 8) {
+            WriteSixteen(text, r[top]);
+        } else {
+            WriteEight(text + 8, static_cast<std::uint32_t>(r[top]));
+        }
+        for (std::size_t i = 1; i < written; ++i) WriteSixteen(text + 16 * i, r[top - i]);
+        return std::string(text + (16 - leadDigits), shown);
+    };
+    // The everyday products fit a few limbs: no scratch object to set up for them.
+    if (written <= 4) {
+        char text[16 * 4];
+        return write(text);
+    }
+    Scratch<char, 16 * 24> text(16 * written);
+    return write(text.data());
+}
+
+// Factors of at most 32 digits, the amounts of most of the game: the limb products column
+// by column with no loop, and no column for the limbs a factor of 16 digits or fewer
+// lacks. A column stays below 2 * 10^32 + 10^16, well inside 128 bits.
+std::string SmallProduct(std::string_view a, std::string_view b, std::size_t keep, std::size_t& dropped) {
+    if (a.size() < b.size()) std::swap(a, b);
+    std::uint64_t x[2] = {0, 0};
+    std::uint64_t y[2] = {0, 0};
+    const std::size_t na = ToWideLimbs(a, x);
+    const std::size_t nb = ToWideLimbs(b, y);
+    std::uint64_t r[4];
+    Split column = DivideByWideLimb(static_cast<Wide>(x[0]) * y[0]);
+    r[0] = column.remainder;
+    if (na == 1) {
+        r[1] = column.quotient;
+        return LeadingDigits(r, 2, keep, dropped);
+    }
+    if (nb == 1) {
+        column = DivideByWideLimb(static_cast<Wide>(x[1]) * y[0] + column.quotient);
+        r[1] = column.remainder;
+        r[2] = column.quotient;
+        return LeadingDigits(r, 3, keep, dropped);
+    }
+    column = DivideByWideLimb(static_cast<Wide>(x[1]) * y[0] + static_cast<Wide>(x[0]) * y[1] + column.quotient);
+    r[1] = column.remainder;
+    column = DivideByWideLimb(static_cast<Wide>(x[1]) * y[1] + column.quotient);
+    r[2] = column.remainder;
+    r[3] = column.quotient;
+    return LeadingDigits(r, 4, keep, dropped);
+}
+
+}  // namespace
+
 std::string LeadingProduct(std::string_view a, std::string_view b, std::size_t keep, std::size_t& dropped) {
     dropped = 0;
     if (IsZero(a) || IsZero(b)) return "0";
+    if (a.size() <= 32 && b.size() <= 32) return SmallProduct(a, b, keep, dropped);
     if (a.size() < b.size()) std::swap(a, b);
     const std::size_t na = (a.size() + 15) / 16;
     const std::size_t nb = (b.size() + 15) / 16;
@@ -410,23 +475,7 @@ std::string LeadingProduct(std::string_view a, std::string_view b, std::size_t k
         // Below 10^16: the product of the limbs so far has no more limbs than they.
         out[na + m - 1] = carry;
     }
-    std::size_t top = nr - 1;
-    while (top > 0 && r[top] == 0) --top;
-    const std::size_t leadDigits = DigitCount(r[top]);
-    const std::size_t total = leadDigits + 16 * top;
-    const std::size_t shown = std::min(total, keep);
-    dropped = total - shown;
-    // Every limb that holds a shown digit is written as sixteen digits, the top one too,
-    // whose leading zeros are then passed over.
-    const std::size_t written = 1 + (shown > leadDigits ? (shown - leadDigits + 15) / 16 : 0);
-    Scratch<char, 16 * 24> text(16 * written);
-    if (leadDigits > 8) {
-        WriteSixteen(text.data(), r[top]);
-    } else {
-        WriteEight(text.data() + 8, static_cast<std::uint32_t>(r[top]));
-    }
-    for (std::size_t i = 1; i < written; ++i) WriteSixteen(text.data() + 16 * i, r[top - i]);
-    return std::string(text.data() + (16 - leadDigits), shown);
+    return LeadingDigits(r, nr, keep, dropped);
 }
 
 std::string Quotient(std::string_view number, std::uint64_t divisor, std::uint64_t* remainder) {

@@ -118,11 +118,35 @@ TEST(CustomMathTest, ProductsOfThousandsOfDigits) {
         ASSERT_EQ(CustomMath::multiplication(a, factor), CustomMath::addition(a + std::string(k + 1, '0'), a))
             << a.size() << " digits by 10^" << k + 1 << " + 1";
     }
-    for (const auto& [n, m] : {std::pair{16, 16}, {17, 15}, {1024, 1024}, {1025, 16}, {2100, 1040}, {3000, 3000}}) {
+    for (const auto& [n, m] : {std::pair{16, 16},
+                               {17, 15},
+                               {32, 32},
+                               {32, 1},
+                               {17, 32},
+                               {1024, 1024},
+                               {1025, 16},
+                               {2100, 1040},
+                               {3000, 3000}}) {
         const std::string power = OneAndZeros(static_cast<std::size_t>(n + m));
         const std::string expected = CustomMath::addition(
             CustomMath::subtraction(CustomMath::subtraction(power, OneAndZeros(n)), OneAndZeros(m)), "1");
         EXPECT_EQ(CustomMath::multiplication(Nines(n), Nines(m)), expected) << n << " nines by " << m;
+    }
+}
+
+// Factors of up to 32 digits, the game's everyday amounts, against long multiplication
+// by repeated addition, which shares no code with the product.
+TEST(CustomMathTest, ProductsOfEverydayAmountsMatchLongMultiplication) {
+    std::mt19937_64 gen(11);
+    for (int round = 0; round < 600; ++round) {
+        const std::string a = Digits(gen, 1 + gen() % 32);
+        const std::string b = Digits(gen, 1 + gen() % 32);
+        std::string expected = "0";
+        for (const char digit : b) {
+            expected += '0';
+            for (char d = '0'; d < digit; ++d) expected = CustomMath::addition(expected, a);
+        }
+        ASSERT_EQ(CustomMath::multiplication(a, b), CustomMath::addition(expected, "0")) << a << " * " << b;
     }
 }
 
