@@ -11,8 +11,14 @@ void Random::Seed(std::uint64_t seed) { gen_.seed(seed); }
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
-    return dist(gen_);
+    // Our own mapping, not a std distribution: theirs differ between standard libraries, and a
+    // recording must replay the same everywhere. Draws below the threshold are refused so every
+    // value is equally likely.
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    const std::uint64_t threshold = (0 - span) % span;
+    std::uint64_t draw = gen_();
+    while (draw < threshold) draw = gen_();
+    return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(draw % span));
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {

@@ -1,5 +1,6 @@
 #pragma once
-// The game's one random source: seed it and a scripted session replays exactly.
+// The game's one random source: seed it and a scripted session replays exactly, with any
+// standard library (the ranges are mapped here, the generator's output is fixed by the standard).
 #include <cstdint>
 #include <random>
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -41,6 +43,26 @@ TEST(RandomTest, RangesStayInBounds) {
     EXPECT_TRUE(sawMin && sawMax);
     EXPECT_EQ(r.Range(5, 5), 5);
     EXPECT_EQ(r.Range(5, 2), 5);
+}
+
+// The generator's output is fixed by the standard, its distributions are not: a range is the
+// draw reduced modulo its width (a draw in the biased tail, under 1 in 2^32, is drawn again),
+// so a seed gives the same game with every standard library.
+TEST(RandomTest, IntegerRangesAreTheDrawModuloTheWidth) {
+    struct Case {
+        int min, maxExclusive;
+    };
+    const Case cases[] = {{0, 2}, {0, 1000}, {50, 60}, {-100, 100}, {1, 5}, {INT_MIN, INT_MAX}, {-7, -3}};
+    engine::Random r;
+    r.Seed(2027);
+    std::mt19937_64 standard(2027);
+    for (int round = 0; round < 50; ++round) {
+        for (const Case& c : cases) {
+            const auto width = static_cast<std::uint64_t>(static_cast<std::int64_t>(c.maxExclusive) - c.min);
+            const auto expected = static_cast<std::int64_t>(c.min) + static_cast<std::int64_t>(standard() % width);
+            ASSERT_EQ(r.Range(c.min, c.maxExclusive), expected) << c.min << ".." << c.maxExclusive;
+        }
+    }
 }
 
 TEST(RandomTest, ColorHSVWithFixedRangesIsThatColour) {
