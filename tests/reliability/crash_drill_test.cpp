@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "../missing_tool.h"
 #include "game_process.h"
 
 namespace drill {
@@ -80,7 +81,7 @@ nlohmann::json Holdings(const fs::path& data) {
 class CrashDrill : public ::testing::TestWithParam<Act> {
   protected:
     void SetUp() override {
-        if (!StraceWorks()) GTEST_SKIP() << "strace cannot trace here (install it with scripts/install-deps.sh)";
+        DS_REQUIRE_TOOL(StraceWorks(), "strace cannot trace here (install it with scripts/install-deps.sh)");
     }
 
     std::vector<std::string> Options(double clock) const { return {"--clock-start", std::to_string(clock)}; }

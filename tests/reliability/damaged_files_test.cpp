@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 
+#include "../missing_tool.h"
 #include "game_process.h"
 
 namespace drill {
@@ -164,8 +165,8 @@ struct Unwritable {
 class UnwritableFolder : public ::testing::TestWithParam<Unwritable> {};
 
 TEST_P(UnwritableFolder, TheStartNamesTheFolderAndTheCauseAndExitsWithThree) {
-    if (std::system("unshare -m sh -c 'mount -t tmpfs tmpfs /mnt' > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "no mount namespace here to make a read-only or full file system in";
+    DS_REQUIRE_TOOL(std::system("unshare -m sh -c 'mount -t tmpfs tmpfs /mnt' > /dev/null 2>&1") == 0,
+                    "no mount namespace here to make a read-only or full file system in");
     const fs::path work = TestFolder("mount");
     const fs::path mount = work / "m";
     fs::create_directories(mount);
