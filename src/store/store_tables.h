@@ -1,5 +1,7 @@
 #pragma once
-// Every table the game's database files must hold, with its declared column names.
+// Every table the game's database files must hold, made from the row classes' column
+// declarations: the only list of tables. The opening check and the data validator read it,
+// and a test holds data/schema.sql to it.
 #include <string_view>
 #include <vector>
 

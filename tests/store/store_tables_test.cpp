@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,17 +14,18 @@ namespace {
 
 class StoreTablesTest : public StoreTest {};
 
-// The column lists of the code and the schema text describe the same thirty tables, column
-// for column, in the same order.
+// The column lists of the code and the schema text describe the same tables, column for
+// column, in the same order.
 TEST_F(StoreTablesTest, DeclarationsMatchTheSchemaText) {
     MakeDatabase(root / "schema.sqlite");
     const Connection database(root / "schema.sqlite");
-    std::vector<std::string> inFile;
+    std::set<std::string> inFile, declared;
     Statement tables(database, "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence'",
                      "sqlite_master", "select");
-    while (tables.Step()) inFile.push_back(*tables.ColumnText(0));
-    EXPECT_EQ(inFile.size(), 30u);
-    ASSERT_EQ(AllStoreTables().size(), 30u);
+    while (tables.Step()) inFile.insert(*tables.ColumnText(0));
+    for (const StoreTable& table : AllStoreTables()) declared.emplace(table.name);
+    EXPECT_EQ(inFile, declared);
+    EXPECT_EQ(declared.size(), AllStoreTables().size()) << "a table is declared twice";
     for (const StoreTable& table : AllStoreTables()) {
         SCOPED_TRACE(std::string(table.name));
         Statement info(database, "SELECT name, type FROM pragma_table_info(?)", "pragma", "select");

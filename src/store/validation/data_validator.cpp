@@ -6,8 +6,8 @@
 #include <optional>
 #include <set>
 
+#include "store/store_tables.h"
 #include "store/validation/check_context.h"
-#include "store/validation/expected_tables.h"
 #include "store/validation/field_text.h"
 #include "store/validation/legacy_checks.h"
 #include "store/validation/read_only_database.h"
@@ -148,7 +148,7 @@ class PackagedDataCheck : public CheckContext {
     }
 
     void CheckTables(const std::string& file, const ReadOnlyDatabase& db) {
-        for (const ExpectedTable& table : ExpectedTables()) {
+        for (const StoreTable& table : AllStoreTables()) {
             const std::string name(table.name);
             std::string failure;
             const std::vector<Row> rows = db.Query("SELECT name FROM pragma_table_info(?)", {name}, failure);
@@ -156,7 +156,7 @@ class PackagedDataCheck : public CheckContext {
                 Fault(file, "table " + name + " is missing");
                 continue;
             }
-            const std::vector<std::string> expected = Split(std::string(table.columns), ' ');
+            const std::vector<std::string> expected(table.columns.begin(), table.columns.end());
             std::optional<std::string> problem;
             for (std::size_t i = 0; i < expected.size() && !problem; ++i) {
                 if (i >= rows.size()) {
