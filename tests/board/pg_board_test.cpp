@@ -185,6 +185,20 @@ TEST_F(Board, ANineChestBoardPaysFiftyGemsInAnyOrderAndShowsTheCompletionButton)
     }
 }
 
+TEST_F(Board, TheNthChestOpenedPaysTheNthPrizeDealtWhicheverChestIsTapped) {
+    OpenBoard();
+    const int dealt[] = {15, 7, 6, 5, 5, 5, 3, 2, 2};
+    for (int i = 0; i < 9; ++i) Panel().itemsArray[i] = {Panel().itemsArray[i][0], dealt[i], 0, 0};
+    std::vector<int> paid;
+    for (int slot : {8, 4, 0}) {
+        const int before = Gems();
+        OpenChest(slot);
+        paid.push_back(Gems() - before);
+        EXPECT_EQ(Panel().collectedItemsArray[slot][1], paid.back()) << "the chest shows what it paid";
+    }
+    EXPECT_EQ(paid, (std::vector<int>{15, 7, 6}));
+}
+
 TEST_F(Board, ReopeningDealsNineClosedChestsAndKeepsTheKeys) {
     OpenBoard();
     OpenChest(3);

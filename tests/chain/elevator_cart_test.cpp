@@ -47,6 +47,24 @@ TEST_F(ElevatorCart, TheElevatorFillsUpToItsCapacityAndPoursItIntoTheStorage) {
     EXPECT_EQ(Storage(), "100");
 }
 
+// The floor that fills the elevator gives only the room left; its other coins stay in its box.
+TEST_F(ElevatorCart, TheFloorThatFillsTheElevatorGivesOnlyTheRoomLeft) {
+    struct Case {
+        const char *first, *second, *leftInSecond;
+    };
+    for (const Case& c : {Case{"60", "90", "50"}, Case{"30", "250", "180"}, Case{"0", "130", "30"}}) {
+        SetBox(0, c.first);
+        SetBox(1, c.second);
+        ASSERT_TRUE(Click(kCabin));
+        Advance(5.4);
+        EXPECT_EQ(Digits(Elevator().CurrentAmount()), "100") << c.first << "+" << c.second;
+        EXPECT_EQ(Digits(Floor(0).CurrentAmount()), "0") << c.first << "+" << c.second;
+        EXPECT_EQ(Digits(Floor(1).CurrentAmount()), c.leftInSecond) << c.first << "+" << c.second;
+        Advance(5);
+        ASSERT_FALSE(Elevator().TripRunning());
+    }
+}
+
 TEST_F(ElevatorCart, TheCartCarriesAtMostItsCapacityPerTapAndAnEmptyTripDeliversNothing) {
     SetStorage("250");
     const std::string before = Cash();
@@ -63,6 +81,17 @@ TEST_F(ElevatorCart, TheCartCarriesAtMostItsCapacityPerTapAndAnEmptyTripDelivers
     EXPECT_EQ(Storage(), "0");
     EXPECT_EQ(StoredCash(), Cash());
     EXPECT_NE(Cash(), before);
+}
+
+TEST_F(ElevatorCart, ACartRestartedWithALoadTakesOnlyTheRoomLeft) {
+    Top().SetCartAmount(ClickerCalculation::getNewVector("30"));
+    QuitAndRelaunch();
+    SetStorage("250");
+    const auto start = CashAmount();
+    ASSERT_TRUE(Click(kCart));
+    Advance(4.1);
+    EXPECT_EQ(CashSince(start), "100") << "the kept 30 and 70 of the storage";
+    EXPECT_EQ(Storage(), "180");
 }
 
 TEST_F(ElevatorCart, TheCartShowsItsCoinPileOnlyWhileItCarriesALoad) {
