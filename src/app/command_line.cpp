@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <ostream>
 
+#include "app/sim/sweep.h"
 #include "engine/application.h"
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -16,9 +17,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     CommandLine result;
     std::string dataDir, packagedDir, script, validateDir, renderer, saveFile, record, replay;
     std::uint64_t seed = 0;
+    std::vector<std::string> variants;
     auto addCommon = [&](CLI::App* sub) {
         sub->add_option("--data-dir", dataDir, "folder of the save and settings (default: XDG data folder)");
-        sub->add_option("--packaged-dir", packagedDir, "folder of the packaged game data");
+        if (sub->get_name() == "simulate")
+            sub->add_option("--packaged-dir", variants,
+                            "folder of the packaged game data; given more than once, a sweep over these catalogues");
+        else
+            sub->add_option("--packaged-dir", packagedDir, "folder of the packaged game data");
         sub->add_option("--seed", seed, "seed of the random source, to replay a session");
     };
     auto* play = app.add_subcommand("play", "play in a window (headless when there is no display)");
@@ -45,8 +51,22 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     importSave->add_option("FILE", saveFile, "file to read")->required();
     auto* simulate = app.add_subcommand("simulate", "a bot plays a new game fast and reports its pace");
     std::string strategy = "active";
-    simulate->add_option("--strategy", strategy, "active, idle or videos")
-        ->check(CLI::IsMember({"active", "idle", "videos"}));
+    simulate->add_option("--strategy", strategy, "active, idle or videos; several (active,idle) or all make a sweep")
+        ->check([](const std::string& text) {
+            return ParseStrategies(text) ? std::string() : "not a strategy list: active, idle, videos or all";
+        });
+    std::string seeds;
+    simulate->add_option("--seeds", seeds, "a sweep over these seeds: 1-16, 1,4,9 or 1-4,8")
+        ->check([](const std::string& text) {
+            return ParseSeeds(text) ? std::string() : "not a seed list (1-16, 1,4,9 or 1-4,8)";
+        });
+    simulate->add_option("--jobs", result.jobs, "runs of a sweep at a time (default: one a core)")
+        ->check(CLI::Range(1u, 4096u));
+    std::string sweepOut = "sweep";
+    simulate->add_option("--out", sweepOut, "folder of a sweep's report, plot and runs (default: sweep)");
+    std::vector<std::string> combine;
+    simulate->add_option("--combine", combine, "the report and plot of these simulate --json reports, played elsewhere")
+        ->check(CLI::ExistingFile);
     simulate->add_option("--hours", result.hours, "hours since the first start to play")
         ->check(CLI::Range(0.0, 24.0 * 365));
     simulate->add_flag("--json", result.json, "the report as JSON");
@@ -86,7 +106,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     result.packagedDir = packagedDir;
     for (auto* sub : all)
         if (sub->count("--seed") > 0) result.seed = seed;
-    result.strategy = *ParseStrategy(strategy);
+    result.strategies = *ParseStrategies(strategy);
+    result.strategy = result.strategies.front();
+    if (!seeds.empty()) result.seeds = *ParseSeeds(seeds);
+    for (const auto& v : variants) result.variants.emplace_back(v);
+    if (result.variants.size() == 1) result.packagedDir = result.variants.front();
+    for (const auto& c : combine) result.combine.emplace_back(c);
+    result.sweepOut = sweepOut;
     if (!script.empty()) result.script = script;
     if (!record.empty()) result.record = record;
     if (!replay.empty()) result.replay = replay;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <vector>
 
 #include "app/sim/strategy.h"
 #include "frontend/renderer_choice.h"
@@ -27,6 +28,14 @@ struct CommandLine {
     double hours = 24;                                 // simulate: game time since the first start
     bool json = false;                                 // simulate: the report as JSON
     bool trace = false;                                // simulate: every tap on standard error
+    // simulate, as a sweep: several strategies, seeds or packaged folders, each run a process
+    std::vector<Strategy> strategies;
+    std::vector<std::uint64_t> seeds;
+    std::vector<std::filesystem::path> variants;
+    unsigned jobs = 0;  // 0: one a core
+    std::filesystem::path sweepOut;
+    std::vector<std::filesystem::path> combine;  // reports of runs played elsewhere
+    bool IsSweep() const { return strategies.size() > 1 || !seeds.empty() || variants.size() > 1 || !combine.empty(); }
 };
 
 struct ParsedCommandLine {

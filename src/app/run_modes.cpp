@@ -2,17 +2,20 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <random>
 #include <string_view>
+#include <thread>
 
 #include "app/automation_runner.h"
 #include "app/game_session.h"
 #include "app/recorded_play.h"
 #include "app/replay.h"
 #include "app/sim/simulate.h"
+#include "app/sim/sweep.h"
 #include "engine/application.h"
 #include "engine/folder_lock.h"
 #include "engine/log.h"
@@ -118,6 +121,22 @@ int RunImport(const CommandLine& commandLine, std::ostream& out, std::ostream& e
     return 0;
 }
 
+int RunSweepFor(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    if (!commandLine.combine.empty()) return RunCombine(commandLine.combine, commandLine.sweepOut, out, err);
+    SweepOptions options;
+    options.strategies = commandLine.strategies;
+    options.seeds = commandLine.seeds;
+    if (options.seeds.empty()) options.seeds.push_back(commandLine.seed.value_or(1));
+    options.variants = commandLine.variants;
+    if (options.variants.empty()) options.variants.emplace_back();  // the game's own catalogue
+    options.hours = commandLine.hours;
+    options.jobs = commandLine.jobs != 0 ? commandLine.jobs : std::max(1u, std::thread::hardware_concurrency());
+    options.outDir = commandLine.sweepOut;
+    options.program = std::filesystem::read_symlink("/proc/self/exe");
+    options.showProgress = ::isatty(2) == 1;
+    return RunSweep(options, out, err);
+}
+
 }  // namespace
 
 int RunCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
@@ -136,6 +155,7 @@ int RunCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& 
                 return RunHeadless(commandLine, out, err);
             case Mode::Simulate: {
                 engine::Debug::SetSink(nullptr);  // the bot's taps would fill the terminal
+                if (commandLine.IsSweep()) return RunSweepFor(commandLine, out, err);
                 const SessionOptions session = OptionsFor(commandLine, true);
                 SimulateOptions options;
                 options.strategy = commandLine.strategy;

@@ -101,3 +101,28 @@ TEST(CommandLine, MistakesExitWithTwo) {
 }
 
 }  // namespace
+
+TEST(CommandLine, SimulateIsOneRunUnlessItNamesSeveralStrategiesSeedsOrCatalogues) {
+    auto one = Parse({"simulate", "--strategy", "idle", "--packaged-dir", "/tmp/p", "--seed", "3"});
+    ASSERT_TRUE(one.commandLine);
+    EXPECT_FALSE(one.commandLine->IsSweep());
+    EXPECT_EQ(one.commandLine->strategy, Strategy::Idle);
+    EXPECT_EQ(one.commandLine->packagedDir, "/tmp/p");
+
+    auto sweep = Parse({"simulate", "--strategy", "all", "--seeds", "1-3", "--jobs", "2", "--packaged-dir", "/tmp/a",
+                        "--packaged-dir", "/tmp/b", "--out", "/tmp/s"});
+    ASSERT_TRUE(sweep.commandLine);
+    EXPECT_TRUE(sweep.commandLine->IsSweep());
+    EXPECT_EQ(sweep.commandLine->strategies.size(), 3u);
+    EXPECT_EQ(sweep.commandLine->seeds, (std::vector<std::uint64_t>{1, 2, 3}));
+    EXPECT_EQ(sweep.commandLine->variants.size(), 2u);
+    EXPECT_EQ(sweep.commandLine->jobs, 2u);
+    EXPECT_EQ(sweep.commandLine->sweepOut, "/tmp/s");
+
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"simulate", "--strategy", "active,fast"},
+                                               {"simulate", "--seeds", "3-1"},
+                                               {"simulate", "--jobs", "0"},
+                                               {"headless", "--packaged-dir", "a", "--packaged-dir", "b"}})
+        EXPECT_EQ(Parse(args).exitCode, 2) << args[1];
+}

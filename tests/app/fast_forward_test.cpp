@@ -25,7 +25,10 @@ std::vector<std::string> ScriptUntil(const std::string& heading) {
 
 // Every answer of the lines, played on a fresh data folder from a fixed instant.
 std::vector<nlohmann::json> Answers(const std::vector<std::string>& lines, bool everyFrame) {
-    const fs::path data = fs::path(DS_BINARY_DIR) / "tmp" / "fast_forward" / (everyFrame ? "every_frame" : "jumps");
+    // A folder per test: CTest runs the tests of this file side by side.
+    const fs::path data = fs::path(DS_BINARY_DIR) / "tmp" / "fast_forward" /
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name() /
+                          (everyFrame ? "every_frame" : "jumps");
     fs::remove_all(data);
     fs::create_directories(data);
     SessionOptions options{data, DS_PACKAGED_DIR, 1, true};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
+#include <stdexcept>
 
 #include "core/clicker_calculation.h"
 
@@ -84,4 +85,31 @@ nlohmann::json PaceReport::ToJson() const {
             {"played", played},
             {"videos", videos},
             {"floors", rows}};
+}
+
+PaceReport PaceReport::FromJson(const nlohmann::json& json) {
+    try {
+        PaceReport report;
+        const auto strategy = ParseStrategy(json.at("strategy").get<std::string>());
+        if (!strategy) throw std::runtime_error("unknown strategy");
+        report.strategy = *strategy;
+        report.seed = json.at("seed").get<std::uint64_t>();
+        report.hours = json.at("hours").get<double>();
+        report.played = json.at("played").get<double>();
+        report.videos = json.at("videos").get<int>();
+        for (const auto& r : json.at("floors")) {
+            FloorMilestone row;
+            row.floors = r.at("floors").get<int>();
+            row.reachedAt = r.at("reachedAt").get<double>();
+            row.cash = ClickerCalculation::getNewVector(r.at("cash").get<std::string>(), "0");
+            row.gems = r.at("gems").get<int>();
+            row.videos = r.at("videos").get<int>();
+            if (r.contains("shownIncome")) row.shownIncome = r.at("shownIncome").get<double>();
+            if (r.contains("measuredIncome")) row.measuredIncome = r.at("measuredIncome").get<double>();
+            report.floors.push_back(std::move(row));
+        }
+        return report;
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(std::string("not a pace report: ") + e.what());
+    }
 }

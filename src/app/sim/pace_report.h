@@ -34,6 +34,8 @@ struct PaceReport {
     // The table of the floors a designer compares runs by: 2, 5, 10, 15, 20, 25, 30.
     void WriteText(std::ostream& out) const;
     nlohmann::json ToJson() const;
+    // The report ToJson wrote; throws std::runtime_error naming what is missing or wrong.
+    static PaceReport FromJson(const nlohmann::json& json);
 };
 
 // "0h 03m 21s" below a day, "1d 04h 44m" from a day on.
