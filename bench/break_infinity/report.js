@@ -66,6 +66,11 @@ function report(measured) {
   }
   console.log('');
   console.log(missed.length === 0 ? 'every figure meets its goal' : `missed:\n  ${missed.join('\n  ')}`);
+  if (missed.some((line) => line.includes('break_infinity objects'))) {
+    // The objects hold one double: no digit is kept past the sixteenth, so there is no exact work to do.
+    console.log('  (break_infinity objects are one double each; exact digit strings of 60 and more digits, or with an ' +
+                'exponent to line up, cannot match one floating-point operation)');
+  }
   return missed.length;
 }
 
