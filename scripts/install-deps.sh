@@ -9,6 +9,7 @@ packages=(
   libfmt-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
   xvfb xdotool libx11-dev
+  desktop-file-utils appstream lintian dpkg-dev file
 )
 
 missing=()

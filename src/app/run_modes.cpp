@@ -12,6 +12,7 @@
 
 #include "app/automation_runner.h"
 #include "app/game_session.h"
+#include "app/packaged_folder.h"
 #include "app/recorded_play.h"
 #include "app/replay.h"
 #include "app/sim/simulate.h"
@@ -27,11 +28,11 @@
 namespace {
 
 std::filesystem::path PackagedFolder(const CommandLine& commandLine) {
-    if (!commandLine.packagedDir.empty()) return commandLine.packagedDir;
-    if (const char* env = std::getenv("DRAGONSHAFT_PACKAGED_DIR"); env && *env) return env;
+    std::filesystem::path named = commandLine.packagedDir;
+    if (const char* env = std::getenv("DRAGONSHAFT_PACKAGED_DIR"); named.empty() && env && *env) named = env;
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path("packaged") : exe.parent_path() / "packaged";
+    return FindPackagedFolder(named, ec ? std::filesystem::current_path(ec) : exe.parent_path());
 }
 
 std::filesystem::path DataFolder(const CommandLine& commandLine) {

@@ -5,6 +5,7 @@
 
 #include "effects/screen_dpi.h"
 #include "engine/log.h"
+#include "frontend/app_icon.h"
 #include "platform/screen.h"
 
 namespace frontend {
@@ -17,6 +18,15 @@ SDL_Point WindowSize(const WindowOptions& options) {
     SDL_GetDisplayUsableBounds(0, &usable);
     const int h = std::max(480, static_cast<int>(static_cast<float>(usable.h) * 0.9f));
     return {h * 9 / 16, h};
+}
+
+// The desktop shows it in the task bar and the window switcher.
+void SetIcon(SDL_Window* window) {
+    try {
+        SDL_SetWindowIcon(window, RenderAppIcon(64).get());
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(e.what());
+    }
 }
 
 }  // namespace
@@ -32,6 +42,7 @@ std::optional<GameWindow> OpenGameWindow(const WindowOptions& options) {
         return std::nullopt;
     }
     SDL_SetWindowMinimumSize(opened.window.get(), 270, 480);
+    SetIcon(opened.window.get());
     opened.renderer = CreateWindowRenderer(opened.window.get(), RequestedRenderer(options.renderer));
     if (!opened.renderer.renderer) {
         engine::Debug::LogError(std::string("No renderer: ") + SDL_GetError());
