@@ -11,5 +11,4 @@ std::vector<std::filesystem::path> PackagedFolderCandidates(const std::filesyste
 
 // named (--packaged-dir or DRAGONSHAFT_PACKAGED_DIR) when given; else the first candidate
 // holding the progress file, or the first candidate when none does, for the message.
-std::filesystem::path FindPackagedFolder(const std::filesystem::path& named,
-                                         const std::filesystem::path& binaryFolder);
+std::filesystem::path FindPackagedFolder(const std::filesystem::path& named, const std::filesystem::path& binaryFolder);
