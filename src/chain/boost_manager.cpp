@@ -2,6 +2,7 @@
 
 #include "chain/boost_clock.h"
 #include "core/app_delegate.h"
+#include "core/change_signal.h"
 #include "core/screen_hooks.h"
 
 bool BoostManager::CheckIsBoosted() { return BoostClock::CheckIsBoosted(); }
@@ -31,7 +32,7 @@ void BoostManager::LoadBoostData() {
         return;
     }
     if (txtBoost) txtBoost->text = "Boost For 4h";
-    ScreenHooks::RefreshResourceBar();
+    ChangeSignal::Publish(Change::boost);
 }
 
 void BoostManager::StopTimer() { StopCoroutine("UpdateTimer"); }

@@ -8,6 +8,7 @@
 #include "chain/scroll_view_manager.h"
 #include "chain/top_cell_manager.h"
 #include "core/app_delegate.h"
+#include "core/change_signal.h"
 #include "core/clicker_calculation.h"
 #include "core/number_notation.h"
 #include "core/screen_hooks.h"
@@ -250,7 +251,7 @@ void ContentItem::UnlockSteps() {
     myState = ContentState::unlocked;
     if (floors) floors->myActiveContents.push_back(this);
     checkState();
-    ScreenHooks::RefreshResourceBar();
+    ChangeSignal::Publish(Change::floor);
     if (floors) {
         const auto& active = floors->myActiveContents;
         if (active.size() >= 2) active[active.size() - 2]->CheckLiftWay();
@@ -297,13 +298,13 @@ void ContentItem::OnclickLevelUp() {
     PlayEffect(floor_parts::LevelUpEffect);
     SoundManager::Play(&SoundManager::landLevelUp);
     // After the level rises: the income shown, and what the offers pay on, is the new one.
-    ScreenHooks::RefreshResourceBar();
+    ChangeSignal::Publish(Change::floor);
 
     checkState();
     if (automationOn) showManager();
 
     if (itemNoIndex == 0 && Level() == 5)
-        for (type station : {type::typeStorage, type::typeWarehouse}) ScreenHooks::RefreshUpgradeButton(station);
+        for (Change station : {Change::storage, Change::warehouse}) ChangeSignal::Publish(station);
 
     if (tutorialStep) {
         ShowTutorial();

@@ -12,6 +12,7 @@
 #include "chain/scroll_view_manager.h"
 #include "core/app_delegate.h"
 #include "core/big_number.h"
+#include "core/change_signal.h"
 #include "core/clicker_calculation.h"
 #include "core/screen_hooks.h"
 #include "effects/zure_wheel_rotator.h"
@@ -88,7 +89,6 @@ void TopCellManager::InitData() {
     ReadCartData();
     storageCapacity = storageData->GetWorkerCapacity(1);
     ScreenHooks::InitUpgradeButtons();
-    for (type station : {type::typeStorage, type::typeWarehouse}) ScreenHooks::RefreshUpgradeButton(station);
     checkUpdateAvailability();
     StorageCoinAnimation();
 }
@@ -299,7 +299,6 @@ bool TopCellManager::PayLevelUp(IdleItemData& station, const BigNumber& box) {
         WriteStation(station, box);
     });
     if (!levelled) return false;
-    ScreenHooks::RefreshResourceBar();
     checkUpdateAvailability();
     return true;
 }
@@ -311,7 +310,7 @@ void TopCellManager::OnClickStorageLevelUp() {
     PlayLevelUpBurst(storageModel, {0.6f, 0.6f, 0.15f});
     auto* elevator = IdleGameElevatorManager::SharedManager();
     if (elevator) elevator->UpdateElevator();
-    ScreenHooks::RefreshUpgradeButton(type::typeStorage);
+    ChangeSignal::Publish(Change::storage);
     if (storageData->myItem->item_my_level == automationStartLevel && elevator && elevatortActivated)
         elevator->DoMoveTarget();
 }
@@ -319,7 +318,7 @@ void TopCellManager::OnClickStorageLevelUp() {
 void TopCellManager::OnCLickWareHouseLevelUp() {
     if (!PayLevelUp(*wareHouseData, cartAmount)) return;
     ReadCartData();
-    ScreenHooks::RefreshUpgradeButton(type::typeWarehouse);
+    ChangeSignal::Publish(Change::warehouse);
     SoundManager::Play(&SoundManager::castleLevelUp);
     PlayLevelUpBurst(wareHouseModel, {0.9f, 0.9f, 0.2f});
 }

@@ -24,9 +24,7 @@ void ScreenHooks::Install(Table table) {
 }
 void ScreenHooks::Clear() { Installed() = Table{}; }
 
-void ScreenHooks::RefreshResourceBar() { CallIfSet(Installed().refreshResourceBar); }
 void ScreenHooks::LoadStorePanel(int panel) { CallIfSet(Installed().loadStorePanel, panel); }
 void ScreenHooks::UpdateBoostTimer(const std::string& time) { CallIfSet(Installed().updateBoostTimer, time); }
 void ScreenHooks::CheckAllButtonActivation() { CallIfSet(Installed().checkAllButtonActivation); }
 void ScreenHooks::InitUpgradeButtons() { CallIfSet(Installed().initUpgradeButtons); }
-void ScreenHooks::RefreshUpgradeButton(type station) { CallIfSet(Installed().refreshUpgradeButton, station); }

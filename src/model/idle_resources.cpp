@@ -2,10 +2,10 @@
 
 #include "core/app_delegate.h"
 #include "core/big_number.h"
+#include "core/change_signal.h"
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
 #include "core/play_statistics.h"
-#include "core/screen_hooks.h"
 #include "engine/log.h"
 #include "engine/singletons.h"
 #include "store/database_manager.h"
@@ -64,9 +64,8 @@ BigNumber IdleResources::amountOfIdleResource(int resid) {
 
 void IdleResources::store(const std::shared_ptr<DBIdleResources>& record, const BigNumber& balance) {
     StoreChange("The change of cash", [&](Transaction& change) {
-        // Registered before the value is kept, so it runs after the value is put back.
-        change.OnRollback(ScreenHooks::RefreshResourceBar);
         change.Keep(*record);
+        ChangeSignal::Publish(Change::wallet);  // told when the change ends, either way
         const BigNumber before = Amount(*record);
         record->amount = balance.at(0);
         record->amount_exp = balance.size() > 1 ? balance[1] : "0";
@@ -130,7 +129,7 @@ bool IdleResources::checkResourceAvailable(int resid, const BigNumber& amount, b
     if (!ClickerCalculation::isSmaller(amountOfIdleResource(resid), amount)) return true;
     if (isShow) {
         engine::Debug::Log("Show Alert");
-        ScreenHooks::LoadStorePanel(PanelNo(Panel::PanelAlert));
+        ChangeSignal::Publish(Change::cashShort);
     }
     return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The wallet of big-number resources (cash 1001). Every change is one change of the
 // progress file (part of the purchase around it, if any): stored, or memory stays as the
-// file and the player is told. A stored change refreshes the resource bar.
+// file and the player is told. Each change publishes Change::wallet.
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +32,8 @@ class IdleResources {
     void subResourcePercentage(int resid, const std::string& percentage);
     void addResourceMultiply(int resid, const std::string& multiply);
 
-    // False when the balance is smaller; with isShow it then also opens the alert panel.
+    // False when the balance is smaller; with isShow it then also publishes Change::cashShort,
+    // which opens the alert panel.
     bool checkResourceAvailable(int resid, const BigNumber& amount, bool isShow);
     void alertViewCallBack(int tag, int buttonIndex);
 

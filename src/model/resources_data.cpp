@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "core/app_delegate.h"
+#include "core/change_signal.h"
 #include "core/cost_string.h"
 #include "core/enums.h"
-#include "core/screen_hooks.h"
 #include "engine/log.h"
 #include "engine/singletons.h"
 #include "store/database_manager.h"
@@ -72,8 +72,7 @@ int ResourcesData::AmountOfResources(int resid) const {
 
 void ResourcesData::AddResource(int resid, int amount, bool /*willUpdateData*/) {
     StoreChange("The change of gems", [&](Transaction& change) {
-        // Registered before the values are kept, so it runs after they are put back.
-        change.OnRollback(ScreenHooks::RefreshResourceBar);
+        ChangeSignal::Publish(Change::wallet);  // told when the change ends, either way
         for (const auto& record : allResourceInfo) {
             if (record->resid != resid) continue;
             change.Keep(*record);

@@ -1,6 +1,10 @@
 #include "scene/screen_hooks_install.h"
 
+#include <utility>
+#include <vector>
+
 #include "chain/top_cell_manager.h"
+#include "core/change_signal.h"
 #include "core/screen_hooks.h"
 #include "engine/write_trouble.h"
 #include "screens/panel_home_resources.h"
@@ -9,18 +13,42 @@
 
 namespace playfield {
 
+namespace {
+
+void SubscribeScreens() {
+    // A scene built again subscribes anew, in place of the last one.
+    static std::vector<int> subscriptions;
+    for (int subscription : subscriptions) ChangeSignal::Unsubscribe(subscription);
+    subscriptions.clear();
+    auto subscribe = [](Changes topics, ChangeSignal::Listener listener) {
+        subscriptions.push_back(ChangeSignal::Subscribe(topics, std::move(listener)));
+    };
+    // The figures of the bar: cash, gems and the income the floors and the boost make.
+    subscribe({Change::wallet, Change::floor, Change::boost}, [](Changes) {
+        if (auto* ui = UIManager::SharedManager()) ui->UpdateResourceText();
+        // Whether each level-up is affordable follows the cash, whatever changed it.
+        if (auto* top = TopCellManager::SharedManager()) top->checkUpdateAvailability();
+    });
+    subscribe({Change::storage, Change::warehouse}, [](Changes changed) {
+        auto* menu = PanelStart::SharedManager();
+        if (!menu) return;
+        if (changed.Has(Change::storage)) menu->UpdateLevelUpStorageButton();
+        if (changed.Has(Change::warehouse)) menu->UpdateLevelUpWarehouseButton();
+    });
+    subscribe({Change::cashShort}, [](Changes) {
+        if (auto* ui = UIManager::SharedManager()) ui->LoadStorePanel(PanelNo(Panel::PanelAlert));
+    });
+}
+
+}  // namespace
+
 void InstallScreenHooks() {
     // A change the game could not store, or a first failed write, is shown to the player.
     engine::WriteTrouble::Listen([](const std::string& message) {
         if (auto* ui = UIManager::SharedManager()) ui->ShowAlert(message);
     });
+    SubscribeScreens();
     ScreenHooks::Install({
-        .refreshResourceBar =
-            [] {
-                if (auto* ui = UIManager::SharedManager()) ui->UpdateResourceText();
-                // Whether each level-up is affordable follows the cash, whatever changed it.
-                if (auto* top = TopCellManager::SharedManager()) top->checkUpdateAvailability();
-            },
         .loadStorePanel =
             [](int panel) {
                 if (auto* ui = UIManager::SharedManager()) ui->LoadStorePanel(panel);
@@ -35,14 +63,11 @@ void InstallScreenHooks() {
             },
         .initUpgradeButtons =
             [] {
-                if (auto* menu = PanelStart::SharedManager()) menu->InitUpgradeButtons();
-            },
-        .refreshUpgradeButton =
-            [](type station) {
                 auto* menu = PanelStart::SharedManager();
                 if (!menu) return;
-                if (station == type::typeStorage) menu->UpdateLevelUpStorageButton();
-                if (station == type::typeWarehouse) menu->UpdateLevelUpWarehouseButton();
+                menu->InitUpgradeButtons();
+                menu->UpdateLevelUpStorageButton();
+                menu->UpdateLevelUpWarehouseButton();
             },
     });
 }

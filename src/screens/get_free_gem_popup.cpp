@@ -4,7 +4,6 @@
 
 #include "chain/claim_animation.h"
 #include "core/enums.h"
-#include "core/screen_hooks.h"
 #include "engine/node.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
@@ -13,6 +12,7 @@
 #include "kit/sound_manager.h"
 #include "model/resources_data.h"
 #include "screens/panel_home_resources.h"
+#include "screens/ui_manager.h"
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"
 #include "store/transaction.h"
@@ -38,7 +38,9 @@ void GetFreeGemPopup::Start() {
     if (txtFreeGemAmount) txtFreeGemAmount->text = std::to_string(gemAmount);
 }
 
-void GetFreeGemPopup::UpdateGemBar() { ScreenHooks::RefreshResourceBar(); }
+void GetFreeGemPopup::UpdateGemBar() {
+    if (auto* ui = UIManager::SharedManager()) ui->UpdateResourceText();
+}
 
 void GetFreeGemPopup::BtnGetFreeGemCallback() {
     auto* ads = Tolvo::VideoAdsManager::Instance;

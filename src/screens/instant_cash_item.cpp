@@ -7,7 +7,6 @@
 #include "chain/claim_animation.h"
 #include "core/log.h"
 #include "core/number_notation.h"
-#include "core/screen_hooks.h"
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "kit/canvas_point.h"
@@ -151,7 +150,6 @@ void InstantCashItem::buyPaidCallback() {
         return;
     }
     FlyCoins();
-    ScreenHooks::RefreshResourceBar();
 }
 
 void InstantCashItem::OnGemShortage() {

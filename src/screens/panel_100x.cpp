@@ -9,7 +9,6 @@
 #include "core/constants.h"
 #include "core/enums.h"
 #include "core/number_notation.h"
-#include "core/screen_hooks.h"
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "kit/panel_parts.h"
@@ -107,7 +106,6 @@ void Panel100X::OnclickCollect() {
         IdleResources::getInstance().addResource(static_cast<int>(ResourceIndex::cashIndex), value);
     });
     if (!collected) return;
-    ScreenHooks::RefreshResourceBar();
     SetIsCollectReady(false);
     SetIsWatched(false);
     auto& interstitials = Tolvo::MobileAdsManager::GetInstance();

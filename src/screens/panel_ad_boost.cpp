@@ -2,8 +2,8 @@
 
 #include "chain/boost_manager.h"
 #include "core/app_delegate.h"
+#include "core/change_signal.h"
 #include "core/constants.h"
-#include "core/screen_hooks.h"
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "kit/panel_parts.h"
@@ -110,7 +110,7 @@ void PanelAdBoost::ApplyVideo(bool isFinished, PanelAdBoost* panel) {
         if (panel) panel->CheckAndLoadBoostedFunctionalities();
         if (auto* boost = BoostManager::SharedManager()) boost->LoadBoostData();
     }
-    ScreenHooks::RefreshResourceBar();
+    ChangeSignal::Publish(Change::boost);
 }
 
 void PanelAdBoost::BtnCrossCallBack() {

@@ -4,7 +4,6 @@
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
 #include "core/number_notation.h"
-#include "core/screen_hooks.h"
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "kit/panel_parts.h"
@@ -70,7 +69,6 @@ void PanelJackpot::ApplyVideo(bool isFinished, const BigNumber& amount, PanelJac
         IdleResources::getInstance().addResource(static_cast<int>(ResourceIndex::cashIndex), amount);
     });
     if (!paid) return;
-    ScreenHooks::RefreshResourceBar();
     HideJackpotButton();
     if (panel) panel_parts::Close(*panel);
 }

@@ -9,7 +9,6 @@
 #include "core/constants.h"
 #include "core/enums.h"
 #include "core/play_statistics.h"
-#include "core/screen_hooks.h"
 #include "engine/application.h"
 #include "engine/node.h"
 #include "engine/prefs.h"
@@ -18,6 +17,7 @@
 #include "kit/panel_parts.h"
 #include "screens/panel_home_resources.h"
 #include "screens/panel_off_line_earning.h"
+#include "screens/panel_start.h"
 #include "store/catalogue_version.h"
 #include "store/database_manager.h"
 #include "store/save_backups.h"
@@ -119,8 +119,10 @@ void UIManager::RefreshAmounts() {
         for (ContentItem* floor : floors->myContents) floor->ShowAmounts();
     if (auto* top = TopCellManager::SharedManager()) top->ShowAmounts();
     if (auto* elevator = IdleGameElevatorManager::SharedManager()) elevator->ShowAmount();
-    ScreenHooks::RefreshUpgradeButton(type::typeStorage);
-    ScreenHooks::RefreshUpgradeButton(type::typeWarehouse);
+    if (auto* menu = PanelStart::SharedManager()) {
+        menu->UpdateLevelUpStorageButton();
+        menu->UpdateLevelUpWarehouseButton();
+    }
 }
 
 void UIManager::ShowNotice(const std::string& text) {

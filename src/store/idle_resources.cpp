@@ -1,7 +1,5 @@
 #include "store/idle_resources.h"
 
-#include "core/screen_hooks.h"
-
 DS_ROW_DEFINE(idle_resources, DBIdleResources, IDLE_RESOURCES_COLUMNS, GetIdleResources)
 
 std::shared_ptr<DBIdleResources> DBIdleResources::Create(std::int32_t primarykey) { return CreateInit(primarykey); }
@@ -10,10 +8,7 @@ void DBIdleResources::Init(std::int32_t primarykey) { LoadWhere(DatabaseManager:
 
 void DBIdleResources::InsertIntoDatabase() const { InsertRow(); }
 
-void DBIdleResources::updateDatabase() const {
-    UpdateRow();
-    ScreenHooks::RefreshResourceBar();
-}
+void DBIdleResources::updateDatabase() const { UpdateRow(); }
 
 void DBIdleResources::DeleteDatabase(std::int32_t primarykey) { DeleteRow(primarykey); }
 void DBIdleResources::DeleteAllDatabase() { DeleteAllRows(); }

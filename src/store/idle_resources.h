@@ -30,7 +30,6 @@ class DBIdleResources : public Record<DBIdleResources, idle_resources> {
     void Init(std::int32_t primarykey);
 
     void InsertIntoDatabase() const;  // the new key is dropped
-    // Updates the row, then refreshes the resource bar.
     void updateDatabase() const;
     static void DeleteDatabase(std::int32_t primarykey);
     static void DeleteAllDatabase();

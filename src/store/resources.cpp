@@ -2,8 +2,6 @@
 
 #include <type_traits>
 
-#include "core/screen_hooks.h"
-
 DS_ROW_DEFINE(resources, DBResourceInfo, RESOURCES_COLUMNS, GetDBResourceInfo)
 
 std::shared_ptr<DBResourceInfo> DBResourceInfo::Create(std::int32_t /*primaryKey*/) { return Create(); }
@@ -11,10 +9,7 @@ std::shared_ptr<DBResourceInfo> DBResourceInfo::Create(std::int32_t /*primaryKey
 std::int32_t DBResourceInfo::InsertIntoDatabase() const { return InsertRow(); }
 void DBResourceInfo::InsertIntoDataBaseByPK() const { InsertRow(); }
 
-void DBResourceInfo::UpdateDatabase() const {
-    UpdateRow();
-    ScreenHooks::RefreshResourceBar();
-}
+void DBResourceInfo::UpdateDatabase() const { UpdateRow(); }
 
 void DBResourceInfo::DeleteDatabase(std::int32_t primarykey) { DeleteRow(primarykey); }
 

@@ -35,7 +35,6 @@ class DBResourceInfo : public Record<DBResourceInfo, resources> {
 
     std::int32_t InsertIntoDatabase() const;  // returns the new resid
     void InsertIntoDataBaseByPK() const;      // the new key is dropped
-    // Updates the row, then refreshes the resource bar.
     void UpdateDatabase() const;
     static void DeleteDatabase(std::int32_t primarykey);
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/change_signal.h"
 #include "engine/application.h"
 #include "engine/prefs.h"
 #include "engine/write_trouble.h"
@@ -48,6 +49,8 @@ Transaction::Transaction(const Connection& file) : change_(open_), outermost_(op
     if (preferences) preferences->Hold();
     change_ = new Change{file, preferences, {}, false, grouped};
     open_ = change_;
+    // The screens hear of the change once it has ended, not while it may be undone.
+    ChangeSignal::Hold();
 }
 
 Transaction::~Transaction() {
@@ -78,6 +81,7 @@ void Transaction::Abandon() noexcept {
     }
     for (auto it = change->undo.rbegin(); it != change->undo.rend(); ++it) (*it)();
     if (change->preferences) change->preferences->Discard();
+    ChangeSignal::Release();
 }
 
 void Transaction::Commit() {
@@ -112,6 +116,7 @@ void Transaction::Commit() {
             engine::WriteTrouble::Failed(DatabaseManager::ProgressFileName, e.what());
         }
     }
+    ChangeSignal::Release();
 }
 
 namespace {

@@ -3,7 +3,8 @@
 // memory that mirrors it and the preferences it writes. Transactions nest: an inner one
 // joins the outermost, whose commit alone reaches the file. When the outermost one ends
 // without its commit, or its commit fails, the file is rolled back, every value it was
-// asked to keep is put back and the preferences written meanwhile are undone.
+// asked to keep is put back and the preferences written meanwhile are undone. What the
+// change published (core/change_signal.h) is told once, after it has ended either way.
 #include <functional>
 #include <memory>
 #include <string>

@@ -2,6 +2,7 @@
 #include "chain/boost_clock.h"
 #include "chain/boost_manager.h"
 #include "chain_game.h"
+#include "core/change_signal.h"
 #include "core/constants.h"
 #include "engine/prefs.h"
 #include "screens/panel_off_line_earning.h"
@@ -46,7 +47,7 @@ TEST_F(Boost, AnEndBookedUnderAClockSetFarAheadIsADayFromNowForEveryReader) {
 TEST_F(Boost, TheLabelCountsDownAndReturnsToTheOfferWhenTheBoostEnds) {
     int refreshed = 0;
     std::string barTimer;
-    ScreenHooks::Installed().refreshResourceBar = [&] { ++refreshed; };
+    ChangeSignal::Subscribe({Change::boost}, [&](Changes) { ++refreshed; });
     ScreenHooks::Installed().updateBoostTimer = [&](const std::string& time) { barTimer = time; };
     clock.Jump(0.5);  // away from the second's edge, where rounding would decide
     engine::Prefs::SetInt("boostLastTime", AppDelegate::GetTime() + 3);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/big_number.h"
-#include "core/screen_hooks.h"
+#include "core/change_signal.h"
 #include "engine/log.h"
 #include "game_fixture.h"
 #include "model/idle_resources.h"
@@ -22,10 +22,8 @@ class WalletTest : public modeltest::GameFixture {
     void SetUp() override {
         PackageSmallGame();
         Start(true);
-        ScreenHooks::Table hooks;
-        hooks.refreshResourceBar = [this] { ++refreshes; };
-        hooks.loadStorePanel = [this](int panel) { panels.push_back(panel); };
-        ScreenHooks::Install(hooks);
+        ChangeSignal::Subscribe({Change::wallet}, [this](Changes) { ++refreshes; });
+        ChangeSignal::Subscribe({Change::cashShort}, [this](Changes) { ++alerts; });
     }
     long long StoredCash() const {
         return QueryInt(SaveFile(), "SELECT CAST(amount AS INTEGER) FROM idle_resources WHERE resid = 1001");
@@ -34,7 +32,7 @@ class WalletTest : public modeltest::GameFixture {
         return QueryInt(SaveFile(), "SELECT amount FROM resources WHERE resid = " + std::to_string(resid));
     }
     int refreshes = 0;
-    std::vector<int> panels;
+    int alerts = 0;
 };
 
 TEST_F(WalletTest, CashIsSpentOnlyWhenItCovers) {
@@ -68,7 +66,7 @@ TEST_F(WalletTest, CashIsSpentOnlyWhenItCovers) {
         EXPECT_EQ(cash.amountOfIdleResource(1001).at(0), step.balance) << step.name;
         EXPECT_EQ(StoredCash(), std::stoll(step.balance)) << step.name << ": written at once";
     }
-    EXPECT_EQ(refreshes, 7) << "each of the seven stored changes refreshes the resource bar";
+    EXPECT_EQ(refreshes, 7) << "each of the seven stored changes is told once";
 }
 
 TEST_F(WalletTest, CashCheckOpensTheAlertOnlyWhenAsked) {
@@ -76,12 +74,12 @@ TEST_F(WalletTest, CashCheckOpensTheAlertOnlyWhenAsked) {
     engine::LogCapture log;
     EXPECT_TRUE(cash.checkResourceAvailable(1001, {"1000", "0"}, true)) << "a price equal to the balance";
     EXPECT_FALSE(cash.checkResourceAvailable(1001, {"1001", "0"}, false));
-    EXPECT_TRUE(panels.empty());
+    EXPECT_EQ(alerts, 0);
     EXPECT_FALSE(cash.checkResourceAvailable(1001, {"2", "3"}, true));
-    EXPECT_EQ(panels, std::vector<int>{8});
+    EXPECT_EQ(alerts, 1);
     EXPECT_TRUE(log.Contains("Show Alert"));
 
-    ScreenHooks::Clear();
+    ChangeSignal::Clear();
     EXPECT_FALSE(cash.checkResourceAvailable(1001, {"1001", "0"}, true)) << "no screen: only the answer";
 }
 

@@ -4,6 +4,7 @@
 
 #include "chain/boost_clock.h"
 #include "chain/scroll_view_manager.h"
+#include "core/change_signal.h"
 #include "core/number_notation.h"
 #include "panel_game.h"
 
@@ -168,15 +169,15 @@ TEST_F(ResourceBarTest, AFloorLevelUpShowsAndPaysOnTheNewIncomeAtOnce) {
     EXPECT_NE(Text(kBar + "IdleCash"), before);
 }
 
-TEST_F(ResourceBarTest, TheBarAnswersTheHooksUntilItIsDestroyed) {
+TEST_F(ResourceBarTest, TheBarAnswersTheSignalAndTheHooksUntilItIsDestroyed) {
     Open();
     UnlockFloors(1, true);
     SetGems(77);
-    ScreenHooks::RefreshResourceBar();
+    ChangeSignal::Publish(Change::wallet);
     EXPECT_EQ(Text(kBar + "Gems"), "77");
     world->Destroy(*scene.resourceBar);
     EXPECT_EQ(PanelHomeResources::SharedManager(), nullptr);
-    ScreenHooks::RefreshResourceBar();  // reaches no bar now, and does not crash
+    ChangeSignal::Publish(Change::wallet);  // reaches no bar now, and does not crash
     ScreenHooks::CheckAllButtonActivation();
     ScreenHooks::UpdateBoostTimer("00:00:01");
 }

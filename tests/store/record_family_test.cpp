@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/screen_hooks.h"
+#include "core/change_signal.h"
 #include "store/database_manager.h"
 #include "store/element_factor.h"
 #include "store/idle_game_info.h"
@@ -109,23 +109,23 @@ TEST_F(RecordFamilyTest, LevelUpRowsOfOneStationInKeyOrderShareTheCache) {
     EXPECT_TRUE(DBIdleItemLevelUp::GetAllItemLevelUp(3001).empty());
 }
 
-TEST_F(RecordFamilyTest, WalletRowUpdatesRefreshTheResourceBar) {
+// The rows only store: what changed is the wallet's to tell.
+TEST_F(RecordFamilyTest, WalletRowUpdatesAreStoredAndTellNobody) {
     Exec(Progress(),
          "INSERT INTO idle_resources (resid, amount) VALUES (1001, '5');"
          "INSERT INTO resources (resid, amount) VALUES (3, 24);");
-    int refreshes = 0;
-    ScreenHooks::Table hooks;
-    hooks.refreshResourceBar = [&] { ++refreshes; };
-    ScreenHooks::Install(hooks);
+    int told = 0;
+    ChangeSignal::Subscribe({Change::wallet, Change::floor, Change::storage, Change::warehouse, Change::boost,
+                             Change::tutorialStep, Change::cashShort},
+                            [&](Changes) { ++told; });
     const auto cash = DBIdleResources::GetAllIdleResources().at(0);
     cash->amount = "700";
     cash->updateDatabase();
-    EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(Query(Progress(), "SELECT amount FROM idle_resources WHERE resid = 1001"), "700");
     const auto gems = DBResourceInfo::Select(DatabaseManager::Document()).at(0);
     gems->amount = 30;
     gems->UpdateDatabase();
-    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(told, 0);
     EXPECT_EQ(Query(Progress(), "SELECT amount FROM resources WHERE resid = 3"), "30");
     // A resource with no row reads as an empty record.
     EXPECT_EQ(DBIdleResources::Create(1002)->resid, 0);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/change_signal.h"
 #include "engine/prefs.h"
 #include "engine/write_trouble.h"
 #include "store/database_manager.h"
@@ -101,6 +102,36 @@ TEST_F(TransactionTest, AnyPartThatFailsPutsFileMemoryAndPreferencesBack) {
     EXPECT_THROW(outer.Commit(), StoreError);
     EXPECT_EQ(coins->amount, 10);
     EXPECT_EQ(Stored(1), "10");
+}
+
+// Listeners hear of a change once, after it ended, and see the memory as it ended:
+// committed, or put back.
+TEST_F(TransactionTest, WhatAChangePublishedIsToldOnceAfterItEnds) {
+    std::vector<int> seen;  // the coins a listener saw, once per telling
+    ChangeSignal::Subscribe({Change::wallet, Change::floor}, [&](Changes) { seen.push_back(coins->amount); });
+    const struct {
+        const char* name;
+        bool failing;
+        int coinsAfter;
+    } cases[] = {{"committed", false, 7}, {"rolled back", true, 7}};
+    for (const auto& c : cases) {
+        seen.clear();
+        if (c.failing) FailUpdatesOf(3);
+        StoreChange("The test", [&](Transaction& outer) {
+            Pay(outer, *coins, -3);
+            ChangeSignal::Publish(Change::wallet);
+            StoreChange("The inner part", [&](Transaction& inner) {
+                ChangeSignal::Publish(Change::wallet);
+                ChangeSignal::Publish(Change::floor);
+                Pay(inner, *gems, 1);
+            });
+            EXPECT_TRUE(seen.empty()) << c.name << ": nothing is told while the change is open";
+        });
+        EXPECT_EQ(seen, std::vector<int>{c.coinsAfter}) << c.name;
+    }
+    seen.clear();
+    ChangeSignal::Publish(Change::floor);
+    EXPECT_EQ(seen.size(), 1u) << "outside a change, at once";
 }
 
 TEST_F(TransactionTest, PreferencesOfACommittedChangeSurviveAKillBeforeTheirFileIsWritten) {
