@@ -1,13 +1,15 @@
 #include "app/automation_runner.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
+#include <variant>
 #include <vector>
 
+#include "app/automation_grammar.h"
 #include "app/game_host.h"
 #include "app/node_inspection.h"
 #include "app/state_difference.h"
@@ -29,52 +31,12 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// Ten years: any longer jump of game time or of the clock is a mistake in the script, and
-// would take the game past the range of its time stamps.
-constexpr double kLongestJump = 10 * 365.25 * 86400;
-
-// A finite number with "." as the decimal point whatever the locale; a leading "+" is allowed.
-bool ParseNumber(std::string_view text, double& value) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    const auto* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc{} && ptr == end && std::isfinite(value);
-}
-
-// Numbers separated by spaces, as many as `count` or `count + optional`.
-bool ParseNumbers(std::string_view text, std::size_t count, std::size_t optional, std::vector<double>& values) {
-    values.clear();
-    while (true) {
-        text = Trim(text);
-        if (text.empty()) break;
-        const auto space = text.find(' ');
-        double value = 0;
-        if (!ParseNumber(text.substr(0, space), value)) return false;
-        values.push_back(value);
-        if (space == std::string_view::npos) break;
-        text.remove_prefix(space);
-    }
-    return values.size() >= count && values.size() <= count + optional;
-}
-
 engine::Vec2 At(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
 nlohmann::json RectJson(const frontend::LayoutRect& r) {
     // Hundredths of a pixel are plenty, and keep float noise out of the answer.
     auto round = [](float v) { return std::round(static_cast<double>(v) * 100) / 100; };
     return {{"x", round(r.x)}, {"y", round(r.y)}, {"width", round(r.width)}, {"height", round(r.height)}};
-}
-
-// A drag is a gesture, not a wait: minutes would be a mistake in the script.
-constexpr double kLongestDrag = 60;
-// Far beyond the screen yet safe to turn into floats.
-constexpr double kFarthest = 1e6;
-constexpr double kMostNotches = 1000;
-
-bool OnScreenScale(const std::vector<double>& values, std::size_t points) {
-    for (std::size_t i = 0; i < 2 * points; ++i)
-        if (std::fabs(values[i]) > kFarthest) return false;
-    return true;
 }
 
 nlohmann::json TimeAnswer(const engine::World& world) {
@@ -98,9 +60,12 @@ nlohmann::json AutomationRunner::Execute(std::string_view line) {
 nlohmann::json AutomationRunner::Answer(std::string_view line) {
     line = Trim(line);
     if (line.empty() || line.front() == '#') return {};
-    const auto space = line.find(' ');
-    const std::string command{line.substr(0, space)};
-    const std::string argument{space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space))};
+    const auto parsed = automation::Parse(line);
+    if (const auto* refusal = std::get_if<automation::Refusal>(&parsed)) return Fail(refusal->message);
+    const automation::Command& c = std::get<automation::Command>(parsed);
+    const std::string& command = c.name;
+    const std::string& argument = c.text;
+    const std::vector<double>& v = c.numbers;
 
     try {
         if (command == "restart") {
@@ -109,16 +74,31 @@ nlohmann::json AutomationRunner::Answer(std::string_view line) {
         }
         // The device clock and the events outlive a run, so time away can pass between
         // a quit and the restart.
-        if (command == "clock") return Clock(argument);
+        if (command == "clock") {
+            host_.JumpClock(v[0]);
+            return Ok();
+        }
         if (command == "events") return {{"ok", true}, {"events", host_.Events()}};
         if (!host_.Running()) return Fail("the game is not running; use restart");
-        if (command == "wait") return Wait(argument);
+        if (command == "wait") {
+            host_.Advance(v[0]);
+            return TimeAnswer(host_.World());
+        }
         if (command == "click") return Click(argument);
         if (command == "invoke") return Invoke(argument);
         if (command == "visible") return Visible(argument);
-        if (command == "tap") return Tap(argument);
-        if (command == "drag") return Drag(argument);
-        if (command == "wheel") return Wheel(argument);
+        if (command == "tap") {
+            frontend::Finger(host_.World()).Tap(At(v[0], v[1]));
+            return Ok();
+        }
+        if (command == "drag") {
+            frontend::Finger(host_.World()).Drag(At(v[0], v[1]), At(v[2], v[3]), v.size() > 4 ? v[4] : 0);
+            return TimeAnswer(host_.World());
+        }
+        if (command == "wheel") {
+            frontend::Finger(host_.World()).Wheel(At(v[0], v[1]), static_cast<float>(v[2]));
+            return Ok();
+        }
         if (command == "text" || command == "shown" || command == "inspect") {
             engine::Node* node = host_.World().Find(argument);
             if (!node) return Fail("no node " + argument);
@@ -133,32 +113,26 @@ nlohmann::json AutomationRunner::Answer(std::string_view line) {
             const std::string error = host_.ScriptAds(argument);
             return error.empty() ? Ok() : Fail(error);
         }
-        if (command == "screenshot") {
-            if (argument.empty()) return Fail("screenshot needs a file name");
-            host_.Screenshot(argument);
-            return {{"ok", true}, {"file", argument}};
-        }
+        if (command == "screenshot") return Screenshot(argument);
         if (command == "quit") {
             host_.Quit();
             return Ok();
         }
-        if (command == "kill") {
-            host_.Kill();
-            return Ok();
-        }
-        return Fail("unknown command " + command);
+        host_.Kill();  // the grammar knows no other command
+        return Ok();
     } catch (const std::exception& e) {
         return Fail(command + ": " + e.what());
     }
 }
 
-nlohmann::json AutomationRunner::Wait(std::string_view argument) {
-    double seconds = 0;
-    if (!ParseNumber(argument, seconds) || seconds < 0 || seconds > kLongestJump)
-        return Fail("wait needs a number of seconds up to ten years (315576000), not \"" + std::string(argument) +
-                    "\"");
-    host_.Advance(seconds);
-    return TimeAnswer(host_.World());
+nlohmann::json AutomationRunner::Screenshot(const std::string& file) {
+    // Written only into a folder that is there: a mistyped path creates nothing.
+    const std::filesystem::path path(file);
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return Fail("screenshot: no folder " + folder.string());
+    host_.Screenshot(path);
+    return {{"ok", true}, {"file", file}};
 }
 
 nlohmann::json AutomationRunner::Click(const std::string& path) {
@@ -179,31 +153,6 @@ nlohmann::json AutomationRunner::Visible(const std::string& path) {
     return answer;
 }
 
-nlohmann::json AutomationRunner::Tap(std::string_view argument) {
-    std::vector<double> v;
-    if (!ParseNumbers(argument, 2, 0, v) || !OnScreenScale(v, 1)) return Fail("tap needs X Y");
-    frontend::Finger(host_.World()).Tap(At(v[0], v[1]));
-    return Ok();
-}
-
-nlohmann::json AutomationRunner::Drag(std::string_view argument) {
-    std::vector<double> v;
-    if (!ParseNumbers(argument, 4, 1, v) || !OnScreenScale(v, 2))
-        return Fail("drag needs X1 Y1 X2 Y2 and maybe SECONDS");
-    const double seconds = v.size() > 4 ? v[4] : 0;
-    if (seconds < 0 || seconds > kLongestDrag) return Fail("a drag takes from 0 to 60 seconds");
-    frontend::Finger(host_.World()).Drag(At(v[0], v[1]), At(v[2], v[3]), seconds);
-    return TimeAnswer(host_.World());
-}
-
-nlohmann::json AutomationRunner::Wheel(std::string_view argument) {
-    std::vector<double> v;
-    if (!ParseNumbers(argument, 3, 0, v) || !OnScreenScale(v, 1) || std::fabs(v[2]) > kMostNotches)
-        return Fail("wheel needs X Y NOTCHES");
-    frontend::Finger(host_.World()).Wheel(At(v[0], v[1]), static_cast<float>(v[2]));
-    return Ok();
-}
-
 nlohmann::json AutomationRunner::Invoke(const std::string& path) {
     engine::Node* node = host_.World().Find(path);
     if (!node) return Fail("no node " + path);
@@ -218,15 +167,6 @@ nlohmann::json AutomationRunner::Invoke(const std::string& path) {
         return Ok();
     }
     return Fail(path + " is neither a button nor tappable");
-}
-
-nlohmann::json AutomationRunner::Clock(std::string_view argument) {
-    double seconds = 0;
-    const bool signedText = !argument.empty() && (argument.front() == '+' || argument.front() == '-');
-    if (!signedText || !ParseNumber(argument, seconds) || std::fabs(seconds) > kLongestJump)
-        return Fail("clock needs +SECONDS or -SECONDS, at most ten years (315576000)");
-    host_.JumpClock(seconds);
-    return Ok();
 }
 
 nlohmann::json AutomationRunner::State(std::string_view expected) {

@@ -1,5 +1,6 @@
 #pragma once
-// Reads automation commands, one a line, and answers each with one JSON line.
+// Reads automation commands, one a line (their grammar: app/automation_grammar.h), and
+// answers each with one JSON line.
 #include <iosfwd>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -18,14 +19,10 @@ class AutomationRunner {
 
   private:
     nlohmann::json Answer(std::string_view line);
-    nlohmann::json Wait(std::string_view argument);
     nlohmann::json Invoke(const std::string& path);
     nlohmann::json Click(const std::string& path);
     nlohmann::json Visible(const std::string& path);
-    nlohmann::json Tap(std::string_view argument);
-    nlohmann::json Drag(std::string_view argument);
-    nlohmann::json Wheel(std::string_view argument);
-    nlohmann::json Clock(std::string_view argument);
+    nlohmann::json Screenshot(const std::string& file);
     nlohmann::json State(std::string_view expected);
 
     GameHost& host_;

@@ -90,7 +90,7 @@ std::string SecondsText(double seconds) {
 }
 
 std::string NumberText(float value) {
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    char buffer[64];  // the longest float in plain decimals takes 48
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     return std::string(buffer, ec == std::errc{} ? end : buffer);
 }

@@ -43,5 +43,6 @@ std::filesystem::path StartSaveFile(const std::filesystem::path& recording);
 // Game time as the recording writes it: to the picosecond, so that the waits of whole
 // 1/60 s frames add up to the frames the game ran; trailing zeros left out.
 std::string SecondsText(double seconds);
-// A layout coordinate or a number of notches, as short as it can be and read back exactly.
+// A layout coordinate or a number of notches, as short as it can be and read back exactly,
+// in plain decimals (no exponent), as the automation reads numbers.
 std::string NumberText(float value);

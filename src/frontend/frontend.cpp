@@ -31,6 +31,9 @@ constexpr int kMostStepsAFrame = 6;
 
 void SaveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& dir, InputObserver* observer) {
     try {
+        // The game's own folder for them; a file the automation names goes only where it says.
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
         const auto file = ScreenshotName(dir);
         SaveSurface(ReadBack(renderer).get(), file);
         engine::Debug::Log("Screenshot saved: " + file.string());

@@ -9,8 +9,6 @@
 namespace frontend {
 
 void SaveSurface(SDL_Surface* surface, const std::filesystem::path& file) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (IMG_SavePNG(surface, file.c_str()) != 0)
         throw std::runtime_error("screenshot " + file.string() + ": " + IMG_GetError());
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
+#include "../engine/temp_folder.h"
 #include "app/game_host.h"
 #include "engine/scroll_area.h"
 #include "engine/ui.h"
@@ -27,7 +29,8 @@ class WorldHost final : public GameHost {
     nlohmann::json State() override { return {{"cash", "12"}}; }
     nlohmann::json Events() override { return nlohmann::json::array({"app_open"}); }
     std::string ScriptAds(std::string_view answer) override { return answer == "finish" ? "" : "not finish"; }
-    void Screenshot(const std::filesystem::path&) override {}
+    std::vector<std::filesystem::path> screenshots;
+    void Screenshot(const std::filesystem::path& file) override { screenshots.push_back(file); }
     void Quit() override { running = false; }
     void Kill() override { running = false; }
     void Restart() override {
@@ -230,6 +233,25 @@ TEST_F(AutomationRunnerTest, StateWithARecordedStateChecksItAndNamesTheFirstDiff
     EXPECT_EQ(Error(R"(state {"cash":"12","gems":3})"), "state differs at gems: recorded 3, now missing");
     EXPECT_EQ(Error("state cash"), "state takes no argument, or a state to compare with as one JSON object");
     EXPECT_EQ(Error("ad skip"), "not finish") << "the host's reason";
+}
+
+TEST_F(AutomationRunnerTest, ARefusedLineDoesNothingAndAScreenshotGoesOnlyIntoAFolderThatIsThere) {
+    EXPECT_EQ(Error("quit now please"), R"(quit takes no argument; "now please" is left over)");
+    EXPECT_TRUE(host.running);
+    EXPECT_EQ(Error("clock +-3600"),
+              R"(clock: SECONDS "+-3600" is not a number (digits, one sign at most, "." as decimal point))");
+    EXPECT_EQ(host.clockJumps, 0);
+
+    enginetest::TempFolder temp;
+    const auto missing = temp.Path() / "not" / "there";
+    EXPECT_EQ(Error("screenshot " + (missing / "shot.png").string()), "screenshot: no folder " + missing.string());
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "not"));
+    std::ofstream(temp.Path() / "file") << "x";
+    Error("screenshot " + (temp.Path() / "file" / "shot.png").string());
+    EXPECT_TRUE(host.screenshots.empty());
+    EXPECT_TRUE(Ok("screenshot " + (temp.Path() / "shot.png").string()));
+    EXPECT_TRUE(Ok("screenshot shot.png")) << "the working folder";
+    EXPECT_EQ(host.screenshots.size(), 2u);
 }
 
 TEST_F(AutomationRunnerTest, StoppedGameTakesOnlyTheClockEventsAndRestart) {
