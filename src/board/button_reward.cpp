@@ -1,5 +1,6 @@
 #include "board/button_reward.h"
 
+#include "board/pg_board_parts.h"
 #include "engine/node.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
@@ -11,14 +12,13 @@ constexpr double kBreathHalf = 0.4;
 
 void ButtonReward::FindParts() {
     const engine::Node& slot = GetNode();
-    imgLocked = slot.FindDeep("imgLocked");
-    imgUnLocked = slot.FindDeep("imgUnLocked");
-    coinImage = slot.FindDeep("coinImage");
-    buckImage = slot.FindDeep("buckImage");
-    engine::Node* amount = slot.FindDeep("lblAMount");
-    lblAMount = amount ? amount->GetComponent<engine::Label>() : nullptr;
-    imgAdIcon = slot.FindDeep("imgAdIcon");
-    slotPicture = slot.FindDeep("SlotPicture");
+    imgLocked = PgBoardChestParts::imgLocked.NodeIn(slot);
+    imgUnLocked = PgBoardChestParts::imgUnLocked.NodeIn(slot);
+    coinImage = PgBoardChestParts::coinImage.NodeIn(slot);
+    buckImage = PgBoardChestParts::buckImage.NodeIn(slot);
+    lblAMount = PgBoardChestParts::lblAMount.In(slot);
+    imgAdIcon = PgBoardChestParts::imgAdIcon.NodeIn(slot);
+    slotPicture = PgBoardChestParts::SlotPicture.NodeIn(slot);
 }
 
 void ButtonReward::StartBreathing() { StartCoroutine(Breathe(), "Breathe"); }

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "board/button_reward.h"
+#include "board/pg_board_parts.h"
 #include "core/app_delegate.h"
 #include "core/log.h"
 #include "engine/node.h"
@@ -67,20 +68,20 @@ void PGBoard::OnDestroy() {
 
 void PGBoard::FindParts() {
     const engine::Node& root = GetNode();
-    btnItems = root.FindDeep("btnItems");
+    btnItems = PgBoardParts::btnItems.NodeIn(root);
     if (btnItems) slotHeight = btnItems->rect.sizeDelta.y;
-    imgItemsBackBg = root.FindDeep("imgItemsBackBg");
-    KeyHolder = root.FindDeep("KeyHolder");
-    KeyAdWatchHolder = root.FindDeep("KeyAdWatchHolder");
-    adWatchBtn = panel_parts::Find<engine::Button>(root, "adWatchBtn");
-    unlockDragonBtn = panel_parts::Find<engine::Button>(root, "unlockDragonBtn");
-    tapToOpen = root.FindDeep("tapToOpen");
-    lblReward = panel_parts::Find<engine::Label>(root, "lblReward");
-    bucksCounterText = panel_parts::Find<engine::Label>(root, "bucksCounterText");
-    coinCounterText = panel_parts::Find<engine::Label>(root, "coinCounterText");
-    btnPlus = panel_parts::Find<engine::Button>(root, "btnPlus");
-    crossBtn = panel_parts::Find<engine::Button>(root, "crossBtn");
-    imgKeys = root.FindDeep("imgKeys");
+    imgItemsBackBg = PgBoardParts::imgItemsBackBg.NodeIn(root);
+    KeyHolder = PgBoardParts::KeyHolder.NodeIn(root);
+    KeyAdWatchHolder = PgBoardParts::KeyAdWatchHolder.NodeIn(root);
+    adWatchBtn = PgBoardParts::adWatchBtn.In(root);
+    unlockDragonBtn = PgBoardParts::unlockDragonBtn.In(root);
+    tapToOpen = PgBoardParts::tapToOpen.NodeIn(root);
+    lblReward = PgBoardParts::lblReward.In(root);
+    bucksCounterText = PgBoardParts::bucksCounterText.In(root);
+    coinCounterText = PgBoardParts::coinCounterText.In(root);
+    btnPlus = PgBoardParts::btnPlus.In(root);
+    crossBtn = PgBoardParts::crossBtn.In(root);
+    imgKeys = PgBoardParts::imgKeys.NodeIn(root);
 }
 
 void PGBoard::Start() {
@@ -183,7 +184,7 @@ void PGBoard::loadAllItems() {
     for (int i = 0; i < SlotCount; ++i) {
         engine::Node& slot = GetWorld()->Instantiate(*btnItems, &GetNode());
         slot.SetActive(true);
-        slot.SetName(std::to_string(i));
+        slot.SetName(PgBoardParts::Chest.Name(i));
         slot.rect.anchoredPosition = {(slotHeight + 20) * static_cast<float>(i % 3 - 1),
                                       (slotHeight + 15) * static_cast<float>(1 - i / 3) - 70};
         itemBtn.push_back(&slot);
@@ -226,8 +227,8 @@ void PGBoard::loadAdIconOnChestButton() {
 
 engine::Node* PGBoard::KeyOfPlace(int place) const {
     if (!KeyHolder) return nullptr;
-    engine::Node* keyPlace = KeyHolder->Child("Keyplace" + std::to_string(place));
-    return keyPlace ? keyPlace->Child("key") : nullptr;
+    engine::Node* keyPlace = KeyHolder->Child(PgBoardParts::Keyplace.Name(place));
+    return keyPlace ? PgBoardKeyParts::key.NodeIn(*keyPlace) : nullptr;
 }
 
 bool PGBoard::IsBoardComplete() const {
@@ -290,7 +291,7 @@ void PGBoard::startAnimation(int slot, int amount) {
     }
     engine::Node& panel = GetNode();
     engine::Node& flying = GetWorld()->Instantiate(*key, &panel);
-    flying.SetName("FlyingKey");
+    flying.SetName(PgBoardParts::FlyingKey.Name());
     flying.AddComponent<MotionEffect>();
     flying.SetActive(true);
     flying.transform.localPosition = {};
@@ -311,7 +312,7 @@ engine::Task PGBoard::OpenChest(engine::Weak<ButtonReward> slot, int amount, eng
         Show(r->imgUnLocked, true);
         if (imgKeys) {
             engine::Node& burst = GetWorld()->Instantiate(*imgKeys, &r->GetNode());
-            burst.SetName("StarBurst");
+            burst.SetName(PgBoardChestParts::StarBurst.Name());
             burst.AddComponent<MotionEffect>();
             burst.SetActive(true);
             burst.rect.anchoredPosition = {};

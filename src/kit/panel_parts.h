@@ -1,35 +1,87 @@
 #pragma once
-// What every panel does with its own node tree: find its parts by name (a panel is a copy
-// of a template, so its parts are found afresh in each copy) and close itself.
+// What every panel does with its own node tree: name its parts once, find them (a panel is
+// a copy of a template, so its parts are found afresh in each copy) and close itself.
 #include <functional>
+#include <initializer_list>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/component.h"
+#include "engine/node.h"
 #include "engine/ui.h"
 
 namespace panel_parts {
 
-// The component of that kind on the node at `path` below `root` (a plain name is looked
-// for at any depth); nullptr when absent.
+// A declared part: the node at `path` below the panel (names joined by "/") and the
+// component it carries. The template names its node after it, the panel binds to it, and
+// tools reach it as "<panel>/<path>".
 template <class T>
-T* Find(const engine::Node& root, std::string_view path);
+struct Part {
+    static constexpr std::string_view Kind = std::is_same_v<T, engine::Button>  ? "button"
+                                             : std::is_same_v<T, engine::Label> ? "label"
+                                             : std::is_same_v<T, engine::Image> ? "image"
+                                                                                : "node";
+    std::string_view path;
 
-// Wires the button at `path` to fn, when there is one.
-void Wire(const engine::Node& root, std::string_view path, std::function<void()> fn);
+    std::string Name() const { return std::string(path.substr(path.rfind('/') + 1)); }
+    // The part in this copy of the panel; nullptr when absent.
+    T* In(const engine::Node& panel) const {
+        engine::Node* node = panel.Find(path);
+        if constexpr (std::is_same_v<T, engine::Node>)
+            return node;
+        else
+            return node ? node->GetComponent<T>() : nullptr;
+    }
+    engine::Node* NodeIn(const engine::Node& panel) const { return panel.Find(path); }
+};
+using Node = Part<engine::Node>;
+using Button = Part<engine::Button>;
+using Label = Part<engine::Label>;
+using Image = Part<engine::Image>;
+
+// A node the panel makes while it runs (not the template), named after the declaration.
+struct Made : Node {
+    static constexpr std::string_view Kind = "made";
+};
+
+// Numbered rows the panel makes from a row template: row n is the node `path` + n, and
+// the row's own parts are declared relative to the row.
+struct Rows {
+    static constexpr std::string_view Kind = "rows";
+    std::string_view path;
+
+    std::string Name(int n) const { return std::string(path.substr(path.rfind('/') + 1)) + std::to_string(n); }
+    std::string At(int n) const { return std::string(path) + std::to_string(n); }
+};
+
+// One line of a declaration, as tools and tests read it.
+struct Declared {
+    std::string_view kind;
+    std::string_view path;
+};
+
+// Wires the button to fn, when the panel has it.
+void Wire(const engine::Node& root, const Button& part, std::function<void()> fn);
 
 // Destroys the panel's node (RemoveFromParent).
 void Close(const engine::Component& panel);
 
-// The close button and the backdrop ("BtnCross", "BtnCrossBack") play the close sound and
-// close the panel.
-void WireClose(const engine::Component& panel);
+// Each of these buttons (a close button, the backdrop) plays the close sound and closes
+// the panel.
+void WireClose(const engine::Component& panel, std::initializer_list<Button> closers);
 
 }  // namespace panel_parts
 
-#include "engine/node.h"
-
-template <class T>
-T* panel_parts::Find(const engine::Node& root, std::string_view path) {
-    engine::Node* node = path.find('/') == std::string_view::npos ? root.FindDeep(path) : root.Find(path);
-    return node ? node->GetComponent<T>() : nullptr;
-}
+// A declaration is a list macro of entries P(kind, member, path), kind one of the types
+// above; DS_PANEL_PARTS makes from it a struct with one typed member per part and the list
+// `All`. `templateName` is the panel's template (and each copy's) node name; a row's parts
+// take an empty one.
+#define DS_PANEL_PART_MEMBER(kind, member, path) static constexpr ::panel_parts::kind member{path};
+#define DS_PANEL_PART_ENTRY(kind, member, path) ::panel_parts::Declared{::panel_parts::kind::Kind, path},
+#define DS_PANEL_PARTS(Name, templateName, PARTS)                                      \
+    struct Name {                                                                      \
+        static constexpr std::string_view Template = templateName;                     \
+        PARTS(DS_PANEL_PART_MEMBER)                                                    \
+        static constexpr ::panel_parts::Declared All[] = {PARTS(DS_PANEL_PART_ENTRY)}; \
+    };

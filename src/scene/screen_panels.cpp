@@ -5,6 +5,8 @@
 #include "scene/templates/panel_templates.h"
 #include "screens/panel_alert.h"
 #include "screens/panel_off_line_earning.h"
+#include "screens/panel_parts/alert.h"
+#include "screens/panel_parts/offline_earning.h"
 #include "screens/panel_template_registry.h"
 
 namespace playfield {
@@ -14,28 +16,31 @@ using namespace node_kit;
 namespace {
 
 void BuildOfflineEarning(engine::Node& panel) {
+    using P = OffLineEarningParts;
     // Only its buttons close it: no backdrop button.
-    engine::Node& window = panel_templates::Window(panel, {860, 700}, false);
-    panel_templates::Title(window, "Offline Earnings", 280, 70, 44);
-    Text(window, "LblTime", "00:00:00", {0, 160}, {600, 60}, 40);
-    Text(window, "LblCoinAmount", "0", {0, 40}, {600, 80}, 56);
-    Button(window, "Btn2X", {-200, -200}, {300, 120}, "2X");
-    Button(window, "BtnCollect", {200, -200}, {300, 120}, "Collect");
+    engine::Node& window = panel_templates::Window(panel, {860, 700}, P::Window, P::BtnCross, nullptr);
+    panel_templates::Title(window, P::Title, "Offline Earnings", 280, 70, 44);
+    Text(window, P::LblTime.Name(), "00:00:00", {0, 160}, {600, 60}, 40);
+    Text(window, P::LblCoinAmount.Name(), "0", {0, 40}, {600, 80}, 56);
+    Button(window, P::Btn2X.Name(), {-200, -200}, {300, 120}, "2X");
+    Button(window, P::BtnCollect.Name(), {200, -200}, {300, 120}, "Collect");
     panel.AddComponent<PanelOffLineEarning>();
 }
 
 void BuildAlert(engine::Node& panel) {
-    engine::Node& window = panel_templates::Window(panel, {800, 500});
-    Text(window, "LblText", "Not enough cash!", {0, 60}, {700, 120}, 44);
-    Button(window, "BtnOk", {0, -150}, {260, 110}, "OK");
+    using P = AlertParts;
+    engine::Node& window = panel_templates::Window(panel, {800, 500}, P::Window, P::BtnCross, &P::BtnCrossBack);
+    Text(window, P::LblText.Name(), "Not enough cash!", {0, 60}, {700, 120}, 44);
+    Button(window, P::BtnOk.Name(), {0, -150}, {260, 110}, "OK");
     panel.AddComponent<PanelAlert>();
 }
 
 }  // namespace
 
 void RegisterScreenPanels(PanelTemplateRegistry& panels) {
-    panels.Register(PanelNo(Panel::PanelOfflineEarning), "PanelOffLineEarning", BuildOfflineEarning);
-    panels.Register(PanelNo(Panel::PanelAlert), "PanelAlert", BuildAlert);
+    panels.Register(PanelNo(Panel::PanelOfflineEarning), std::string(OffLineEarningParts::Template),
+                    BuildOfflineEarning);
+    panels.Register(PanelNo(Panel::PanelAlert), std::string(AlertParts::Template), BuildAlert);
 }
 
 }  // namespace playfield

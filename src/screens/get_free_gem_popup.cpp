@@ -12,6 +12,7 @@
 #include "kit/sound_manager.h"
 #include "model/resources_data.h"
 #include "screens/panel_home_resources.h"
+#include "screens/panel_parts/free_gems.h"
 #include "screens/ui_manager.h"
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"
@@ -25,10 +26,10 @@ constexpr int kFlyingCoins = 10;
 
 void GetFreeGemPopup::Awake() {
     const engine::Node& root = GetNode();
-    btnGetFreeGem = panel_parts::Find<engine::Button>(root, "btnGetFreeGem");
-    btnCross = panel_parts::Find<engine::Button>(root, "btnCross");
-    txtFreeGemAmount = panel_parts::Find<engine::Label>(root, "txtFreeGemAmount");
-    txtVideoNotAv = panel_parts::Find<engine::Label>(root, "txtVideoNotAv");
+    btnGetFreeGem = FreeGemsParts::btnGetFreeGem.In(root);
+    btnCross = FreeGemsParts::btnCross.In(root);
+    txtFreeGemAmount = FreeGemsParts::txtFreeGemAmount.In(root);
+    txtVideoNotAv = FreeGemsParts::txtVideoNotAv.In(root);
 }
 
 void GetFreeGemPopup::Start() {

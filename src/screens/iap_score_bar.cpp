@@ -6,10 +6,11 @@
 #include "engine/ui.h"
 #include "kit/panel_parts.h"
 #include "model/resources_data.h"
+#include "screens/panel_parts/score_bar.h"
 
 void IapScoreBar::Awake() {
-    textCoins = panel_parts::Find<engine::Label>(GetNode(), "textCoins");
-    textBucks = panel_parts::Find<engine::Label>(GetNode(), "textBucks");
+    textCoins = ScoreBarParts::textCoins.In(GetNode());
+    textBucks = ScoreBarParts::textBucks.In(GetNode());
 }
 
 void IapScoreBar::UpdateScoreBar() {

@@ -10,17 +10,18 @@
 #include "engine/node.h"
 #include "kit/panel_parts.h"
 #include "kit/sound_manager.h"
+#include "screens/panel_parts/dragon_shop.h"
 #include "store/product_info.h"
 
 void ImgCellDragonBuy::AssignValues(std::shared_ptr<DBProductInfo> info, std::function<void(bool)> callback,
                                     int rowIndex) {
     // A recycled copy of the row template must use its own parts, never the template's.
     const engine::Node& root = GetNode();
-    LblDagonName = panel_parts::Find<engine::Label>(root, "LblDagonName");
-    ImgDragon = panel_parts::Find<engine::Image>(root, "ImgDragon");
-    LblPrice = panel_parts::Find<engine::Label>(root, "BtnBuy/LblPrice");
-    BtnBuy = panel_parts::Find<engine::Button>(root, "BtnBuy");
-    imgArrowBuy = root.Find("ImgArrowBuy");
+    LblDagonName = DragonCellParts::LblDagonName.In(root);
+    ImgDragon = DragonCellParts::ImgDragon.In(root);
+    LblPrice = DragonCellParts::LblPrice.In(root);
+    BtnBuy = DragonCellParts::BtnBuy.In(root);
+    imgArrowBuy = DragonCellParts::ImgArrowBuy.In(root);
 
     UpdateResourceBar = std::move(callback);
     itemInfo = std::move(info);

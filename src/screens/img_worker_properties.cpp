@@ -1,14 +1,15 @@
 #include "screens/img_worker_properties.h"
 
 #include "kit/panel_parts.h"
+#include "screens/panel_parts/level_up.h"
 
 void ImgWorkerProperties::SetValues(const std::string& title, const std::string& value, const std::string& increment) {
     // A copy of the row template must use its own parts, never the template's.
     const engine::Node& root = GetNode();
-    ImgWorker = panel_parts::Find<engine::Image>(root, "ImgWorker");
-    LblWorker = panel_parts::Find<engine::Label>(root, "LblWorker");
-    LblCoinPerSec = panel_parts::Find<engine::Label>(root, "LblCoinPerSec");
-    LblPlusT = panel_parts::Find<engine::Label>(root, "LblPlusT");
+    ImgWorker = LevelUpRowParts::ImgWorker.In(root);
+    LblWorker = LevelUpRowParts::LblWorker.In(root);
+    LblCoinPerSec = LevelUpRowParts::LblCoinPerSec.In(root);
+    LblPlusT = LevelUpRowParts::LblPlusT.In(root);
     if (LblWorker) LblWorker->text = title;
     if (LblCoinPerSec) LblCoinPerSec->text = value;
     if (LblPlusT) LblPlusT->text = increment;

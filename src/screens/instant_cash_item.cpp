@@ -13,6 +13,7 @@
 #include "kit/panel_parts.h"
 #include "model/idle_resources.h"
 #include "model/resources_data.h"
+#include "screens/panel_parts/instant_cash.h"
 #include "screens/ui_manager.h"
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"
@@ -37,13 +38,13 @@ std::string InstantCashItem::CostTypeName(costType type) {
 
 void InstantCashItem::Awake() {
     const engine::Node& root = GetNode();
-    imgCoinimage = panel_parts::Find<engine::Image>(root, "imgCoinimage");
-    imgBuyCurrency = panel_parts::Find<engine::Image>(root, "imgBuyCurrency");
-    txtTimeVal = panel_parts::Find<engine::Label>(root, "txtTimeVal");
-    txtRewardVal = panel_parts::Find<engine::Label>(root, "txtRewardVal");
-    txtCost = panel_parts::Find<engine::Label>(root, "txtCost");
-    txtTimer = panel_parts::Find<engine::Label>(root, "txtTimer");
-    btnBuyBtn = panel_parts::Find<engine::Button>(root, "btnBuyBtn");
+    imgCoinimage = InstantCashOfferParts::imgCoinimage.In(root);
+    imgBuyCurrency = InstantCashOfferParts::imgBuyCurrency.In(root);
+    txtTimeVal = InstantCashOfferParts::txtTimeVal.In(root);
+    txtRewardVal = InstantCashOfferParts::txtRewardVal.In(root);
+    txtCost = InstantCashOfferParts::txtCost.In(root);
+    txtTimer = InstantCashOfferParts::txtTimer.In(root);
+    btnBuyBtn = InstantCashOfferParts::btnBuyBtn.In(root);
 }
 
 void InstantCashItem::init(InstantCashItemData data, int i) {

@@ -14,6 +14,7 @@
 #include "kit/panel_parts.h"
 #include "model/idle_resources.h"
 #include "screens/panel_home_resources.h"
+#include "screens/panel_parts/hundredfold.h"
 #include "services/ad_viewer.h"
 #include "services/mobile_ads_manager.h"
 #include "services/video_ads_manager.h"
@@ -34,14 +35,14 @@ std::string WholeSeconds(float seconds) { return std::to_string(static_cast<int>
 
 void Panel100X::Awake() {
     const engine::Node& root = GetNode();
-    objHolder = root.Children().empty() ? nullptr : root.Children().front().get();
-    objWatched = root.FindDeep("objWatched");
-    objUNWatched = root.FindDeep("objUNWatched");
-    btnWatch = panel_parts::Find<engine::Button>(root, "btnWatch");
-    btnCollect = panel_parts::Find<engine::Button>(root, "btnCollect");
-    btnCross = panel_parts::Find<engine::Button>(root, "btnCross");
-    txtValue = panel_parts::Find<engine::Label>(root, "txtValue");
-    txtTimer = panel_parts::Find<engine::Label>(root, "txtTimer");
+    objHolder = HundredfoldParts::objHolder.In(root);
+    objWatched = HundredfoldParts::objWatched.In(root);
+    objUNWatched = HundredfoldParts::objUNWatched.In(root);
+    btnWatch = HundredfoldParts::btnWatch.In(root);
+    btnCollect = HundredfoldParts::btnCollect.In(root);
+    btnCross = HundredfoldParts::btnCross.In(root);
+    txtValue = HundredfoldParts::txtValue.In(root);
+    txtTimer = HundredfoldParts::txtTimer.In(root);
     if (btnWatch) btnWatch->AddListener([this] { OnClickAd(); });
     if (btnCollect) btnCollect->AddListener([this] { OnclickCollect(); });
     if (btnCross) btnCross->AddListener([this] { OnClickCross(); });

@@ -8,6 +8,7 @@
 #include "engine/ui.h"
 #include "kit/panel_parts.h"
 #include "kit/sound_manager.h"
+#include "screens/panel_parts/ad_boost.h"
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"
 
@@ -25,12 +26,12 @@ bool PanelAdBoost::CheckAndSetBoostTime() { return BoostClock::CheckAndSetBoostT
 
 void PanelAdBoost::Awake() {
     const engine::Node& root = GetNode();
-    BtnBoostNow = panel_parts::Find<engine::Button>(root, "BtnBoostNow");
-    BtnCross = panel_parts::Find<engine::Button>(root, "BtnCross");
-    BtnCrossBack = panel_parts::Find<engine::Button>(root, "BtnCrossBack");
-    LblTimer = panel_parts::Find<engine::Label>(root, "LblTimer");
-    ProgressBarBack = panel_parts::Find<engine::Image>(root, "ProgressBarBack");
-    ProgressBarFront = panel_parts::Find<engine::Image>(root, "ProgressBarFront");
+    BtnBoostNow = AdBoostParts::BtnBoostNow.In(root);
+    BtnCross = AdBoostParts::BtnCross.In(root);
+    BtnCrossBack = AdBoostParts::BtnCrossBack.In(root);
+    LblTimer = AdBoostParts::LblTimer.In(root);
+    ProgressBarBack = AdBoostParts::ProgressBarBack.In(root);
+    ProgressBarFront = AdBoostParts::ProgressBarFront.In(root);
 }
 
 void PanelAdBoost::Start() {

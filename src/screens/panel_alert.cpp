@@ -2,10 +2,11 @@
 
 #include "kit/panel_parts.h"
 #include "kit/sound_manager.h"
+#include "screens/panel_parts/alert.h"
 
 void PanelAlert::Start() {
-    for (const char* name : {"BtnCross", "BtnOk", "BtnCrossBack"})
-        panel_parts::Wire(GetNode(), name, [this] { BtnCrossCallBack(); });
+    for (const panel_parts::Button& closer : {AlertParts::BtnCross, AlertParts::BtnOk, AlertParts::BtnCrossBack})
+        panel_parts::Wire(GetNode(), closer, [this] { BtnCrossCallBack(); });
 }
 
 void PanelAlert::BtnCrossCallBack() {

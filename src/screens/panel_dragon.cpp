@@ -16,6 +16,7 @@
 #include "model/product_data.h"
 #include "model/resources_data.h"
 #include "screens/img_cell_dragon_buy.h"
+#include "screens/panel_parts/dragon_shop.h"
 #include "screens/ui_manager.h"
 #include "store/product_info.h"
 #include "store/resources.h"
@@ -39,13 +40,13 @@ int StationPosition(const ContentItem& floor) {
 
 void PanelDragon::Awake() {
     const engine::Node& root = GetNode();
-    BtnCross = panel_parts::Find<engine::Button>(root, "Window/BtnCross");
-    BtnCrossBack = panel_parts::Find<engine::Button>(root, "BtnCrossBack");
-    LblBucks = panel_parts::Find<engine::Label>(root, "Window/LblBucks");
-    LblNoFloor = panel_parts::Find<engine::Label>(root, "Window/LblNoFloor");
-    cellTemplate = root.Child("CellTemplate");
+    BtnCross = DragonShopParts::BtnCross.In(root);
+    BtnCrossBack = DragonShopParts::BtnCrossBack.In(root);
+    LblBucks = DragonShopParts::LblBucks.In(root);
+    LblNoFloor = DragonShopParts::LblNoFloor.In(root);
+    cellTemplate = DragonShopParts::CellTemplate.In(root);
     myScoller = nullptr;
-    if (engine::Node* scroller = root.Find("Window/Scroller")) {
+    if (engine::Node* scroller = DragonShopParts::Scroller.In(root)) {
         myScoller = scroller->GetComponent<engine::ScrollList>();
         if (!myScoller) myScoller = &scroller->AddComponent<engine::ScrollList>();
     }
@@ -126,13 +127,13 @@ float PanelDragon::GetCellViewSize(int /*dataIndex*/) const {
 engine::Node& PanelDragon::GetCellView(int dataIndex, engine::Node* reuse, engine::Node& content) {
     engine::Node& view = reuse ? *reuse : GetWorld()->Instantiate(*cellTemplate, &content);
     // The shown row's name follows its data, so a recycled view keeps a stable path.
-    view.SetName("Cell" + std::to_string(dataIndex));
+    view.SetName(DragonShopParts::Cell.Name(dataIndex));
     if (auto* cell = view.GetComponent<ImgCellDragonBuy>()) {
         engine::Weak<PanelDragon> self(this);
         auto refresh = [self](bool update) {
             if (auto* shop = self.Get()) shop->UpdateResoucebar(update);
         };
-        if (auto* buy = panel_parts::Find<engine::Button>(view, "BtnBuy")) buy->RemoveAllListeners();
+        if (auto* buy = DragonCellParts::BtnBuy.In(view)) buy->RemoveAllListeners();
         cell->AssignValues(allSelectedProduct[static_cast<std::size_t>(dataIndex)], refresh, dataIndex);
         if (cell->BtnBuy) {
             // Without a floor to take it no creature is sold.

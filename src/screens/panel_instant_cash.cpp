@@ -7,12 +7,13 @@
 #include "engine/world.h"
 #include "kit/panel_parts.h"
 #include "screens/instant_cash_item.h"
+#include "screens/panel_parts/instant_cash.h"
 
 void PanelInstantCash::Awake() {
     const engine::Node& root = GetNode();
-    container = root.FindDeep("container");
-    rowTemplate = root.FindDeep("RowTemplate");
-    btnCross = panel_parts::Find<engine::Button>(root, "btnCross");
+    container = InstantCashParts::container.In(root);
+    rowTemplate = InstantCashParts::RowTemplate.In(root);
+    btnCross = InstantCashParts::btnCross.In(root);
 }
 
 void PanelInstantCash::Start() {
@@ -23,7 +24,7 @@ void PanelInstantCash::Start() {
         InstantCashItemData data = instantCashItemDatas[i];
         data.CalculateRewardValue();
         engine::Node& row = GetWorld()->Instantiate(*rowTemplate, container);
-        row.SetName("Offer" + std::to_string(i));
+        row.SetName(InstantCashParts::Offer.Name(static_cast<int>(i)));
         row.rect.anchoredPosition = {0, top - RowPitch * static_cast<float>(i)};
         row.SetActive(true);
         if (auto* item = row.GetComponent<InstantCashItem>()) item->init(std::move(data), static_cast<int>(i));

@@ -10,6 +10,7 @@
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
 #include "screens/panel_home_resources.h"
+#include "screens/panel_parts/jackpot.h"
 #include "services/ad_viewer.h"
 #include "services/mobile_ads_manager.h"
 #include "services/video_ads_manager.h"
@@ -26,10 +27,10 @@ void HideJackpotButton() {
 
 void PanelJackpot::Awake() {
     const engine::Node& root = GetNode();
-    BtnMissOut = panel_parts::Find<engine::Button>(root, "BtnMissOut");
-    BtnAdWatch = panel_parts::Find<engine::Button>(root, "BtnAdWatch");
-    BtnBack = panel_parts::Find<engine::Button>(root, "BtnBack");
-    LblAmount = panel_parts::Find<engine::Label>(root, "LblAmount");
+    BtnMissOut = JackpotParts::BtnMissOut.In(root);
+    BtnAdWatch = JackpotParts::BtnAdWatch.In(root);
+    BtnBack = JackpotParts::BtnBack.In(root);
+    LblAmount = JackpotParts::LblAmount.In(root);
 }
 
 void PanelJackpot::Start() {

@@ -10,20 +10,21 @@
 #include "kit/panel_parts.h"
 #include "model/idle_item_data.h"
 #include "screens/img_worker_properties.h"
+#include "screens/panel_parts/level_up.h"
 #include "store/idle_item_level_up.h"
 #include "store/idle_my_item.h"
 
 void PanelLevelUp::Awake() {
     const engine::Node& root = GetNode();
-    ImgWorkPropertesHolderHolder = root.Find("Window/Properties");
-    rowTemplate = root.Child("RowTemplate");
-    LblPanelName = panel_parts::Find<engine::Label>(root, "Window/LblPanelName");
-    LblUpdatePrice = panel_parts::Find<engine::Label>(root, "Window/BtnUpdate/LblUpdatePrice");
-    BtnLeft = panel_parts::Find<engine::Button>(root, "Window/BtnLeft");
-    BtnRight = panel_parts::Find<engine::Button>(root, "Window/BtnRight");
-    BtnCross = panel_parts::Find<engine::Button>(root, "Window/BtnCross");
-    BtnCrossBack = panel_parts::Find<engine::Button>(root, "BtnCrossBack");
-    BtnUpdate = panel_parts::Find<engine::Button>(root, "Window/BtnUpdate");
+    ImgWorkPropertesHolderHolder = LevelUpParts::Properties.In(root);
+    rowTemplate = LevelUpParts::RowTemplate.In(root);
+    LblPanelName = LevelUpParts::LblPanelName.In(root);
+    LblUpdatePrice = LevelUpParts::LblUpdatePrice.In(root);
+    BtnLeft = LevelUpParts::BtnLeft.In(root);
+    BtnRight = LevelUpParts::BtnRight.In(root);
+    BtnCross = LevelUpParts::BtnCross.In(root);
+    BtnCrossBack = LevelUpParts::BtnCrossBack.In(root);
+    BtnUpdate = LevelUpParts::BtnUpdate.In(root);
 }
 
 void PanelLevelUp::Start() {
@@ -89,7 +90,7 @@ void PanelLevelUp::BuildRows() {
     int number = 0;
     for (const auto& [title, value] : rows) {
         engine::Node& row = world.Instantiate(*rowTemplate, ImgWorkPropertesHolderHolder);
-        row.SetName("Row" + std::to_string(number));
+        row.SetName(LevelUpParts::Row.Name(number));
         row.rect.anchoredPosition.y = -rowHeight * static_cast<float>(number);
         row.SetActive(true);
         if (auto* properties = row.GetComponent<ImgWorkerProperties>()) properties->SetValues(title, value, "");

@@ -15,6 +15,7 @@
 #include "kit/sound_manager.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
+#include "screens/panel_parts/offline_earning.h"
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"
 #include "store/idle_my_item.h"
@@ -52,11 +53,11 @@ std::string PanelOffLineEarning::GetTimeInHours(int seconds) { return TimeStampe
 
 void PanelOffLineEarning::Awake() {
     const engine::Node& root = GetNode();
-    LblTime = panel_parts::Find<engine::Label>(root, "LblTime");
-    LblCoinAmount = panel_parts::Find<engine::Label>(root, "LblCoinAmount");
-    Btn2X = panel_parts::Find<engine::Button>(root, "Btn2X");
-    BtnCollect = panel_parts::Find<engine::Button>(root, "BtnCollect");
-    BtnCross = panel_parts::Find<engine::Button>(root, "BtnCross");
+    LblTime = OffLineEarningParts::LblTime.In(root);
+    LblCoinAmount = OffLineEarningParts::LblCoinAmount.In(root);
+    Btn2X = OffLineEarningParts::Btn2X.In(root);
+    BtnCollect = OffLineEarningParts::BtnCollect.In(root);
+    BtnCross = OffLineEarningParts::BtnCross.In(root);
 }
 
 void PanelOffLineEarning::Start() {

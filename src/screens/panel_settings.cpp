@@ -9,6 +9,7 @@
 #include "engine/ui.h"
 #include "kit/panel_parts.h"
 #include "kit/sound_manager.h"
+#include "screens/panel_parts/settings.h"
 #include "screens/save_actions.h"
 #include "screens/ui_manager.h"
 #include "store/database_manager.h"
@@ -17,22 +18,25 @@
 
 namespace {
 
-const std::pair<const char*, NumberNotation> kNotations[] = {
-    {"BtnSuffixes", NumberNotation::Suffixes},
-    {"BtnScientific", NumberNotation::Scientific},
-    {"BtnEngineering", NumberNotation::Engineering},
+using P = SettingsParts;
+
+const std::pair<panel_parts::Button, NumberNotation> kNotations[] = {
+    {P::BtnSuffixes, NumberNotation::Suffixes},
+    {P::BtnScientific, NumberNotation::Scientific},
+    {P::BtnEngineering, NumberNotation::Engineering},
 };
-const std::pair<const char*, int> kTextSizes[] = {{"BtnText100", 100}, {"BtnText125", 125}, {"BtnText150", 150}};
+const std::pair<panel_parts::Button, int> kTextSizes[] = {
+    {P::BtnText100, 100}, {P::BtnText125, 125}, {P::BtnText150, 150}};
 
 const engine::Color kChosen = engine::Color::FromBytes(255, 255, 255, 255);
 const engine::Color kNotChosen = engine::Color::FromBytes(130, 130, 140, 255);
 
-void Mark(const engine::Node& root, const char* button, bool chosen) {
-    if (auto* b = panel_parts::Find<engine::Button>(root, button)) b->tint = chosen ? kChosen : kNotChosen;
+void Mark(const engine::Node& root, const panel_parts::Button& button, bool chosen) {
+    if (auto* b = button.In(root)) b->tint = chosen ? kChosen : kNotChosen;
 }
 
-void Caption(const engine::Node& root, const char* button, const char* text) {
-    if (engine::Node* node = root.FindDeep(button))
+void Caption(const engine::Node& root, const panel_parts::Button& button, const char* text) {
+    if (engine::Node* node = button.NodeIn(root))
         if (auto* label = node->GetComponentInChildren<engine::Label>()) label->text = text;
 }
 
@@ -49,27 +53,26 @@ std::string Named(std::string message) {
 
 void PanelSettings::Start() {
     const engine::Node& root = GetNode();
-    panel_parts::WireClose(*this);
-    panel_parts::Wire(root, "BtnSound", [this] { ToggleSound(); });
-    panel_parts::Wire(root, "BtnMotion", [this] { ToggleReducedMotion(); });
+    panel_parts::WireClose(*this, {P::BtnCross, P::BtnCrossBack});
+    panel_parts::Wire(root, P::BtnSound, [this] { ToggleSound(); });
+    panel_parts::Wire(root, P::BtnMotion, [this] { ToggleReducedMotion(); });
     for (const auto& [name, notation] : kNotations)
         panel_parts::Wire(root, name, [this, notation = notation] { ChooseNotation(notation); });
     for (const auto& [name, percent] : kTextSizes)
         panel_parts::Wire(root, name, [this, percent = percent] { ChooseTextSize(percent); });
-    panel_parts::Wire(root, "BtnExport", [this] { ExportSave(); });
-    panel_parts::Wire(root, "BtnImport", [this] { ImportSave(); });
-    panel_parts::Wire(root, "BtnStatistics", [] {
+    panel_parts::Wire(root, P::BtnExport, [this] { ExportSave(); });
+    panel_parts::Wire(root, P::BtnImport, [this] { ImportSave(); });
+    panel_parts::Wire(root, P::BtnStatistics, [] {
         if (auto* ui = UIManager::SharedManager()) ui->LoadStorePanel(PanelNo(Panel::PanelStatistics));
     });
-    if (auto* file = panel_parts::Find<engine::Label>(root, "LblSaveFile"))
-        file->text = std::string("Save file: ") + SaveFileName;
+    if (auto* file = P::LblSaveFile.In(root)) file->text = std::string("Save file: ") + SaveFileName;
     Refresh();
 }
 
 void PanelSettings::Refresh() {
     const engine::Node& root = GetNode();
-    Caption(root, "BtnSound", PlayerSettings::SoundOn() ? "On" : "Off");
-    Caption(root, "BtnMotion", PlayerSettings::ReducedMotion() ? "On" : "Off");
+    Caption(root, P::BtnSound, PlayerSettings::SoundOn() ? "On" : "Off");
+    Caption(root, P::BtnMotion, PlayerSettings::ReducedMotion() ? "On" : "Off");
     for (const auto& [name, notation] : kNotations) Mark(root, name, PlayerSettings::Notation() == notation);
     for (const auto& [name, percent] : kTextSizes) Mark(root, name, PlayerSettings::TextSizePercent() == percent);
 }
@@ -121,5 +124,5 @@ void PanelSettings::ImportSave() {
 }
 
 void PanelSettings::Status(const std::string& text) {
-    if (auto* label = panel_parts::Find<engine::Label>(GetNode(), "LblSaveStatus")) label->text = text;
+    if (auto* label = P::LblSaveStatus.In(GetNode())) label->text = text;
 }

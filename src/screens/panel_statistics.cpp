@@ -11,6 +11,7 @@
 #include "engine/ui.h"
 #include "kit/panel_parts.h"
 #include "model/idle_item_data.h"
+#include "screens/panel_parts/statistics.h"
 #include "screens/ui_manager.h"
 #include "store/idle_my_item.h"
 
@@ -32,9 +33,8 @@ int FloorsUnlocked() {
     return floors;
 }
 
-void Show(const engine::Node& root, const char* row, const std::string& value) {
-    if (engine::Node* node = root.FindDeep(row))
-        if (auto* label = panel_parts::Find<engine::Label>(*node, "Value")) label->text = value;
+void Show(const engine::Node& root, const panel_parts::Label& figure, const std::string& value) {
+    if (auto* label = figure.In(root)) label->text = value;
 }
 
 }  // namespace
@@ -54,13 +54,14 @@ std::string PanelStatistics::Duration(std::int64_t seconds) {
 
 void PanelStatistics::Start() {
     const engine::Node& root = GetNode();
-    panel_parts::WireClose(*this);
+    using P = StatisticsParts;
+    panel_parts::WireClose(*this, {P::BtnCross, P::BtnCrossBack});
     if (auto* ui = UIManager::SharedManager()) ui->CountPlayTime();
     const PlayStatistics::Figures figures = PlayStatistics::Current();
-    Show(root, "TimePlayed", Duration(figures.secondsPlayed));
-    Show(root, "CashEarned", ShowAmount(figures.cashEarned));
-    Show(root, "VideosWatched", std::to_string(figures.videosWatched));
-    Show(root, "FloorsUnlocked", std::to_string(FloorsUnlocked()));
-    Show(root, "CreaturesOwned", std::to_string(AppDelegate::sharedManager().allProductData.size()));
-    Show(root, "FirstStart", LocalDate(figures.firstStart));
+    Show(root, P::TimePlayedValue, Duration(figures.secondsPlayed));
+    Show(root, P::CashEarnedValue, ShowAmount(figures.cashEarned));
+    Show(root, P::VideosWatchedValue, std::to_string(figures.videosWatched));
+    Show(root, P::FloorsUnlockedValue, std::to_string(FloorsUnlocked()));
+    Show(root, P::CreaturesOwnedValue, std::to_string(AppDelegate::sharedManager().allProductData.size()));
+    Show(root, P::FirstStartValue, LocalDate(figures.firstStart));
 }

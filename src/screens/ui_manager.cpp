@@ -17,6 +17,7 @@
 #include "kit/panel_parts.h"
 #include "screens/panel_home_resources.h"
 #include "screens/panel_off_line_earning.h"
+#include "screens/panel_parts/alert.h"
 #include "screens/panel_start.h"
 #include "store/catalogue_version.h"
 #include "store/database_manager.h"
@@ -128,7 +129,7 @@ void UIManager::RefreshAmounts() {
 void UIManager::ShowNotice(const std::string& text) {
     LoadStorePanel(PanelNo(Panel::PanelAlert));
     engine::Node* alert = Slot(PanelNo(Panel::PanelAlert));
-    auto* label = alert ? panel_parts::Find<engine::Label>(*alert, "LblText") : nullptr;
+    auto* label = alert ? AlertParts::LblText.In(*alert) : nullptr;
     if (!label) return;
     // A line for each sentence.
     std::string lines = text;
@@ -161,8 +162,7 @@ void UIManager::ShowAlert(const std::string& text) {
     constexpr int alert = PanelNo(Panel::PanelAlert);
     if (!Slot(alert)) LoadStorePanel(alert);
     engine::Node* panel = Slot(alert);
-    engine::Node* message = panel ? panel->FindDeep("LblText") : nullptr;
-    if (auto* label = message ? message->GetComponent<engine::Label>() : nullptr) {
+    if (auto* label = panel ? AlertParts::LblText.In(*panel) : nullptr) {
         label->text = Wrapped(text, kAlertLineWidth);
         label->fontSize = kAlertFontSize;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "board/pg_board_parts.h"
 #include "chain/boost_manager.h"
 #include "chain/content_item.h"
 #include "chain/idle_game_elevator_manager.h"
@@ -22,6 +23,15 @@
 #include "model/idle_resources.h"
 #include "model/resources_data.h"
 #include "screens/panel_home_resources.h"
+#include "screens/panel_parts/ad_boost.h"
+#include "screens/panel_parts/alert.h"
+#include "screens/panel_parts/dragon_shop.h"
+#include "screens/panel_parts/free_gems.h"
+#include "screens/panel_parts/hundredfold.h"
+#include "screens/panel_parts/instant_cash.h"
+#include "screens/panel_parts/jackpot.h"
+#include "screens/panel_parts/level_up.h"
+#include "screens/panel_parts/offline_earning.h"
 #include "services/video_ads_manager.h"
 #include "store/idle_my_item.h"
 
@@ -61,6 +71,17 @@ BigNumber Cash() {
 }
 int Gems() { return ResourcesData::sharedManager().AmountOfResources(static_cast<int>(ResourceIndex::bucksIndex)); }
 bool Affords(const BigNumber& price) { return !CC::isSmaller(Cash(), price); }
+
+// A declared part of an open panel, by its path from the root.
+template <class Panel, class Part>
+std::string OnCanvas(const Part& part) {
+    return kCanvas + std::string(Panel::Template) + "/" + std::string(part.path);
+}
+// A part of row n of a panel's list.
+template <class Panel, class Part>
+std::string InRow(const panel_parts::Rows& rows, int n, const Part& part) {
+    return kCanvas + std::string(Panel::Template) + "/" + rows.At(n) + "/" + std::string(part.path);
+}
 
 std::string FloorPath(const ContentItem& floor, const std::string& part) {
     return kFloors + floor.GetNode().Name() + "/" + part;
@@ -160,15 +181,20 @@ void Bot::TapWaitingStations() {
 }
 
 void Bot::CloseOpenPanels() {
-    static const std::pair<const char*, const char*> kClose[] = {
-        {"PanelOffLineEarning", "Window/BtnCollect"}, {"PanelAlert", "Window/BtnOk"},
-        {"PanelDragon", "Window/BtnCross"},           {"PanelLevelUp", "Window/BtnCross"},
-        {"PanelAdBoost", "Window/BtnCross"},          {"PanelPgBoard", "crossBtn"},
-        {"PanelJackpot", "Window/BtnBack"},           {"Panel100X", "objHolder/Window/btnCross"},
-        {"PanelInstantCash", "Window/btnCross"},      {"PanelGetFreeGemPopup", "Window/btnCross"},
+    static const std::string kClose[] = {
+        OnCanvas<OffLineEarningParts>(OffLineEarningParts::BtnCollect),
+        OnCanvas<AlertParts>(AlertParts::BtnOk),
+        OnCanvas<DragonShopParts>(DragonShopParts::BtnCross),
+        OnCanvas<LevelUpParts>(LevelUpParts::BtnCross),
+        OnCanvas<AdBoostParts>(AdBoostParts::BtnCross),
+        OnCanvas<PgBoardParts>(PgBoardParts::crossBtn),
+        OnCanvas<JackpotParts>(JackpotParts::BtnBack),
+        OnCanvas<HundredfoldParts>(HundredfoldParts::btnCross),
+        OnCanvas<InstantCashParts>(InstantCashParts::btnCross),
+        OnCanvas<FreeGemsParts>(FreeGemsParts::btnCross),
     };
-    for (const auto& [panel, button] : kClose) {
-        if (Shown(kCanvas + panel + "/" + button)) Tap(kCanvas + panel + "/" + button);
+    for (const std::string& button : kClose) {
+        if (Shown(button)) Tap(button);
     }
 }
 
@@ -252,7 +278,7 @@ bool Bot::UnlockAndStaff(std::size_t index) {
     if (floor.Level() <= 0) return false;
     if (!floor.HasDragon() && Tap(FloorPath(floor, "Container/BtnBuy"))) {
         Wait(kSettle, false);
-        Tap(kCanvas + "PanelDragon/Window/Scroller/Content/Cell0/BtnBuy");
+        Tap(InRow<DragonShopParts>(DragonShopParts::Cell, 0, DragonCellParts::BtnBuy));
         Wait(kSettle, false);
         CloseOpenPanels();
     }
@@ -274,24 +300,24 @@ void Bot::WatchVideos() {
     // The jackpot, whenever its button shows.
     if (Visible(kBar + "BtnWizard") && Tap(kBar + "BtnWizard")) {
         Wait(kSettle, false);
-        WatchVideo(kCanvas + "PanelJackpot/Window/BtnAdWatch");
+        WatchVideo(OnCanvas<JackpotParts>(JackpotParts::BtnAdWatch));
         CloseOpenPanels();
     }
     // The boost, booked as far ahead as it is offered; looked at every ten minutes.
     if (Played() >= nextBoostCheck_ && Visible(kBar + "AdBoost") && Tap(kBar + "AdBoost")) {
         nextBoostCheck_ = Played() + 600;
         Wait(kSettle, false);
-        for (int guard = 0; guard < 10 && WatchVideo(kCanvas + "PanelAdBoost/Window/BtnBoostNow"); ++guard) {
+        for (int guard = 0; guard < 10 && WatchVideo(OnCanvas<AdBoostParts>(AdBoostParts::BtnBoostNow)); ++guard) {
         }
         CloseOpenPanels();
     }
     // The hundredfold reward: a video starts a half-minute count, then it is collected.
     if (Visible(kBar + "Btn100x") && Tap(kBar + "Btn100x")) {
         Wait(kSettle, false);
-        const std::string window = kCanvas + "Panel100X/objHolder/Window/";
-        if (WatchVideo(window + "objUNWatched/btnWatch")) {
-            for (int guard = 0; guard < 40 && !Visible(window + "btnCollect"); ++guard) Wait(1);
-            Tap(window + "btnCollect");
+        const std::string collect = OnCanvas<HundredfoldParts>(HundredfoldParts::btnCollect);
+        if (WatchVideo(OnCanvas<HundredfoldParts>(HundredfoldParts::btnWatch))) {
+            for (int guard = 0; guard < 40 && !Visible(collect); ++guard) Wait(1);
+            Tap(collect);
             Wait(kSettle, false);
         }
         CloseOpenPanels();
@@ -303,9 +329,11 @@ void Bot::TakeInstantCash() {
     if (Played() < nextInstantCash_ || !Visible(kBar + "BtnInstantCash") || !Tap(kBar + "BtnInstantCash")) return;
     nextInstantCash_ = Played() + 600;
     Wait(kSettle, false);
-    const std::string offers = kCanvas + "PanelInstantCash/Window/container/";
-    Tap(offers + "Offer0/btnBuyBtn");  // free every hour
-    if (strategy_ == Strategy::Videos) WatchVideo(offers + "Offer2/btnBuyBtn");
+    const auto offer = [](int n) {
+        return InRow<InstantCashParts>(InstantCashParts::Offer, n, InstantCashOfferParts::btnBuyBtn);
+    };
+    Tap(offer(0));  // free every hour
+    if (strategy_ == Strategy::Videos) WatchVideo(offer(2));
     Wait(kSettle, false);
     CloseOpenPanels();
 }

@@ -3,6 +3,7 @@
 #include "scene/templates/panel_templates.h"
 #include "screens/img_worker_properties.h"
 #include "screens/panel_level_up.h"
+#include "screens/panel_parts/level_up.h"
 
 namespace panel_templates {
 
@@ -12,14 +13,15 @@ namespace {
 
 // A property row: icon on the left, title, value and increment beside it.
 void BuildPropertyRow(engine::Node& panel) {
-    engine::Node& row = Box(panel, "RowTemplate", {0, 0}, {760, 100});
+    using R = LevelUpRowParts;
+    engine::Node& row = Box(panel, LevelUpParts::RowTemplate.Name(), {0, 0}, {760, 100});
     row.rect.anchorMin = row.rect.anchorMax = {0.5f, 1};
     row.rect.pivot = {0.5f, 1};
     Picture(row, "property_row");
-    Picture(Box(row, "ImgWorker", {-320, 0}, {80, 80}), "worker_icon");
-    Text(row, "LblWorker", "", {-100, 0}, {340, 60}, 32).align = engine::TextAlign::Left;
-    Text(row, "LblCoinPerSec", "", {170, 0}, {200, 60}, 32);
-    Text(row, "LblPlusT", "", {320, 0}, {100, 60}, 28);
+    Picture(Box(row, R::ImgWorker.Name(), {-320, 0}, {80, 80}), "worker_icon");
+    Text(row, R::LblWorker.Name(), "", {-100, 0}, {340, 60}, 32).align = engine::TextAlign::Left;
+    Text(row, R::LblCoinPerSec.Name(), "", {170, 0}, {200, 60}, 32);
+    Text(row, R::LblPlusT.Name(), "", {320, 0}, {100, 60}, 28);
     row.AddComponent<ImgWorkerProperties>();
     row.SetActive(false);
 }
@@ -27,14 +29,15 @@ void BuildPropertyRow(engine::Node& panel) {
 }  // namespace
 
 void BuildLevelUp(engine::Node& panel) {
-    engine::Node& window = Window(panel, {900, 1000});
-    Text(window, "LblPanelName", "", {0, 420}, {700, 70}, 44);
-    Button(window, "BtnLeft", {-400, 300}, {90, 90}, "<");
-    Button(window, "BtnRight", {400, 300}, {90, 90}, ">");
-    engine::Node& properties = Box(window, "Properties", {0, 0}, {760, 520});
+    using P = LevelUpParts;
+    engine::Node& window = Window(panel, {900, 1000}, P::Window, P::BtnCross, &P::BtnCrossBack);
+    Text(window, P::LblPanelName.Name(), "", {0, 420}, {700, 70}, 44);
+    Button(window, P::BtnLeft.Name(), {-400, 300}, {90, 90}, "<");
+    Button(window, P::BtnRight.Name(), {400, 300}, {90, 90}, ">");
+    engine::Node& properties = Box(window, P::Properties.Name(), {0, 0}, {760, 520});
     properties.rect.pivot = {0.5f, 0.5f};
-    engine::Node& update = Button(window, "BtnUpdate", {0, -400}, {320, 120}, "Upgrade").GetNode();
-    Text(update, "LblUpdatePrice", "", {0, -40}, {320, 40}, 28);
+    engine::Node& update = Button(window, P::BtnUpdate.Name(), {0, -400}, {320, 120}, "Upgrade").GetNode();
+    Text(update, P::LblUpdatePrice.Name(), "", {0, -40}, {320, 40}, 28);
     BuildPropertyRow(panel);
     panel.AddComponent<PanelLevelUp>();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "kit/panel_parts.h"
 
 namespace engine {
 class Label;
@@ -19,13 +20,14 @@ void RegisterPanels(PanelTemplateRegistry& panels);
 void BuildLevelUp(engine::Node& panel);
 void BuildDragonShop(engine::Node& panel);
 
-// The darkened backdrop, a full-screen "BtnCrossBack" under the window (unless
-// `backdropButton` is false), and the framed "Window" of `size` with its close button
-// `closeName` in the top right corner; returns the window.
-engine::Node& Window(engine::Node& panel, engine::Vec2 size, bool backdropButton = true,
-                     const char* closeName = "BtnCross");
-// A window's "Title" at height `y`, as wide as the window allows beside its close button,
+// The darkened backdrop, a full-screen `backdrop` button under the window (when given), and
+// the framed `window` of `size` with its `close` button in the top right corner; returns
+// the window. Names come from the panel's declared parts.
+engine::Node& Window(engine::Node& panel, engine::Vec2 size, const panel_parts::Node& window,
+                     const panel_parts::Button& close, const panel_parts::Button* backdrop);
+// A window's `title` at height `y`, as wide as the window allows beside its close button,
 // so that the button is never drawn under it.
-engine::Label& Title(engine::Node& window, std::string text, float y, float height, float fontSize);
+engine::Label& Title(engine::Node& window, const panel_parts::Label& title, std::string text, float y, float height,
+                     float fontSize);
 
 }  // namespace panel_templates

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/pg_board_parts.h"
 #include "core/enums.h"
 #include "effects/rotate_ray.h"
 #include "engine/node.h"
@@ -16,6 +17,12 @@
 #include "screens/panel_ad_boost.h"
 #include "screens/panel_instant_cash.h"
 #include "screens/panel_jackpot.h"
+#include "screens/panel_parts/ad_boost.h"
+#include "screens/panel_parts/free_gems.h"
+#include "screens/panel_parts/hundredfold.h"
+#include "screens/panel_parts/instant_cash.h"
+#include "screens/panel_parts/jackpot.h"
+#include "screens/panel_parts/score_bar.h"
 #include "screens/panel_template_registry.h"
 
 using namespace node_kit;
@@ -27,12 +34,13 @@ engine::Node& Hidden(engine::Node& node) {
     return node;
 }
 
-void ScoreBar(engine::Node& parent, engine::Vec2 position) {
-    engine::Node& bar = Box(parent, "IapScoreBar", position, {600, 60});
-    Picture(Box(bar, "CoinIcon", {-260, 0}, {50, 50}), "coin");
-    Text(bar, "textCoins", "0", {-140, 0}, {180, 50}, 32);
-    Picture(Box(bar, "GemIcon", {40, 0}, {50, 50}), "gem");
-    Text(bar, "textBucks", "0", {160, 0}, {180, 50}, 32);
+void ScoreBar(engine::Node& parent, const panel_parts::Node& name, engine::Vec2 position) {
+    using B = ScoreBarParts;
+    engine::Node& bar = Box(parent, name.Name(), position, {600, 60});
+    Picture(Box(bar, B::CoinIcon.Name(), {-260, 0}, {50, 50}), "coin");
+    Text(bar, B::textCoins.Name(), "0", {-140, 0}, {180, 50}, 32);
+    Picture(Box(bar, B::GemIcon.Name(), {40, 0}, {50, 50}), "gem");
+    Text(bar, B::textBucks.Name(), "0", {160, 0}, {180, 50}, 32);
     bar.AddComponent<IapScoreBar>();
 }
 
@@ -50,15 +58,16 @@ InstantCashItemData Offer(int minutes, const char* label, costType type, int coo
 }
 
 void BuildOfferRow(engine::Node& parent) {
-    engine::Node& row = Hidden(Box(parent, "RowTemplate", {0, 0}, {820, 170}));
+    using R = InstantCashOfferParts;
+    engine::Node& row = Hidden(Box(parent, InstantCashParts::RowTemplate.Name(), {0, 0}, {820, 170}));
     Picture(row, "offer_row");
-    Picture(Box(row, "imgCoinimage", {-330, 0}, {120, 120}), "cash_stack");
-    Text(row, "txtTimeVal", "", {-150, 35}, {240, 50}, 32);
-    Text(row, "txtRewardVal", "0", {-150, -30}, {240, 60}, 40);
-    Text(row, "txtTimer", "", {110, 0}, {220, 50}, 30);
-    engine::Node& buy = Button(row, "btnBuyBtn", {300, 0}, {200, 110}).GetNode();
-    Picture(Box(buy, "imgBuyCurrency", {-60, 0}, {50, 50}), "gem");
-    Text(buy, "txtCost", "", {20, 0}, {140, 60}, 34);
+    Picture(Box(row, R::imgCoinimage.Name(), {-330, 0}, {120, 120}), "cash_stack");
+    Text(row, R::txtTimeVal.Name(), "", {-150, 35}, {240, 50}, 32);
+    Text(row, R::txtRewardVal.Name(), "0", {-150, -30}, {240, 60}, 40);
+    Text(row, R::txtTimer.Name(), "", {110, 0}, {220, 50}, 30);
+    engine::Node& buy = Button(row, R::btnBuyBtn.Name(), {300, 0}, {200, 110}).GetNode();
+    Picture(Box(buy, R::imgBuyCurrency.Name(), {-60, 0}, {50, 50}), "gem");
+    Text(buy, R::txtCost.Name(), "", {20, 0}, {140, 60}, 34);
     row.AddComponent<InstantCashItem>();
 }
 
@@ -66,12 +75,13 @@ void BuildOfferRow(engine::Node& parent) {
 
 void RegisterSideActivityPanels(PanelTemplateRegistry& panels) {
     using namespace side_activity_panels;
-    panels.Register(PanelNo(Panel::PanelAdBoost), "PanelAdBoost", BuildAdBoost);
-    panels.Register(PanelNo(Panel::PanelPgBoard), "PanelPgBoard", pg_board_template::Build);
-    panels.Register(PanelNo(Panel::PanelJackpot), "PanelJackpot", BuildJackpot);
-    panels.Register(PanelNo(Panel::Panel100x), "Panel100X", Build100X);
-    panels.Register(PanelNo(Panel::PanelInstantCash), "PanelInstantCash", BuildInstantCash);
-    panels.Register(PanelNo(Panel::PanelGetFreeGemPopup), "PanelGetFreeGemPopup", BuildGetFreeGem);
+    const auto name = [](std::string_view templateName) { return std::string(templateName); };
+    panels.Register(PanelNo(Panel::PanelAdBoost), name(AdBoostParts::Template), BuildAdBoost);
+    panels.Register(PanelNo(Panel::PanelPgBoard), name(PgBoardParts::Template), pg_board_template::Build);
+    panels.Register(PanelNo(Panel::PanelJackpot), name(JackpotParts::Template), BuildJackpot);
+    panels.Register(PanelNo(Panel::Panel100x), name(HundredfoldParts::Template), Build100X);
+    panels.Register(PanelNo(Panel::PanelInstantCash), name(InstantCashParts::Template), BuildInstantCash);
+    panels.Register(PanelNo(Panel::PanelGetFreeGemPopup), name(FreeGemsParts::Template), BuildGetFreeGem);
 }
 
 namespace side_activity_panels {
@@ -89,67 +99,72 @@ std::vector<InstantCashItemData> InstantCashOffers() {
 }
 
 void BuildAdBoost(engine::Node& panel) {
-    engine::Node& window = panel_templates::Window(panel, {860, 760});
-    panel_templates::Title(window, "Double Income", 300, 70, 48);
-    Text(window, "Caption", "Watch a video to double your income for 4 hours", {0, 190}, {760, 100}, 32);
-    engine::Node& back = Box(window, "ProgressBarBack", {0, 40}, {640, 50});
+    using P = AdBoostParts;
+    engine::Node& window = panel_templates::Window(panel, {860, 760}, P::Window, P::BtnCross, &P::BtnCrossBack);
+    panel_templates::Title(window, P::Title, "Double Income", 300, 70, 48);
+    Text(window, P::Caption.Name(), "Watch a video to double your income for 4 hours", {0, 190}, {760, 100}, 32);
+    engine::Node& back = Box(window, P::ProgressBarBack.Name(), {0, 40}, {640, 50});
     Picture(back, "bar_back", engine::Color::FromBytes(40, 40, 40));
-    auto& front = Picture(Fill(back, "ProgressBarFront"), "bar_fill", engine::Color::FromBytes(250, 190, 40));
+    auto& front = Picture(Fill(back, P::ProgressBarFront.Name()), "bar_fill", engine::Color::FromBytes(250, 190, 40));
     front.fillMethod = engine::FillMethod::Horizontal;
     front.fillAmount = 0;
-    Text(window, "LblTimer", "Boost for 4h", {0, -50}, {640, 70}, 44);
-    Button(window, "BtnBoostNow", {0, -230}, {420, 130}, "Watch video");
+    Text(window, P::LblTimer.Name(), "Boost for 4h", {0, -50}, {640, 70}, 44);
+    Button(window, P::BtnBoostNow.Name(), {0, -230}, {420, 130}, "Watch video");
     panel.AddComponent<PanelAdBoost>();
 }
 
 void BuildJackpot(engine::Node& panel) {
-    engine::Node& window = panel_templates::Window(panel, {860, 760}, false, "BtnBack");
-    panel_templates::Title(window, "Jackpot!", 300, 80, 56);
+    using P = JackpotParts;
+    engine::Node& window = panel_templates::Window(panel, {860, 760}, P::Window, P::BtnBack, nullptr);
+    panel_templates::Title(window, P::Title, "Jackpot!", 300, 80, 56);
     // Rays turning behind the chest.
-    engine::Node& ray = Box(window, "Ray", {0, 140}, {380, 380});
+    engine::Node& ray = Box(window, P::Ray.Name(), {0, 140}, {380, 380});
     Picture(ray, "ray");
     ray.AddComponent<RotateRay>();
-    Picture(Box(window, "Chest", {0, 140}, {220, 180}), "jackpot_chest");
-    Text(window, "LblAmount", "0", {0, -20}, {700, 90}, 64);
-    Button(window, "BtnAdWatch", {0, -170}, {420, 130}, "Claim with video");
-    Button(window, "BtnMissOut", {0, -300}, {300, 80}, "Miss out");
+    Picture(Box(window, P::Chest.Name(), {0, 140}, {220, 180}), "jackpot_chest");
+    Text(window, P::LblAmount.Name(), "0", {0, -20}, {700, 90}, 64);
+    Button(window, P::BtnAdWatch.Name(), {0, -170}, {420, 130}, "Claim with video");
+    Button(window, P::BtnMissOut.Name(), {0, -300}, {300, 80}, "Miss out");
     panel.AddComponent<PanelJackpot>();
 }
 
 void Build100X(engine::Node& panel) {
     // The screen manager shows the panel again through its first child.
-    engine::Node& holder = Fill(panel, "objHolder");
-    engine::Node& window = panel_templates::Window(holder, {860, 820}, false, "btnCross");
-    panel_templates::Title(window, "100x Income", 330, 80, 52);
-    engine::Node& offer = Box(window, "objUNWatched", {0, 0}, {800, 500});
-    Text(offer, "Caption", "Watch a video and collect 100 times your income every second for 30 seconds", {0, 120},
-         {760, 160}, 32);
-    Button(offer, "btnWatch", {0, -120}, {420, 130}, "Watch video");
-    engine::Node& counting = Hidden(Box(window, "objWatched", {0, 0}, {800, 500}));
-    Text(counting, "txtValue", "+0", {0, 100}, {700, 100}, 64);
-    Text(counting, "txtTimer", "30", {0, -20}, {300, 70}, 44);
-    Hidden(Button(window, "btnCollect", {0, -300}, {380, 120}, "Collect").GetNode());
+    using P = HundredfoldParts;
+    engine::Node& holder = Fill(panel, P::objHolder.Name());
+    engine::Node& window = panel_templates::Window(holder, {860, 820}, P::Window, P::btnCross, nullptr);
+    panel_templates::Title(window, P::Title, "100x Income", 330, 80, 52);
+    engine::Node& offer = Box(window, P::objUNWatched.Name(), {0, 0}, {800, 500});
+    Text(offer, P::Caption.Name(), "Watch a video and collect 100 times your income every second for 30 seconds",
+         {0, 120}, {760, 160}, 32);
+    Button(offer, P::btnWatch.Name(), {0, -120}, {420, 130}, "Watch video");
+    engine::Node& counting = Hidden(Box(window, P::objWatched.Name(), {0, 0}, {800, 500}));
+    Text(counting, P::txtValue.Name(), "+0", {0, 100}, {700, 100}, 64);
+    Text(counting, P::txtTimer.Name(), "30", {0, -20}, {300, 70}, 44);
+    Hidden(Button(window, P::btnCollect.Name(), {0, -300}, {380, 120}, "Collect").GetNode());
     panel.AddComponent<Panel100X>();
 }
 
 void BuildInstantCash(engine::Node& panel) {
-    engine::Node& window = panel_templates::Window(panel, {900, 1200}, false, "btnCross");
-    panel_templates::Title(window, "Instant Cash", 530, 80, 52);
-    ScoreBar(window, {0, 440});
-    engine::Node& container = Box(window, "container", {0, -60}, {840, 900});
+    using P = InstantCashParts;
+    engine::Node& window = panel_templates::Window(panel, {900, 1200}, P::Window, P::btnCross, nullptr);
+    panel_templates::Title(window, P::Title, "Instant Cash", 530, 80, 52);
+    ScoreBar(window, P::IapScoreBar, {0, 440});
+    engine::Node& container = Box(window, P::container.Name(), {0, -60}, {840, 900});
     BuildOfferRow(container);
     auto& cash = panel.AddComponent<PanelInstantCash>();
     cash.instantCashItemDatas = InstantCashOffers();
 }
 
 void BuildGetFreeGem(engine::Node& panel) {
-    engine::Node& window = panel_templates::Window(panel, {800, 700}, false, "btnCross");
-    panel_templates::Title(window, "Free Gems", 270, 80, 52);
-    ScoreBar(window, {0, 180});
-    Picture(Box(window, "Gem", {-60, 40}, {120, 120}), "gem");
-    Text(window, "txtFreeGemAmount", "8", {80, 40}, {160, 90}, 60);
-    Button(window, "btnGetFreeGem", {0, -140}, {420, 130}, "Watch video");
-    Hidden(Text(window, "txtVideoNotAv", "No video available right now", {0, -260}, {700, 60}, 32).GetNode());
+    using P = FreeGemsParts;
+    engine::Node& window = panel_templates::Window(panel, {800, 700}, P::Window, P::btnCross, nullptr);
+    panel_templates::Title(window, P::Title, "Free Gems", 270, 80, 52);
+    ScoreBar(window, P::IapScoreBar, {0, 180});
+    Picture(Box(window, P::Gem.Name(), {-60, 40}, {120, 120}), "gem");
+    Text(window, P::txtFreeGemAmount.Name(), "8", {80, 40}, {160, 90}, 60);
+    Button(window, P::btnGetFreeGem.Name(), {0, -140}, {420, 130}, "Watch video");
+    Hidden(Text(window, P::txtVideoNotAv.Name(), "No video available right now", {0, -260}, {700, 60}, 32).GetNode());
     panel.AddComponent<GetFreeGemPopup>();
 }
 
