@@ -20,6 +20,7 @@
 #include "engine/application.h"
 #include "engine/folder_lock.h"
 #include "engine/log.h"
+#include "frontend/font_choice.h"
 #include "frontend/frontend.h"
 #include "store/save_file.h"
 #include "store/save_transfer.h"
@@ -177,6 +178,12 @@ int RunCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& 
                     }
                     err << "dragonshaft: no display; running headless, reading commands from standard input\n";
                     return RunHeadless(commandLine, out, err);
+                }
+                if (const auto font = frontend::ChooseFont(PackagedFolder(commandLine)); font.file.empty()) {
+                    // Blank labels would leave the player guessing at every button.
+                    err << "dragonshaft: " << font.problem << std::endl;
+                    frontend::ShowError("Dragonshaft could not start", font.problem);
+                    return kExitStartFailed;
                 }
                 if (commandLine.record)
                     return RunRecordedPlay(OptionsFor(commandLine, false), *commandLine.record, commandLine.renderer,

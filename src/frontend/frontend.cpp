@@ -6,9 +6,11 @@
 #include <string>
 
 #include "effects/pointer_input.h"
+#include "engine/application.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "frontend/canvas.h"
+#include "frontend/font_choice.h"
 #include "frontend/frame_pacer.h"
 #include "frontend/frame_steps.h"
 #include "frontend/input_observer.h"
@@ -45,11 +47,18 @@ void SaveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& dir, In
 
 // The frame loop of an open window: events, the game's frame (which draws), presenting,
 // and waiting for the next frame's turn.
-void RunFrames(engine::World& world, const GameWindow& opened, const WindowOptions& options) {
+bool RunFrames(engine::World& world, const GameWindow& opened, const WindowOptions& options) {
     SDL_Renderer* renderer = opened.renderer.renderer.get();
     TtfSession ttf;
     Canvas canvas(renderer);
     TextCache text(renderer, options.fontFile);
+    if (!text.Ready()) {  // labels must never go blank while the game runs on
+        const std::string problem =
+            options.fontFile.empty() ? ChooseFont({}).problem : "cannot read the font " + options.fontFile.string();
+        engine::Debug::LogError(problem);
+        ShowError("Dragonshaft could not start", problem);
+        return false;
+    }
     SceneRenderer scene(canvas, text);
     // Only the software renderer's window surface keeps its pixels after presenting.
     scene.SetRetained(opened.renderer.name == "software");
@@ -101,6 +110,7 @@ void RunFrames(engine::World& world, const GameWindow& opened, const WindowOptio
     SoundManager::sink = {};
     PointerInput::Current() = {};
     if (options.stats) *options.stats = stats;
+    return true;
 }
 
 }  // namespace
@@ -127,7 +137,10 @@ void RenderToPng(engine::World& world, const std::filesystem::path& file, int wi
     TtfSession ttf;
     {
         Canvas canvas(renderer.get());
-        TextCache text(renderer.get(), TextCache::DefaultFontFile());
+        const FontChoice font = ChooseFont(engine::Application::PackagedPath());
+        TextCache text(renderer.get(), font.file);
+        if (!text.Ready())
+            throw std::runtime_error(font.file.empty() ? font.problem : "cannot read the font " + font.file.string());
         SceneRenderer scene(canvas, text);
         scene.Draw(world);
         SDL_RenderPresent(renderer.get());
@@ -143,8 +156,7 @@ int RunWindow(engine::World& world, const WindowOptions& options) {
     }
     const std::optional<GameWindow> opened = OpenGameWindow(options);
     if (!opened) return 1;
-    RunFrames(world, *opened, options);
-    return 0;
+    return RunFrames(world, *opened, options) ? 0 : 1;
 }
 
 }  // namespace frontend

@@ -24,7 +24,7 @@ struct WindowStats {
 };
 
 struct WindowOptions {
-    std::filesystem::path fontFile = TextCache::DefaultFontFile();  // also DRAGONSHAFT_FONT
+    std::filesystem::path fontFile = TextCache::DefaultFontFile();  // see ChooseFont
     std::filesystem::path screenshotDir = ".";                      // F12 writes here
     int width = 0, height = 0;                                      // window size in screen points; 0 fits the display
     std::optional<RendererKind> renderer;       // unset: DRAGONSHAFT_RENDERER, else chosen by the machine
@@ -44,7 +44,7 @@ void ShowError(const std::string& title, const std::string& message);
 // (World::Quit is called then) or the world asks to quit. Game time goes in steps of
 // 1/60 s, as headless, and the pointer reaches the game between frames, as the
 // automation's does. Keys: M mutes and unmutes (kept in the preference store), F12 saves
-// a PNG. Returns 0, or 1 when no window could be opened.
+// a PNG. Returns 0, or 1 when no window could be opened or the font not read.
 int RunWindow(engine::World& world, const WindowOptions& options = {});
 
 // The current frame drawn with the software renderer into a PNG of width x height

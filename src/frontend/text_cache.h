@@ -23,7 +23,8 @@ struct TextTexture {
 class TextCache {
   public:
     // fontFile: a TrueType file; its bold face is found beside it when it follows the
-    // DejaVu naming ("X.ttf" and "X-Bold.ttf"), else the regular face is emboldened.
+    // DejaVu naming ("X.ttf" and "X-Bold.ttf"), else the regular face is emboldened. Text
+    // with characters the font lacks is drawn with a font fontconfig finds for them.
     TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile);
 
     bool Ready() const { return ready_; }
@@ -34,10 +35,12 @@ class TextCache {
     void EndFrame();  // ages the entries, dropping the stale ones now and then
     std::size_t Size() const { return entries_.size(); }
 
+    // The font of ChooseFont for the configured packaged folder; empty when there is none.
     static std::filesystem::path DefaultFontFile();
 
   private:
-    TTF_Font* Font(int pixelSize, bool bold);
+    TTF_Font* Font(const std::filesystem::path& file, int pixelSize, bool bold);
+    TTF_Font* FontFor(std::string_view text, int pixelSize, bool bold);
 
     struct Entry {
         TexturePtr texture;
@@ -48,7 +51,8 @@ class TextCache {
     SDL_Renderer* renderer_;
     std::filesystem::path regular_, boldFile_;
     bool ready_ = false;
-    std::map<std::pair<int, bool>, FontPtr> fonts_;
+    std::map<std::tuple<std::filesystem::path, int, bool>, FontPtr> fonts_;
+    std::map<char32_t, std::filesystem::path> fallbacks_;  // empty: no font has it
     std::map<std::tuple<std::string, int, bool>, Entry> entries_;
     std::uint64_t frame_ = 0;
     std::uint64_t made_ = 0;
