@@ -9,10 +9,24 @@
 #include <vector>
 
 #include "app/panel_catalogue.h"
+#include "board/pg_board_parts.h"
+#include "core/enums.h"
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "played_game.h"
+#include "screens/panel_parts/ad_boost.h"
+#include "screens/panel_parts/alert.h"
 #include "screens/panel_parts/catalogue.h"
+#include "screens/panel_parts/dragon_shop.h"
+#include "screens/panel_parts/free_gems.h"
+#include "screens/panel_parts/hundredfold.h"
+#include "screens/panel_parts/instant_cash.h"
+#include "screens/panel_parts/jackpot.h"
+#include "screens/panel_parts/level_up.h"
+#include "screens/panel_parts/offline_earning.h"
+#include "screens/panel_parts/settings.h"
+#include "screens/panel_parts/statistics.h"
+#include "screens/ui_manager.h"
 
 namespace {
 
@@ -99,6 +113,54 @@ TEST_F(PanelParts, EveryPanelPathOfTheAutomationDocsIsDeclared) {
     std::set<std::string> declared;
     for (const PanelPartGroup& group : AllPanelParts()) declared.emplace(group.panel);
     EXPECT_EQ(panels, declared);
+}
+
+// Each close button, whatever its panel calls it, is wired to the declared node and closes
+// its panel; the hundredfold panel's only hides its content.
+TEST_F(PanelParts, EachDeclaredCloseButtonClosesItsPanel) {
+    struct Closer {
+        Panel panel;
+        std::string_view name;
+        panel_parts::Button button;
+    };
+    const Closer closers[] = {
+        {Panel::PanelOfflineEarning, OffLineEarningParts::Template, OffLineEarningParts::BtnCross},
+        {Panel::PanelAlert, AlertParts::Template, AlertParts::BtnCross},
+        {Panel::PanelAlert, AlertParts::Template, AlertParts::BtnOk},
+        {Panel::PanelAlert, AlertParts::Template, AlertParts::BtnCrossBack},
+        {Panel::PanelLevelUp, LevelUpParts::Template, LevelUpParts::BtnCross},
+        {Panel::PanelLevelUp, LevelUpParts::Template, LevelUpParts::BtnCrossBack},
+        {Panel::PanelDragon, DragonShopParts::Template, DragonShopParts::BtnCross},
+        {Panel::PanelDragon, DragonShopParts::Template, DragonShopParts::BtnCrossBack},
+        {Panel::PanelAdBoost, AdBoostParts::Template, AdBoostParts::BtnCross},
+        {Panel::PanelAdBoost, AdBoostParts::Template, AdBoostParts::BtnCrossBack},
+        {Panel::PanelPgBoard, PgBoardParts::Template, PgBoardParts::crossBtn},
+        {Panel::PanelJackpot, JackpotParts::Template, JackpotParts::BtnBack},
+        {Panel::Panel100x, HundredfoldParts::Template, HundredfoldParts::btnCross},
+        {Panel::PanelInstantCash, InstantCashParts::Template, InstantCashParts::btnCross},
+        {Panel::PanelGetFreeGemPopup, FreeGemsParts::Template, FreeGemsParts::btnCross},
+        {Panel::PanelSettings, SettingsParts::Template, SettingsParts::BtnCross},
+        {Panel::PanelSettings, SettingsParts::Template, SettingsParts::BtnCrossBack},
+        {Panel::PanelStatistics, StatisticsParts::Template, StatisticsParts::BtnCross},
+        {Panel::PanelStatistics, StatisticsParts::Template, StatisticsParts::BtnCrossBack},
+    };
+    Do("wait 3.5");  // the loading panel
+    for (const Closer& closer : closers) {
+        const std::string panel = kCanvas + std::string(closer.name);
+        SCOPED_TRACE(panel + "/" + std::string(closer.button.path));
+        session->Scene().ui->LoadStorePanel(PanelNo(closer.panel));
+        Do("wait 0.5");
+        ASSERT_NE(session->World().Find(panel), nullptr) << "not opened";
+        Do("invoke " + panel + "/" + std::string(closer.button.path));
+        Do("wait 0.5");
+        if (closer.panel == Panel::Panel100x) {
+            ASSERT_NE(session->World().Find(panel), nullptr) << "the hundredfold panel stays";
+            EXPECT_FALSE(
+                Do("shown " + panel + "/" + std::string(HundredfoldParts::objHolder.path)).value("shown", true));
+        } else {
+            EXPECT_EQ(session->World().Find(panel), nullptr) << "still open";
+        }
+    }
 }
 
 }  // namespace
