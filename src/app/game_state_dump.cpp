@@ -1,6 +1,6 @@
 // The automation "state" answer: what a tester needs to see of a running game.
 #include "app/game_session.h"
-#include "chain/boost_clock.h"
+#include "model/boost_clock.h"
 #include "chain/content_item.h"
 #include "chain/idle_game_elevator_manager.h"
 #include "chain/scroll_view_manager.h"

@@ -1,6 +1,6 @@
 #include "chain/boost_manager.h"
 
-#include "chain/boost_clock.h"
+#include "model/boost_clock.h"
 #include "core/app_delegate.h"
 #include "core/change_signal.h"
 #include "core/screen_hooks.h"

@@ -1,6 +1,6 @@
 #include "chain/content_item.h"
 
-#include "chain/box_cash.h"
+#include "model/box_cash.h"
 #include "chain/dragon_clicker.h"
 #include "chain/floor_parts.h"
 #include "chain/idle_game_elevator_manager.h"

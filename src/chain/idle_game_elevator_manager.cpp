@@ -1,6 +1,6 @@
 #include "chain/idle_game_elevator_manager.h"
 
-#include "chain/box_cash.h"
+#include "model/box_cash.h"
 #include "chain/coin_animation.h"
 #include "chain/content_item.h"
 #include "chain/scroll_view_manager.h"

@@ -1,7 +1,7 @@
 #include "chain/top_cell_manager.h"
 
 #include "chain/boost_manager.h"
-#include "chain/box_cash.h"
+#include "model/box_cash.h"
 #include "chain/claim_animation.h"
 #include "chain/coin_animation.h"
 #include "chain/content_item.h"

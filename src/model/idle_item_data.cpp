@@ -173,16 +173,3 @@ void IdleItemData::AddProductData(int my_product_id) {
 }
 
 void IdleItemData::RemoveProductData() { AddProductData(0); }
-
-BigNumber IdleItemData::GetIdleCashSum() {
-    BigNumber sum = ZeroAmount();
-    for (const auto& item : AppDelegate::sharedManager().allIdleItemData) {
-        if (IsFloor(*item) && item->myItem->item_my_level > 0 && item->myItem->my_product_id != 0)
-            sum = ClickerCalculation::addition(sum, item->GetTotalExtractionForLevel(item->myItem->item_my_level));
-    }
-    return sum;
-}
-
-BigNumber IdleItemData::GetIdleCashRate() {
-    return ClickerCalculation::division(GetIdleCashSum(), static_cast<std::int64_t>(10));
-}

@@ -50,11 +50,6 @@ class IdleItemData {
     void AddProductData(int my_product_id);
     void RemoveProductData();
 
-    // Total extraction of every unlocked floor that holds a creature, and that sum over
-    // ten: the cash per second the resource bar shows, before any boost.
-    static BigNumber GetIdleCashSum();
-    static BigNumber GetIdleCashRate();
-
     // Builds the station of one progress row.
     explicit IdleItemData(int my_item_id);
 

@@ -13,7 +13,7 @@
 #include "engine/ui.h"
 #include "kit/panel_parts.h"
 #include "model/idle_resources.h"
-#include "screens/panel_home_resources.h"
+#include "model/income.h"
 #include "screens/panel_parts/hundredfold.h"
 #include "services/ad_viewer.h"
 #include "services/mobile_ads_manager.h"
@@ -24,10 +24,7 @@ namespace {
 
 using CC = ClickerCalculation;
 
-BigNumber CurrentIncome() {
-    auto* bar = PanelHomeResources::SharedManager();
-    return bar ? bar->arrIdleCash : CC::getNewVector("0");
-}
+BigNumber CurrentIncome() { return income::Shown(); }
 
 std::string WholeSeconds(float seconds) { return std::to_string(static_cast<int>(seconds)); }
 

@@ -4,7 +4,7 @@
 // that is booked.
 #include <string>
 
-#include "chain/boost_clock.h"
+#include "model/boost_clock.h"
 #include "engine/behaviour.h"
 #include "engine/component.h"
 

@@ -10,8 +10,8 @@
 #include "engine/node.h"
 #include "engine/tween.h"
 #include "kit/sound_manager.h"
-#include "model/idle_item_data.h"
 #include "model/idle_resources.h"
+#include "model/income.h"
 #include "model/resources_data.h"
 #include "screens/ui_manager.h"
 
@@ -101,8 +101,7 @@ void PanelHomeResources::UpdateResourceBar() {
     if (txtBucks)
         txtBucks->text = AppDelegate::GetStringFromValue(
             ResourcesData::sharedManager().AmountOfResources(static_cast<int>(ResourceIndex::bucksIndex)));
-    arrIdleCash = IdleItemData::GetIdleCashRate();
-    if (boosted) arrIdleCash = CC::addition(arrIdleCash, arrIdleCash);
+    arrIdleCash = income::Shown();
     if (txtIdleCash) txtIdleCash->text = ShowAmount(arrIdleCash) + "/s";
     Show(txtIdleCashBoosted, boosted);
     Show(txtIdleCashDoubleTimer, boosted);

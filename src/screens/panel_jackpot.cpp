@@ -7,8 +7,8 @@
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "kit/panel_parts.h"
-#include "model/idle_item_data.h"
 #include "model/idle_resources.h"
+#include "model/income.h"
 #include "screens/panel_home_resources.h"
 #include "screens/panel_parts/jackpot.h"
 #include "services/ad_viewer.h"
@@ -40,7 +40,7 @@ void PanelJackpot::Start() {
     LoadData();
 }
 
-BigNumber PanelJackpot::GetIDleCashAmount() { return IdleItemData::GetIdleCashRate(); }
+BigNumber PanelJackpot::GetIDleCashAmount() { return income::Rate(); }
 
 void PanelJackpot::LoadData() {
     jackpotAmount =

@@ -13,8 +13,8 @@
 #include "engine/prefs.h"
 #include "kit/panel_parts.h"
 #include "kit/sound_manager.h"
-#include "model/idle_item_data.h"
 #include "model/idle_resources.h"
+#include "model/income.h"
 #include "screens/panel_parts/offline_earning.h"
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"
@@ -33,21 +33,7 @@ int PanelOffLineEarning::SecondsAway() {
     return static_cast<int>(std::clamp<long long>(away, 0, MaxOfflineSeconds));
 }
 
-BigNumber PanelOffLineEarning::SetOfflineEarning() {
-    using CC = ClickerCalculation;
-    BigNumber sum = CC::getNewVector("0");
-    for (const auto& item : IdleItemData::GetAllIdleItemForType(static_cast<int>(type::typeCell))) {
-        const int level = item->myItem->item_my_level;
-        if (level > 0 && item->myItem->my_product_id != 0)
-            sum = CC::addition(sum, item->GetTotalExtractionForLevel(level));
-    }
-    const BigNumber zero = CC::getNewVector("0");
-    if (CC::isNumberZero(sum)) return zero;
-    const int seconds = SecondsAway();
-    if (seconds == 0) return zero;
-    return CC::division(CC::multiplication(sum, CC::getNewVector(std::to_string(seconds))),
-                        static_cast<std::int64_t>(10));
-}
+BigNumber PanelOffLineEarning::SetOfflineEarning() { return income::EarnedOver(SecondsAway()); }
 
 std::string PanelOffLineEarning::GetTimeInHours(int seconds) { return TimeStamper::GetTimeInHours(seconds); }
 

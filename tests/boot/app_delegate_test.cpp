@@ -14,6 +14,7 @@
 #include "model/idle_game_data.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
+#include "model/income.h"
 #include "model/product_data.h"
 #include "store/database_manager.h"
 #include "store/idle_item.h"
@@ -282,7 +283,7 @@ TEST_F(AppDelegateTest, TheShippedGameStartsWithTheFirstFloorReadyToUnlock) {
     hub.selectedIdleItemDataIndex = 2;
     ProductData::CreateProductInDatabase(hub.startProductId, false, 1, "");
     EXPECT_EQ(floors.front()->myProductData->productInfo->productid, hub.startProductId);
-    EXPECT_FALSE(ClickerCalculation::isNumberZero(IdleItemData::GetIdleCashSum()));
+    EXPECT_FALSE(ClickerCalculation::isNumberZero(income::ProductionSum()));
 }
 
 TEST_F(AppDelegateTest, WaitingObjectsRunAfterTheLoadInRequestOrder) {

@@ -1,5 +1,5 @@
 // The boost clock and the home screen's boost label.
-#include "chain/boost_clock.h"
+#include "model/boost_clock.h"
 #include "chain/boost_manager.h"
 #include "chain_game.h"
 #include "core/change_signal.h"

@@ -10,6 +10,7 @@
 #include "core/constants.h"
 #include "game_fixture.h"
 #include "model/idle_item_data.h"
+#include "model/income.h"
 #include "store/idle_item.h"
 #include "store/my_fighter.h"
 #include "store/my_product.h"
@@ -133,7 +134,7 @@ TEST_F(ProductDataTest, ACreatureWhoseCatalogueRowIsGoneIsNotLoaded) {
     Restart(false);
     EXPECT_TRUE(AppDelegate::sharedManager().allProductData.empty());
     EXPECT_EQ(IdleItemData::GetIdleItemForItem(3001)->myProductData, nullptr);
-    EXPECT_EQ(IdleItemData::GetIdleCashRate(), ZeroAmount());
+    EXPECT_EQ(income::Rate(), ZeroAmount());
 }
 
 TEST_F(ProductDataTest, TheSelectedCreatureFallsBackToTheFirstOwned) {

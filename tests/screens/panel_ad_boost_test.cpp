@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "chain/boost_clock.h"
 #include "chain/boost_manager.h"
 #include "engine/prefs.h"
+#include "model/boost_clock.h"
 #include "side_activity_game.h"
 
 namespace sidetest {

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "chain/boost_clock.h"
 #include "chain/scroll_view_manager.h"
 #include "core/change_signal.h"
 #include "core/number_notation.h"
+#include "model/boost_clock.h"
+#include "model/income.h"
 #include "panel_game.h"
 
 namespace panelstest {
@@ -163,7 +164,7 @@ TEST_F(ResourceBarTest, AFloorLevelUpShowsAndPaysOnTheNewIncomeAtOnce) {
         ASSERT_TRUE(Click(FloorPath(0, "Container/BtnLevelUp")));
         ASSERT_EQ(Floor(0).Level(), level);
         // What the instant-cash and hundredfold offers pay on is the rate of the new level.
-        EXPECT_EQ(Digits(bar->arrIdleCash), Digits(IdleItemData::GetIdleCashRate())) << "level " << level;
+        EXPECT_EQ(Digits(bar->arrIdleCash), Digits(income::Rate())) << "level " << level;
         EXPECT_EQ(Text(kBar + "IdleCash"), ShowAmount(bar->arrIdleCash) + "/s");
     }
     EXPECT_NE(Text(kBar + "IdleCash"), before);

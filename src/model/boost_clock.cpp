@@ -1,4 +1,4 @@
-#include "chain/boost_clock.h"
+#include "model/boost_clock.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "chain/box_cash.h"
+#include "model/box_cash.h"
 
 #include "core/big_number.h"
 #include "core/clicker_calculation.h"
