@@ -1,6 +1,5 @@
 // The automation "state" answer: what a tester needs to see of a running game.
 #include "app/game_session.h"
-#include "model/boost_clock.h"
 #include "chain/content_item.h"
 #include "chain/idle_game_elevator_manager.h"
 #include "chain/scroll_view_manager.h"
@@ -9,6 +8,7 @@
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
 #include "engine/node.h"
+#include "model/boost_clock.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
 #include "model/product_data.h"

@@ -1,9 +1,9 @@
 #include "chain/boost_manager.h"
 
-#include "model/boost_clock.h"
 #include "core/app_delegate.h"
 #include "core/change_signal.h"
 #include "core/screen_hooks.h"
+#include "model/boost_clock.h"
 
 bool BoostManager::CheckIsBoosted() { return BoostClock::CheckIsBoosted(); }
 

@@ -1,6 +1,5 @@
 #include "chain/content_item.h"
 
-#include "model/box_cash.h"
 #include "chain/dragon_clicker.h"
 #include "chain/floor_parts.h"
 #include "chain/idle_game_elevator_manager.h"
@@ -22,6 +21,7 @@
 #include "engine/world.h"
 #include "kit/progress_bar.h"
 #include "kit/sound_manager.h"
+#include "model/box_cash.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
 #include "model/product_data.h"

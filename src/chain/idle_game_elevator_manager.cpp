@@ -1,6 +1,5 @@
 #include "chain/idle_game_elevator_manager.h"
 
-#include "model/box_cash.h"
 #include "chain/coin_animation.h"
 #include "chain/content_item.h"
 #include "chain/scroll_view_manager.h"
@@ -10,6 +9,7 @@
 #include "engine/node.h"
 #include "engine/tween.h"
 #include "kit/progress_bar.h"
+#include "model/box_cash.h"
 #include "model/idle_item_data.h"
 #include "store/idle_item_level_up.h"
 #include "store/idle_my_item.h"

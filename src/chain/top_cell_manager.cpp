@@ -1,7 +1,6 @@
 #include "chain/top_cell_manager.h"
 
 #include "chain/boost_manager.h"
-#include "model/box_cash.h"
 #include "chain/claim_animation.h"
 #include "chain/coin_animation.h"
 #include "chain/content_item.h"
@@ -22,6 +21,7 @@
 #include "kit/canvas_point.h"
 #include "kit/progress_bar.h"
 #include "kit/sound_manager.h"
+#include "model/box_cash.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
 #include "store/idle_item_level_up.h"

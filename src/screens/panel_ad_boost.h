@@ -4,9 +4,9 @@
 // that is booked.
 #include <string>
 
-#include "model/boost_clock.h"
 #include "engine/behaviour.h"
 #include "engine/component.h"
+#include "model/boost_clock.h"
 
 namespace engine {
 class Button;

@@ -1,10 +1,10 @@
 // The boost clock and the home screen's boost label.
-#include "model/boost_clock.h"
 #include "chain/boost_manager.h"
 #include "chain_game.h"
 #include "core/change_signal.h"
 #include "core/constants.h"
 #include "engine/prefs.h"
+#include "model/boost_clock.h"
 #include "screens/panel_off_line_earning.h"
 
 namespace chaintest {
