@@ -14,6 +14,7 @@
 #include "app/node_inspection.h"
 #include "app/state_difference.h"
 #include "engine/node.h"
+#include "engine/quit_signal.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "engine/write_trouble.h"
@@ -186,7 +187,8 @@ nlohmann::json AutomationRunner::State(std::string_view expected) {
 int AutomationRunner::Run(std::istream& in, std::ostream& out) {
     int failures = 0;
     std::string line;
-    while (std::getline(in, line)) {
+    // A quit signal ends the input here, between two commands.
+    while (engine::quit_signal::Received() == 0 && std::getline(in, line)) {
         nlohmann::json answer = Execute(line);
         if (answer.is_null()) continue;
         if (!answer.value("ok", false)) ++failures;

@@ -5,9 +5,11 @@
 #include <ostream>
 
 #include "app/automation_runner.h"
+#include "app/quit_on_signal.h"
 #include "app/recording.h"
 #include "app/scratch_folder.h"
 #include "engine/application.h"
+#include "engine/quit_signal.h"
 #include "store/save_file.h"
 #include "store/save_folder.h"
 #include "store/save_transfer.h"
@@ -42,7 +44,7 @@ struct Verdict {
 Verdict Play(std::istream& in, AutomationRunner& runner, std::ostream& out) {
     Verdict verdict;
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    for (int number = 1; engine::quit_signal::Received() == 0 && std::getline(in, line); ++number) {
         const nlohmann::json answer = runner.Execute(line);
         if (answer.is_null()) continue;
         out << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
@@ -90,6 +92,10 @@ int RunReplay(const fs::path& file, SessionOptions options, bool freshFolder, st
     in.clear();
     in.seekg(0);
     const Verdict verdict = Play(in, runner, out);
+    if (QuitOnSignal(session, err)) {
+        err << "dragonshaft: replay: stopped before the end of the recording\n";
+        return 1;
+    }
     if (verdict.failures == 0) {
         err << "dragonshaft: replay: "
             << (verdict.stateChecked ? "the game ended in the recorded state"

@@ -13,6 +13,7 @@
 #include "app/automation_runner.h"
 #include "app/game_session.h"
 #include "app/packaged_folder.h"
+#include "app/quit_on_signal.h"
 #include "app/recorded_play.h"
 #include "app/replay.h"
 #include "app/sim/simulate.h"
@@ -20,6 +21,7 @@
 #include "engine/application.h"
 #include "engine/folder_lock.h"
 #include "engine/log.h"
+#include "engine/quit_signal.h"
 #include "frontend/font_choice.h"
 #include "frontend/frontend.h"
 #include "store/save_file.h"
@@ -74,8 +76,11 @@ int RunHeadless(const CommandLine& commandLine, std::ostream& out, std::ostream&
         std::ifstream script(*commandLine.script);
         failures = runner.Run(script, out);
     } else {
-        failures = runner.Run(std::cin, out);
+        InterruptibleInput input(STDIN_FILENO);
+        std::istream in(&input);
+        failures = runner.Run(in, out);
     }
+    QuitOnSignal(session, err);
     return failures == 0 ? 0 : 1;
 }
 
@@ -151,6 +156,7 @@ int RunCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& 
             case Mode::Export: return RunExport(commandLine, out, err);
             case Mode::Import: return RunImport(commandLine, out, err);
             case Mode::Headless:
+                engine::quit_signal::Catch();
                 if (commandLine.replay)
                     return RunReplay(*commandLine.replay, OptionsFor(commandLine, true), commandLine.dataDir.empty(),
                                      out, err);
@@ -171,6 +177,8 @@ int RunCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& 
                 return RunSimulate(options, out, err);
             }
             case Mode::Play:
+                // Before the video system starts, which leaves handlers already there alone.
+                engine::quit_signal::Catch();
                 if (!frontend::HasDisplay()) {
                     if (commandLine.record) {
                         err << "dragonshaft: no display; a game is recorded only as it is played in a window\n";

@@ -8,6 +8,7 @@
 #include "effects/pointer_input.h"
 #include "engine/application.h"
 #include "engine/log.h"
+#include "engine/quit_signal.h"
 #include "engine/world.h"
 #include "frontend/canvas.h"
 #include "frontend/font_choice.h"
@@ -84,7 +85,8 @@ bool RunFrames(engine::World& world, const GameWindow& opened, const WindowOptio
     FrameSteps steps(1.0 / kFramesPerSecond, kMostStepsAFrame);
 
     auto last = std::chrono::steady_clock::now();
-    while (!world.QuitRequested() && input.Pump()) {
+    // A quit signal closes the window as its close button does.
+    while (!world.QuitRequested() && engine::quit_signal::Received() == 0 && input.Pump()) {
         const auto now = std::chrono::steady_clock::now();
         const int due = steps.Due(std::chrono::duration<double>(now - last).count());
         last = now;

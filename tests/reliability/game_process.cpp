@@ -1,13 +1,17 @@
 #include "game_process.h"
 
+#include <poll.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace drill {
 
@@ -90,6 +94,81 @@ Outcome RunGame(const GameRun& run) {
     }
     outcome.answers = Lines(ReadFile(work / "out.txt"));
     outcome.err = ReadFile(work / "err.txt");
+    return outcome;
+}
+
+LiveGame::LiveGame(const fs::path& dataDir, const fs::path& errFile) : errFile_(errFile) {
+    int toGame[2], fromGame[2];
+    if (::pipe(toGame) != 0 || ::pipe(fromGame) != 0) throw std::runtime_error("no pipe");
+    const std::vector<std::string> args = {GameBinary().string(), "headless",      "--data-dir", dataDir.string(),
+                                           "--packaged-dir",      DS_PACKAGED_DIR, "--seed",     "1"};
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::dup2(toGame[0], 0);
+        ::dup2(fromGame[1], 1);
+        if (FILE* err = std::fopen(errFile.c_str(), "w")) ::dup2(fileno(err), 2);
+        for (int fd : {toGame[0], toGame[1], fromGame[0], fromGame[1]}) ::close(fd);
+        std::vector<char*> argv;
+        for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(toGame[0]);
+    ::close(fromGame[1]);
+    in_ = toGame[1];
+    out_ = fromGame[0];
+}
+
+LiveGame::~LiveGame() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    for (int fd : {in_, out_})
+        if (fd >= 0) ::close(fd);
+}
+
+void LiveGame::Send(const std::string& line) {
+    const std::string text = line + "\n";
+    if (::write(in_, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+        ADD_FAILURE() << "not sent: " << line;
+}
+
+std::optional<std::string> LiveGame::Answer() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+        if (const auto end = pending_.find('\n'); end != std::string::npos) {
+            std::string line = pending_.substr(0, end);
+            pending_.erase(0, end + 1);
+            return line;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd wait{out_, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&wait, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+        char buffer[4096];
+        const ssize_t got = ::read(out_, buffer, sizeof buffer);
+        if (got <= 0) return std::nullopt;
+        pending_.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+void LiveGame::Signal(int signal) { ::kill(pid_, signal); }
+
+Outcome LiveGame::Wait() {
+    Outcome outcome;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int status = 0;
+    while (::waitpid(pid_, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) return outcome;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    pid_ = -1;
+    if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
+    while (const auto line = Answer()) outcome.answers.push_back(*line);
+    outcome.err = ReadFile(errFile_);
     return outcome;
 }
 

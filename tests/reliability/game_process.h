@@ -29,6 +29,29 @@ struct GameRun {
     fs::path workDir = {};             // where the script and the output go; empty: beside the data folder
 };
 
+// The real game headless on a data folder, answering commands from a pipe as they are
+// sent, as a program driving it does; ended with SIGKILL if still running when destroyed.
+class LiveGame {
+  public:
+    LiveGame(const fs::path& dataDir, const fs::path& errFile);
+    ~LiveGame();
+    LiveGame(const LiveGame&) = delete;
+    LiveGame& operator=(const LiveGame&) = delete;
+
+    void Send(const std::string& line);
+    // The next answer line, or nothing when none came within 30 s or the game ended.
+    std::optional<std::string> Answer();
+    void Signal(int signal);
+    // How it ended, within 30 s (exitCode -1 and no signal when it did not end).
+    Outcome Wait();
+
+  private:
+    int pid_ = -1;
+    int in_ = -1, out_ = -1;
+    std::string pending_;
+    fs::path errFile_;
+};
+
 // The game binary of this build (the sanitizer build in its own tree).
 fs::path GameBinary();
 Outcome RunGame(const GameRun& run);

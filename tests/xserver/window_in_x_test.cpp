@@ -3,6 +3,7 @@
 // ends the game with exit code 0. Run under scripts/xvfb-session.sh.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -106,6 +107,28 @@ TEST(WindowInX, ATapThroughTheXServerLandsAndClosingTheWindowSavesAndExitsCleanl
     ASSERT_TRUE(state.is_object() && state.contains("floors")) << state.dump();
     EXPECT_EQ(state.at("floors").at(0).value("level", -9), 1) << "the tapped floor was unlocked and saved";
     EXPECT_EQ(state.value("cash", std::string()), "500") << "and its price paid";
+}
+
+// A session that ends (SIGHUP) or a service manager (SIGTERM) ends the game as its close
+// button does: the quit save and its backup, exit code 0.
+TEST(WindowInX, AQuitSignalClosesTheWindowWithItsQuitSave) {
+    xtest::XDisplay x;
+    ASSERT_TRUE(x.Open()) << "no X server on DISPLAY (run under scripts/xvfb-session.sh)";
+    for (int signal : {SIGHUP, SIGTERM}) {
+        const fs::path dir = xtest::FreshFolder("window_signal_" + std::to_string(signal));
+        xtest::ChildProcess game({std::string(DS_BINARY_DIR) + "/dragonshaft", "play", "--data-dir",
+                                  (dir / "game").string(), "--seed", std::to_string(kSeed)},
+                                 dir / "game.log");
+        ASSERT_TRUE(x.FindWindow("Dragonshaft", 20s)) << "no window; see " << dir / "game.log";
+        std::this_thread::sleep_for(2s);  // past the start, which reads the save
+        game.Signal(signal);
+        EXPECT_EQ(game.Wait(20s), 0) << "signal " << signal << "; see " << dir / "game.log";
+        std::size_t backups = 0;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(dir / "game" / "backups", ec))
+            backups += entry.path().extension() == ".dsave";
+        EXPECT_EQ(backups, 1u) << "the quit's backup; signal " << signal;
+    }
 }
 
 }  // namespace

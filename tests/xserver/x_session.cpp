@@ -78,6 +78,10 @@ bool ChildProcess::Running() {
     return true;
 }
 
+void ChildProcess::Signal(int signal) {
+    if (Running()) ::kill(pid_, signal);
+}
+
 std::optional<int> ChildProcess::Wait(std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (Running() && std::chrono::steady_clock::now() < end)

@@ -34,6 +34,7 @@ class ChildProcess {
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool Running();
+    void Signal(int signal);
     // Its exit code, or nothing when it did not end in time (or died of a signal).
     std::optional<int> Wait(std::chrono::milliseconds limit);
 
