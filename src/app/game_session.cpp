@@ -133,18 +133,26 @@ engine::World& GameSession::World() {
 namespace {
 
 // While it lives, changes of the installed preference store reach its file at most once
-// a second of wall time; the store installed when it ends writes what waits. (A store
-// replaced meanwhile, by a save imported in place, writes what waits as it goes.)
+// a second of wall time. At its end the store installed then keeps what waits: in the
+// file, or, a second after the last write, in the progress file's journal, which the
+// grouped commit that follows stores. (A store replaced meanwhile, by a save imported in
+// place, writes what waits as it goes.)
 class GroupedPreferences {
   public:
     GroupedPreferences() {
         if (auto* prefs = engine::Prefs::Installed()) prefs->GroupWrites(std::chrono::seconds(1));
     }
-    ~GroupedPreferences() {
-        if (auto* prefs = engine::Prefs::Installed()) prefs->GroupWrites(std::nullopt);
+    ~GroupedPreferences() { End(); }
+    void End() {
+        if (ended_) return;
+        ended_ = true;
+        if (auto* prefs = engine::Prefs::Installed()) prefs->EndGroupedWrites();
     }
     GroupedPreferences(const GroupedPreferences&) = delete;
     GroupedPreferences& operator=(const GroupedPreferences&) = delete;
+
+  private:
+    bool ended_ = false;
 };
 
 }  // namespace
@@ -153,11 +161,12 @@ void GameSession::Advance(double seconds) {
     // Faster than real time, a durable write per game event would cost more than the
     // game; what the wait changed is all written once it is over.
     DatabaseManager::GroupedWrites grouped;
-    const GroupedPreferences groupedPreferences;
+    GroupedPreferences groupedPreferences;
     if (options_.everyFrame)
         World().Advance(seconds);
     else
         World().FastForward(seconds);
+    groupedPreferences.End();
     grouped.Commit();
 }
 

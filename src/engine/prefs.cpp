@@ -162,11 +162,31 @@ void PreferenceStore::Flush() {
     if (unwritten_ && !held_) Write();
 }
 
+void PreferenceStore::UseJournal(std::optional<Journal> journal) { journal_ = std::move(journal); }
+
+void PreferenceStore::EndGroupedWrites() {
+    const bool recent = groupWindow_ && std::chrono::steady_clock::now() - lastWrite_ < *groupWindow_;
+    groupWindow_.reset();
+    if (unwritten_ && !held_ && recent && journal_) {
+        Entries entries;
+        for (const std::string& key : unwrittenKeys_) entries[key] = EntryOf(key);
+        try {
+            journal_->keep(entries);
+            journaled_ = true;
+            return;
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("preferences not journaled, written instead: ") + e.what());
+        }
+    }
+    Flush();
+}
+
 void PreferenceStore::Change(const std::string& key, std::optional<Value> value) {
     if (held_ && beforeHold_.count(key) == 0) {
         auto it = values_.find(key);
         beforeHold_[key] = it == values_.end() ? std::nullopt : std::optional<Value>(it->second);
     }
+    unwrittenKeys_.insert(key);
     // The game's own write replaces an entry it could not read.
     unreadable_.erase(key);
     reported_.erase(key);
@@ -182,12 +202,14 @@ void PreferenceStore::Hold() {
     beforeHold_.clear();
 }
 
-std::map<std::string, std::optional<std::string>> PreferenceStore::HeldChanges() const {
-    std::map<std::string, std::optional<std::string>> changes;
-    for (const auto& [key, before] : beforeHold_) {
-        auto it = values_.find(key);
-        changes[key] = it == values_.end() ? std::nullopt : std::optional<std::string>(Dump(Encode(it->second)));
-    }
+std::optional<std::string> PreferenceStore::EntryOf(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? std::nullopt : std::optional<std::string>(Dump(Encode(it->second)));
+}
+
+PreferenceStore::Entries PreferenceStore::HeldChanges() const {
+    Entries changes;
+    for (const auto& [key, before] : beforeHold_) changes[key] = EntryOf(key);
     return changes;
 }
 
@@ -209,7 +231,7 @@ void PreferenceStore::Discard() {
     held_ = false;
 }
 
-bool PreferenceStore::Restore(const std::map<std::string, std::optional<std::string>>& entries) {
+bool PreferenceStore::Restore(const Entries& entries) {
     for (const auto& [key, entry] : entries) {
         std::optional<Value> value;
         if (entry) {
@@ -235,6 +257,15 @@ bool PreferenceStore::Write() const {
     }
     WriteTrouble::Succeeded(file_.string());
     unwritten_ = false;
+    unwrittenKeys_.clear();
+    if (journaled_ && journal_) {
+        try {
+            journal_->forget();
+            journaled_ = false;
+        } catch (const std::exception& e) {  // tried again with the next write
+            Debug::LogError(std::string("preference journal not cleared: ") + e.what());
+        }
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,6 +19,8 @@ class PreferenceStore {
   public:
     // The store's file in the data folder.
     static constexpr const char* FileName = "preferences.json";
+    // Entries as the file keeps them, by key; absent: deleted.
+    using Entries = std::map<std::string, std::optional<std::string>>;
 
     // Loads the file if it exists. A file that is not a preference file at all is an error
     // naming the file; it is left untouched for the player to recover. A single entry the
@@ -50,13 +53,13 @@ class PreferenceStore {
     // memory, unwritten, until Release writes them all or Discard undoes them.
     void Hold();
     // The keys changed since Hold, each with its entry as the file keeps it (absent: deleted).
-    std::map<std::string, std::optional<std::string>> HeldChanges() const;
+    Entries HeldChanges() const;
     // True when the file now holds every change (also when there was none).
     bool Release();
     void Discard();
     // Sets keys from entries as the file keeps them (HeldChanges of a change whose file
     // write a kill cut short) and writes the file; true when the file holds them.
-    bool Restore(const std::map<std::string, std::optional<std::string>>& entries);
+    bool Restore(const Entries& entries);
 
     // While a window is set, other changes reach the file at most once per `window` of
     // wall time and the last ones wait for Flush: for running faster than real time,
@@ -64,6 +67,19 @@ class PreferenceStore {
     // flushes. Setting the value a key already holds writes nothing in any case.
     void GroupWrites(std::optional<std::chrono::milliseconds> window);
     void Flush();
+
+    // A durable place beside the file for changes it lacks: `keep` stores entries as
+    // HeldChanges gives them (throwing when it cannot), `forget` drops them once the
+    // file holds everything.
+    struct Journal {
+        std::function<void(const Entries&)> keep;
+        std::function<void()> forget;
+    };
+    void UseJournal(std::optional<Journal> journal);
+    // Ends a window of grouped writes. When the file was written less than the window ago
+    // and a journal is set, what the file lacks goes to the journal instead, and reaches
+    // the file with a later write: back-to-back windows then cost no file write each.
+    void EndGroupedWrites();
 
   private:
     using Value = std::variant<int, float, std::string>;
@@ -75,9 +91,10 @@ class PreferenceStore {
     template <class T>
     const T* Find(const std::string& key, const char* reader) const;
     void Set(const std::string& key, std::optional<Value> value);
-    void Change(const std::string& key, std::optional<Value> value);  // in memory only
-    void Changed();                                                   // writes now or within the window
-    bool Write() const;                                               // false after telling WriteTrouble
+    std::optional<std::string> EntryOf(const std::string& key) const;  // as the file keeps it
+    void Change(const std::string& key, std::optional<Value> value);   // in memory only
+    void Changed();                                                    // writes now or within the window
+    bool Write() const;                                                // false after telling WriteTrouble
 
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
@@ -88,6 +105,9 @@ class PreferenceStore {
     std::optional<std::chrono::milliseconds> groupWindow_;
     mutable std::chrono::steady_clock::time_point lastWrite_{};
     mutable bool unwritten_ = false;  // the file lacks a change
+    mutable std::set<std::string> unwrittenKeys_;
+    std::optional<Journal> journal_;
+    mutable bool journaled_ = false;  // the journal holds entries the file may lack
 };
 
 // The store the game uses, installed by the application at start.

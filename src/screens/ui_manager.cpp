@@ -190,6 +190,8 @@ void UIManager::GameSave() {
     StopCoroutine("BackUpEveryHour");
     SaveProgress();
     CountPlayTime();
+    // The preference file takes what the journal kept while the progress file can drop it.
+    if (auto* preferences = engine::Prefs::Installed()) preferences->Flush();
     // After the last writes, so the backup is the save as it is left.
     BackUp();
     if (auto& db = DatabaseManager::Instance) {

@@ -29,6 +29,11 @@ std::unique_ptr<DatabaseManager> DatabaseManager::Create(bool replaceDBFile) {
 }
 
 void DatabaseManager::DestroySharedManager() {
+    // The file takes what the journal kept while the progress file can still drop it.
+    if (auto* preferences = engine::Prefs::Installed()) {
+        preferences->Flush();
+        preferences->UseJournal(std::nullopt);
+    }
     Instance.reset();
     RecordCaches::ClearAll();
 }
@@ -49,7 +54,19 @@ bool DatabaseManager::Init(bool replaceDBFile) {
             Log::L("No write-ahead log for " + connection.File().string() + "; it keeps its rollback journal");
         if (groupedWrites_ > 0) connection.GroupWrites(kGroupWindow);
     });
-    if (auto* preferences = engine::Prefs::Installed()) preference_journal::Replay(*databaseDocument, *preferences);
+    if (auto* preferences = engine::Prefs::Installed()) {
+        preference_journal::Replay(*databaseDocument, *preferences);
+        // Changes a headless wait leaves go into its grouped commit, not a file rewrite each.
+        std::weak_ptr<Connection> progress = databaseDocument;
+        auto open = [progress] {
+            auto file = progress.lock();
+            if (!file || !file->IsOpen()) throw StoreError::For(ProgressFileName, "journal", "the file is closed");
+            return file;
+        };
+        preferences->UseJournal(engine::PreferenceStore::Journal{
+            [open](const engine::PreferenceStore::Entries& entries) { preference_journal::Write(*open(), entries); },
+            [open] { preference_journal::Clear(*open()); }});
+    }
     return true;
 }
 

@@ -6,11 +6,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/automation_runner.h"
 #include "app/game_session.h"
+#include "core/play_statistics.h"
+#include "engine/prefs.h"
 
 namespace {
 
@@ -100,4 +103,34 @@ TEST(FastForward, TheFileHoldsWhatAWaitEndedWithEvenAfterAKill) {
     }
     EXPECT_GE(boxes, 2) << "too few floors with coins in their box to tell";
     EXPECT_EQ(after["storage"], before["storage"]);
+}
+
+TEST(FastForward, TheFolderAsAWaitLeavesItHoldsItsPreferences) {
+    // Back-to-back waits leave the preferences they change to the progress file's grouped
+    // commit, not a rewrite of the preference file each; the folder as it stands when a
+    // wait has answered, started as a killed process leaves it, has them all.
+    const fs::path root = fs::path(DS_BINARY_DIR) / "tmp" / "fast_forward" / "preferences";
+    fs::remove_all(root);
+    fs::create_directories(root / "played");
+    SessionOptions options{root / "played", DS_PACKAGED_DIR, 1, true};
+    options.clockStart = 1'800'000'000.0;
+    std::map<std::string, std::string> expected;
+    {
+        GameSession session(options);
+        session.Start();
+        AutomationRunner runner(session);
+        for (const std::string& line : ScriptUntil("Five floors")) runner.Execute(line);
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(runner.Execute("wait 40").value("ok", false));
+        expected["time played"] = std::to_string(engine::Prefs::GetInt(PlayStatistics::TimePlayedKey));
+        expected["cash earned"] = engine::Prefs::GetString(PlayStatistics::CashEarnedKey);
+        fs::copy(root / "played", root / "copy", fs::copy_options::recursive);
+        session.Kill();
+    }
+    options.dataDir = root / "copy";
+    GameSession copy(options);
+    copy.Start();
+    EXPECT_EQ(std::to_string(engine::Prefs::GetInt(PlayStatistics::TimePlayedKey)), expected["time played"]);
+    EXPECT_EQ(engine::Prefs::GetString(PlayStatistics::CashEarnedKey), expected["cash earned"]);
+    EXPECT_GT(std::stoi(expected["time played"]), 100);
+    EXPECT_NE(expected["cash earned"], "0");
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/application.h"
 #include "engine/log.h"
@@ -56,6 +57,58 @@ TEST_F(PrefsTest, GroupedChangesReachTheFileOncePerWindowAndAllOnFlush) {
     EXPECT_FALSE(std::filesystem::exists(file));
     store.SetInt("Counter", 10);
     EXPECT_EQ(StoredInt(file, "Stamp"), 4);
+}
+
+TEST_F(PrefsTest, AWindowEndingSoonAfterAWriteLeavesWhatTheFileLacksToTheJournal) {
+    using namespace std::chrono_literals;
+    PreferenceStore store(file);
+    PreferenceStore::Entries journal;
+    int forgets = 0;
+    bool journalWorks = true;
+    store.UseJournal(PreferenceStore::Journal{[&](const PreferenceStore::Entries& entries) {
+                                                  if (!journalWorks) throw std::runtime_error("closed");
+                                                  for (const auto& [key, entry] : entries) journal[key] = entry;
+                                              },
+                                              [&] {
+                                                  journal.clear();
+                                                  ++forgets;
+                                              }});
+    store.SetInt("Stamp", 1);
+    store.SetString("Gone", "x");
+    store.GroupWrites(1h);
+    store.SetInt("Stamp", 2);
+    store.DeleteKey("Gone");
+    store.EndGroupedWrites();
+    const PreferenceStore::Entries kept{{"Gone", std::nullopt}, {"Stamp", R"({"int":2})"}};
+    EXPECT_EQ(journal, kept) << "the file was written within the window";
+    EXPECT_EQ(StoredInt(file, "Stamp"), 1);
+    EXPECT_EQ(forgets, 0);
+
+    store.GroupWrites(1h);
+    store.SetInt("Counter", 3);
+    store.EndGroupedWrites();
+    EXPECT_EQ(journal.size(), 3u) << "what an earlier window kept stays until the file holds it";
+
+    store.SetInt("Counter", 4);  // outside a window: written at once, and the journal dropped
+    EXPECT_EQ(StoredInt(file, "Stamp"), 2);
+    EXPECT_EQ(StoredInt(file, "Counter"), 4);
+    EXPECT_FALSE(PreferenceStore(file).HasKey("Gone"));
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(forgets, 1);
+
+    store.GroupWrites(1h);
+    store.SetInt("Counter", 5);
+    journalWorks = false;
+    store.EndGroupedWrites();
+    EXPECT_EQ(StoredInt(file, "Counter"), 5) << "a journal that cannot keep them leaves them to the file";
+
+    store.GroupWrites(50ms);
+    store.SetInt("Counter", 6);
+    journalWorks = true;
+    std::this_thread::sleep_for(60ms);
+    store.EndGroupedWrites();
+    EXPECT_TRUE(journal.empty()) << "a window whose time has passed writes the file";
+    EXPECT_EQ(StoredInt(file, "Counter"), 6);
 }
 
 TEST_F(PrefsTest, ValuesKeepTheirTypeAcrossReopen) {
