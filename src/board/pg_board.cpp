@@ -17,6 +17,8 @@
 #include "kit/motion_effect.h"
 #include "kit/panel_parts.h"
 #include "kit/sound_manager.h"
+#include "model/actions/reward_actions.h"
+#include "model/chest_keys.h"
 #include "model/resources_data.h"
 #include "services/ad_viewer.h"
 #include "services/firebase_manager.h"
@@ -47,11 +49,8 @@ void Show(engine::Component* part, bool on) {
 
 }  // namespace
 
-int PGBoard::getUnlockedKeysAmount() { return std::clamp(engine::Prefs::GetInt(UnlockedKeysKey, 0), 0, MaxKeys); }
-
-void PGBoard::setUnlockedKeysAmount(int amount) {
-    engine::Prefs::SetInt(UnlockedKeysKey, std::clamp(amount, 0, MaxKeys));
-}
+int PGBoard::getUnlockedKeysAmount() { return chest_keys::Held(); }
+void PGBoard::setUnlockedKeysAmount(int amount) { chest_keys::Set(amount); }
 
 void PGBoard::addUnlockedKeysAmount(int amount) { setUnlockedKeysAmount(getUnlockedKeysAmount() + amount); }
 
@@ -268,11 +267,7 @@ void PGBoard::OnClickedItemBtnClicked(engine::Button* button) {
     if (row == itemsArray.end()) row = itemsArray.begin();
     // The key and the gems are stored together at the tap; the counter shows the gems
     // once the chest has opened.
-    const bool opened = StoreChange("The chest", [prize = (*row)[1]](Transaction&) {
-        setUnlockedKeysAmount(getUnlockedKeysAmount() - 1);
-        ResourcesData::sharedManager().AddResource(bucksIndex, prize, true);
-    });
-    if (!opened) return;
+    if (!actions::OpenChest((*row)[1]).Done()) return;
     canItemOpenNow = false;
     (*row)[2] = 1;
     collectedItemsArray[slot] = {(*row)[0], (*row)[1], (*row)[2]};

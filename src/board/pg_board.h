@@ -9,6 +9,7 @@
 #include "engine/behaviour.h"
 #include "engine/component.h"
 #include "engine/lifetime.h"
+#include "model/chest_keys.h"
 
 namespace engine {
 class Button;
@@ -22,9 +23,9 @@ class PGBoard final : public engine::Cloneable<PGBoard, engine::Behaviour> {
     static constexpr int coinsIndex = 1;
     static constexpr int foodsIndex = 2;
     static constexpr int bucksIndex = 3;
-    static constexpr int MaxKeys = 3;
+    static constexpr int MaxKeys = chest_keys::MaxKeys;
     static constexpr int SlotCount = 9;
-    inline static const std::string UnlockedKeysKey = "puzzleGameUnlockedKeysAmount";
+    inline static const std::string& UnlockedKeysKey = chest_keys::Key;
 
     // Resource and amount of each prize; together 50 gems.
     static constexpr std::array<std::array<int, 2>, SlotCount> puzzleGameItemsArray{{

@@ -7,7 +7,6 @@
 #include "chain/scroll_view_manager.h"
 #include "chain/top_cell_manager.h"
 #include "core/app_delegate.h"
-#include "core/change_signal.h"
 #include "core/clicker_calculation.h"
 #include "core/number_notation.h"
 #include "core/screen_hooks.h"
@@ -15,17 +14,16 @@
 #include "effects/objects.h"
 #include "engine/log.h"
 #include "engine/node.h"
-#include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "kit/progress_bar.h"
 #include "kit/sound_manager.h"
+#include "model/actions/floor_actions.h"
 #include "model/box_cash.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
 #include "model/product_data.h"
-#include "model/resources_data.h"
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"
 #include "store/idle_item.h"
@@ -35,15 +33,6 @@
 #include "store/transaction.h"
 
 namespace {
-
-constexpr int kCashIndex = static_cast<int>(ResourceIndex::cashIndex);
-constexpr int kBucksIndex = static_cast<int>(ResourceIndex::bucksIndex);
-
-std::string HabitatKey(int habitatNo) { return "habitat" + std::to_string(habitatNo); }
-
-std::vector<std::string> Stored(const DbText& value, const DbText& exponent) {
-    return ClickerCalculation::getNewVector(value.value_or("0"), exponent.value_or("0"));
-}
 
 // The floor list; a floor outside one (a test's lone floor) has no neighbours to tell.
 ScrollViewManager* Floors() { return ScrollViewManager::SharedManager(); }
@@ -97,10 +86,6 @@ engine::Random ContentItem::LookOf(const IdleItemData& data) {
     engine::Random look;
     look.Seed(static_cast<std::uint64_t>(data.itemInfo->idle_item_id));
     return look;
-}
-
-void ContentItem::WriteRow() {
-    if (!test) StoreInBackground([this](Transaction&) { myIdleItemData->myItem->UpdateDatabase(); });
 }
 
 void ContentItem::Init() {
@@ -182,32 +167,25 @@ void ContentItem::checkState() {
     ShowTutorial();
 }
 
-void ContentItem::ComputeUnlockPrice() {
-    currentUnlockPrice = TotalunlockPrice;
-    if (habitatNo > 2) {
-        const auto watched =
-            ClickerCalculation::multiplication(adPriceRate, ClickerCalculation::getNewVector(std::to_string(adCount)));
-        currentUnlockPrice = ClickerCalculation::subtraction(TotalunlockPrice, watched);
-    }
-    SetText(floor_parts::UnlockPrice, ShowAmount(currentUnlockPrice));
-}
-
 void ContentItem::InitStartingPriceCalc() {
-    const auto& info = *myIdleItemData->itemInfo;
-    startingPrice = Stored(info.starting_price, info.starting_price_exp);
     habitatNo = itemNoIndex + 1;
-    adCount = engine::Prefs::GetInt(HabitatKey(habitatNo), 0);
-    TotalunlockPrice = startingPrice;
-    adPriceRate = ClickerCalculation::division(startingPrice, static_cast<std::int64_t>(habitatNo));
-    ComputeUnlockPrice();
-    Show(floor_parts::BtnUnlockAd, habitatNo > 2);
-    SetText(floor_parts::AdCounter, std::to_string(adCount) + "/" + std::to_string(habitatNo));
+    const actions::UnlockTerms terms = actions::UnlockTermsOf(*myIdleItemData, habitatNo);
+    startingPrice = TotalunlockPrice = terms.startingPrice;
+    adPriceRate = terms.perVideo;
+    adCount = terms.videos;
+    currentUnlockPrice = terms.price;
+    SetText(floor_parts::UnlockPrice, ShowAmount(currentUnlockPrice));
+    Show(floor_parts::BtnUnlockAd, terms.takesVideos);
+    SetText(floor_parts::AdCounter, std::to_string(adCount) + "/" + std::to_string(terms.videosNeeded));
 }
 
 void ContentItem::OnClickUnlock() {
     if (myState != ContentState::readytounlocked) return;
-    if (!IdleResources::getInstance().checkResourceAvailable(kCashIndex, currentUnlockPrice, true)) return;
-    UnlockSteps();
+    ContentItem* next = Floors() ? Floors()->FloorAfter(*this) : nullptr;
+    const int step = AppDelegate::sharedManager().tutorialIndex;
+    const Outcome outcome = actions::UnlockFloor(*myIdleItemData, next ? next->myIdleItemData.get() : nullptr,
+                                                 itemNoIndex + 1, unlockRewardAmount + 10);
+    ShowUnlock(outcome, next, step);
 }
 
 void ContentItem::OnClickUnlockAdCallBack() {
@@ -227,49 +205,37 @@ void ContentItem::OnClickUnlockAdCallBack() {
 void ContentItem::OnCompleteAd(bool success) {
     // An unlocked floor takes no more unlock progress (an ad that closes after a cash unlock).
     if (!success || myState != ContentState::readytounlocked) return;
-    ++adCount;
-    ComputeUnlockPrice();
-    engine::Prefs::SetInt(HabitatKey(habitatNo), adCount);
-    SetText(floor_parts::AdCounter, std::to_string(adCount) + "/" + std::to_string(habitatNo));
-    if (adCount >= habitatNo) UnlockSteps();
+    ContentItem* next = Floors() ? Floors()->FloorAfter(*this) : nullptr;
+    const int step = AppDelegate::sharedManager().tutorialIndex;
+    const Outcome outcome = actions::WatchUnlockVideo(*myIdleItemData, next ? next->myIdleItemData.get() : nullptr,
+                                                      habitatNo, unlockRewardAmount + 10);
+    if (Level() != static_cast<int>(ContentState::unlocked)) {
+        InitStartingPriceCalc();  // the video's share off the price, and the counter
+        return;
+    }
+    ShowUnlock(outcome, next, step);
+}
+
+void ContentItem::ShowUnlock(const Outcome& outcome, ContentItem* next, int stepBefore) {
+    if (outcome.kind == Outcome::Kind::shortOfCash) ScreenHooks::LoadStorePanel(PanelNo(Panel::PanelAlert));
+    if (!outcome.Done()) return;
+    UnlockSteps();
+    if (next) next->ShowReadyToUnlock();
+    if (AppDelegate::sharedManager().tutorialIndex != stepBefore) ShowTutorial();
 }
 
 void ContentItem::UnlockSteps() {
     ScrollViewManager* floors = Floors();
-    ContentItem* next = floors ? floors->FloorAfter(*this) : nullptr;
-    const bool tutorialStep = AtStep(TutorialStep::UnlockFirstFloor) && ItemOrder() == 1;
-    const bool unlocked = StoreChange("The floor unlock", [&](Transaction& unlock) {
-        IdleResources::getInstance().subResource(kCashIndex, currentUnlockPrice);
-        ResourcesData::sharedManager().AddResource(kBucksIndex, unlockRewardAmount + 10, true);
-        StoreLevel(unlock, 1);
-        if (next) next->StoreLevel(unlock, 0);
-        if (tutorialStep) StoreTutorialStep(unlock, TutorialStep::BuyFirstCreature);
-    });
-    if (!unlocked) return;
     SoundManager::Play(&SoundManager::landUnlock);
     PlayEffect(floor_parts::UnlockEffect);
     myState = ContentState::unlocked;
     if (floors) floors->myActiveContents.push_back(this);
     checkState();
-    ChangeSignal::Publish(Change::floor);
     if (floors) {
         const auto& active = floors->myActiveContents;
         if (active.size() >= 2) active[active.size() - 2]->CheckLiftWay();
     }
-    if (next) next->ShowReadyToUnlock();
-    if (tutorialStep) ShowTutorial();
-}
-
-void ContentItem::StoreLevel(Transaction& change, int level) {
-    change.Keep(*myIdleItemData->myItem);
-    myIdleItemData->myItem->item_my_level = level;
-    WriteRow();
-}
-
-void ContentItem::StoreTutorialStep(Transaction& change, TutorialStep step) {
-    AppDelegate& hub = AppDelegate::sharedManager();
-    change.Keep(hub.tutorialIndex);
-    hub.SetTutorialStep(step);
+    ScreenHooks::CheckAllButtonActivation();  // the menu's buttons follow the unlocked floors
 }
 
 void ContentItem::ShowReadyToUnlock() {
@@ -277,36 +243,19 @@ void ContentItem::ShowReadyToUnlock() {
     checkState();
 }
 
-void ContentItem::MakeReadyToUnlock() {
-    if (StoreInBackground([this](Transaction& change) { StoreLevel(change, 0); })) ShowReadyToUnlock();
-}
-
 void ContentItem::OnclickLevelUp() {
-    const auto price = myIdleItemData->GetLevelUpPrice(1);
-    if (!IdleResources::getInstance().checkResourceAvailable(kCashIndex, price, true)) return;
     ContentItem* next = Floors() ? Floors()->FloorAfter(*this) : nullptr;
-    const bool tutorialStep = AtStep(TutorialStep::LevelUpFirstFloor) && ItemOrder() == 1 && Level() + 1 == 5;
-    const bool levelled = StoreChange("The level-up", [&](Transaction& levelUp) {
-        IdleResources::getInstance().subResource(kCashIndex, price);
-        StoreLevel(levelUp, Level() + 1);
-        if (tutorialStep) {
-            StoreTutorialStep(levelUp, TutorialStep::UnlockSecondFloor);
-            if (next) next->StoreLevel(levelUp, 0);
-        }
-    });
-    if (!levelled) return;
+    const int step = AppDelegate::sharedManager().tutorialIndex;
+    const Outcome outcome = actions::LevelUpFloor(*myIdleItemData, next ? next->myIdleItemData.get() : nullptr);
+    if (outcome.kind == Outcome::Kind::shortOfCash) ScreenHooks::LoadStorePanel(PanelNo(Panel::PanelAlert));
+    if (!outcome.Done()) return;
     PlayEffect(floor_parts::LevelUpEffect);
     SoundManager::Play(&SoundManager::landLevelUp);
-    // After the level rises: the income shown, and what the offers pay on, is the new one.
-    ChangeSignal::Publish(Change::floor);
 
     checkState();
     if (automationOn) showManager();
 
-    if (itemNoIndex == 0 && Level() == 5)
-        for (Change station : {Change::storage, Change::warehouse}) ChangeSignal::Publish(station);
-
-    if (tutorialStep) {
+    if (AppDelegate::sharedManager().tutorialIndex != step) {
         ShowTutorial();
         ScreenHooks::CheckAllButtonActivation();
         if (next) {

@@ -13,7 +13,7 @@
 
 class IdleItemData;
 class ProgressBar;
-class Transaction;
+struct Outcome;
 
 class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviour> {
   public:
@@ -84,14 +84,10 @@ class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviou
   private:
     engine::Task ResourceGeneration();
     engine::Task DriftCloud(engine::Node& cloud, bool leftwards);
+    // What an unlock shows: the floor opened, the next one ready, the guide's next step.
+    void ShowUnlock(const Outcome& outcome, ContentItem* next, int stepBefore);
     void UnlockSteps();
-    void MakeReadyToUnlock();
     void ShowReadyToUnlock();
-    // Parts of a purchase: the floor's level, the tutorial step.
-    void StoreLevel(Transaction& change, int level);
-    static void StoreTutorialStep(Transaction& change, TutorialStep step);
-    void WriteRow();
-    void ComputeUnlockPrice();
     engine::Node* Part(const char* path) const;
     void Show(const char* path, bool on) const;
     void SetText(const char* path, const std::string& text) const;

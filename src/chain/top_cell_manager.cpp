@@ -11,7 +11,6 @@
 #include "chain/scroll_view_manager.h"
 #include "core/app_delegate.h"
 #include "core/big_number.h"
-#include "core/change_signal.h"
 #include "core/clicker_calculation.h"
 #include "core/screen_hooks.h"
 #include "effects/zure_wheel_rotator.h"
@@ -21,9 +20,9 @@
 #include "kit/canvas_point.h"
 #include "kit/progress_bar.h"
 #include "kit/sound_manager.h"
+#include "model/actions/station_actions.h"
 #include "model/box_cash.h"
 #include "model/idle_item_data.h"
-#include "model/idle_resources.h"
 #include "store/idle_item_level_up.h"
 #include "store/idle_my_item.h"
 #include "store/transaction.h"
@@ -31,7 +30,6 @@
 namespace {
 
 using CC = ClickerCalculation;
-constexpr int kCashIndex = static_cast<int>(ResourceIndex::cashIndex);
 
 std::shared_ptr<IdleItemData> FirstOfType(type kind) {
     auto all = IdleItemData::GetAllIdleItemForType(static_cast<int>(kind));
@@ -151,19 +149,10 @@ void TopCellManager::LoadCart() {
 }
 
 void TopCellManager::AddToWareHouse() {
-    const bool boosted = BoostManager::CheckIsBoosted();
     // Not stored: the cart keeps its load and delivers it on its next pass.
-    const bool delivered = StoreInBackground([this, boosted](Transaction& delivery) {
-        KeepStations(delivery);
-        if (boosted) {
-            IdleResources::getInstance().addResource(kCashIndex, CC::multiplication(cartAmount, CC::getNewVector("2")));
-            engine::Debug::LogVerbose("boosted amount added");
-        } else {
-            IdleResources::getInstance().addResource(kCashIndex, cartAmount);
-        }
-        SetCartAmount(ZeroAmount());
-    });
-    // The wallet's write refreshed the resource bar and the level-up arrows already.
+    const bool delivered = actions::DeliverCart(*wareHouseData, cartAmount).Done();
+    if (cartAmountText) cartAmountText->text = box_cash::Text(cartAmount);
+    // The wallet's change refreshed the resource bar and the level-up arrows already.
     if (!delivered) return;
     if (auto* claim = ClaimAnimation::Instance(); claim && coinFlyPoint)
         claim->FlyCoin(10, canvas_point::In(*coinFlyPoint, nullptr), cashFigurePos, nullptr);
@@ -290,17 +279,9 @@ void TopCellManager::CartCoinAnimation() {
 }
 
 bool TopCellManager::PayLevelUp(IdleItemData& station, const BigNumber& box) {
-    const auto price = station.GetLevelUpPrice(1);
-    if (!IdleResources::getInstance().checkResourceAvailable(kCashIndex, price, true)) return false;
-    const bool levelled = StoreChange("The level-up", [&](Transaction& levelUp) {
-        levelUp.Keep(*station.myItem);
-        IdleResources::getInstance().subResource(kCashIndex, price);
-        station.myItem->item_my_level += 1;
-        WriteStation(station, box);
-    });
-    if (!levelled) return false;
-    checkUpdateAvailability();
-    return true;
+    const Outcome outcome = actions::LevelUpStation(station, box);
+    if (outcome.kind == Outcome::Kind::shortOfCash) ScreenHooks::LoadStorePanel(PanelNo(Panel::PanelAlert));
+    return outcome.Done();
 }
 
 void TopCellManager::OnClickStorageLevelUp() {
@@ -310,7 +291,6 @@ void TopCellManager::OnClickStorageLevelUp() {
     PlayLevelUpBurst(storageModel, {0.6f, 0.6f, 0.15f});
     auto* elevator = IdleGameElevatorManager::SharedManager();
     if (elevator) elevator->UpdateElevator();
-    ChangeSignal::Publish(Change::storage);
     if (storageData->myItem->item_my_level == automationStartLevel && elevator && elevatortActivated)
         elevator->DoMoveTarget();
 }
@@ -318,7 +298,6 @@ void TopCellManager::OnClickStorageLevelUp() {
 void TopCellManager::OnCLickWareHouseLevelUp() {
     if (!PayLevelUp(*wareHouseData, cartAmount)) return;
     ReadCartData();
-    ChangeSignal::Publish(Change::warehouse);
     SoundManager::Play(&SoundManager::castleLevelUp);
     PlayLevelUpBurst(wareHouseModel, {0.9f, 0.9f, 0.2f});
 }

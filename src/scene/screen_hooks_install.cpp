@@ -29,11 +29,13 @@ void SubscribeScreens() {
         // Whether each level-up is affordable follows the cash, whatever changed it.
         if (auto* top = TopCellManager::SharedManager()) top->checkUpdateAvailability();
     });
-    subscribe({Change::storage, Change::warehouse}, [](Changes changed) {
+    // The stations' buttons follow their levels, and open once the first floor is past level 4.
+    subscribe({Change::storage, Change::warehouse, Change::floor}, [](Changes changed) {
         auto* menu = PanelStart::SharedManager();
         if (!menu) return;
-        if (changed.Has(Change::storage)) menu->UpdateLevelUpStorageButton();
-        if (changed.Has(Change::warehouse)) menu->UpdateLevelUpWarehouseButton();
+        const bool floor = changed.Has(Change::floor);
+        if (floor || changed.Has(Change::storage)) menu->UpdateLevelUpStorageButton();
+        if (floor || changed.Has(Change::warehouse)) menu->UpdateLevelUpWarehouseButton();
     });
     subscribe({Change::cashShort}, [](Changes) {
         if (auto* ui = UIManager::SharedManager()) ui->LoadStorePanel(PanelNo(Panel::PanelAlert));

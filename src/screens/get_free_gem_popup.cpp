@@ -10,7 +10,7 @@
 #include "kit/canvas_point.h"
 #include "kit/panel_parts.h"
 #include "kit/sound_manager.h"
-#include "model/resources_data.h"
+#include "model/actions/reward_actions.h"
 #include "screens/panel_home_resources.h"
 #include "screens/panel_parts/free_gems.h"
 #include "screens/ui_manager.h"
@@ -75,10 +75,7 @@ void GetFreeGemPopup::ProvideContentForAdView(bool isCompleted) { ApplyVideo(isC
 
 void GetFreeGemPopup::ApplyVideo(bool isCompleted, int gems, GetFreeGemPopup* panel) {
     if (!isCompleted) return;
-    const bool given = StoreChange("The free gems", [gems](Transaction&) {
-        ResourcesData::sharedManager().AddResource(static_cast<int>(ResourceIndex::bucksIndex), gems, true);
-    });
-    if (!given) return;
+    if (!actions::GiveFreeGems(gems).Done()) return;
     auto* claim = ClaimAnimation::Instance();
     auto* bar = PanelHomeResources::SharedManager();
     if (panel && claim && bar && panel->btnGetFreeGem && bar->txtBucks)

@@ -11,8 +11,7 @@
 #include "engine/ui.h"
 #include "kit/canvas_point.h"
 #include "kit/panel_parts.h"
-#include "model/idle_resources.h"
-#include "model/resources_data.h"
+#include "model/actions/reward_actions.h"
 #include "screens/panel_parts/instant_cash.h"
 #include "screens/ui_manager.h"
 #include "services/ad_viewer.h"
@@ -21,8 +20,6 @@
 
 namespace {
 
-constexpr int kGems = static_cast<int>(ResourceIndex::bucksIndex);
-constexpr int kCash = static_cast<int>(ResourceIndex::cashIndex);
 constexpr int kFlyingCoins = 10;
 
 }  // namespace
@@ -142,11 +139,12 @@ void InstantCashItem::SettleVideo(bool isCompleted, const std::string& name, con
 
 void InstantCashItem::buyPaidCallback() {
     SetUsable(false);
-    if (ResourcesData::sharedManager().AmountOfResources(kGems) < myCashItemData.cost) {
+    const Outcome outcome = actions::BuyInstantCash(myCashItemData.cost, myCashItemData.rewardVal, nullptr);
+    if (outcome.kind == Outcome::Kind::shortOfGems) {
         OnGemShortage();
         return;
     }
-    if (!StoreReward(myCashItemData.cost, myCashItemData.rewardVal, nullptr)) {
+    if (!outcome.Done()) {
         SetUsable(true);
         return;
     }
@@ -160,14 +158,7 @@ void InstantCashItem::OnGemShortage() {
 }
 
 bool InstantCashItem::StoreReward(int gems, const BigNumber& cash, TimeStamper* cooldown) {
-    return StoreChange("The instant cash", [&](Transaction& offer) {
-        if (gems != 0) ResourcesData::sharedManager().AddResource(kGems, -gems, true);
-        IdleResources::getInstance().addResource(kCash, cash);
-        if (cooldown) {
-            offer.Keep(*cooldown);
-            cooldown->stampTime();
-        }
-    });
+    return actions::BuyInstantCash(gems, cash, cooldown).Done();
 }
 
 void InstantCashItem::FlyCoins() {

@@ -12,7 +12,7 @@
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "kit/panel_parts.h"
-#include "model/idle_resources.h"
+#include "model/actions/reward_actions.h"
 #include "model/income.h"
 #include "screens/panel_parts/hundredfold.h"
 #include "services/ad_viewer.h"
@@ -100,10 +100,7 @@ engine::Task Panel100X::GenerateMoney() {
 
 void Panel100X::OnclickCollect() {
     if (!IsCollectReady()) return;
-    const bool collected = StoreChange("The hundredfold reward", [this](Transaction&) {
-        IdleResources::getInstance().addResource(static_cast<int>(ResourceIndex::cashIndex), value);
-    });
-    if (!collected) return;
+    if (!actions::CollectHundredfold(value).Done()) return;
     SetIsCollectReady(false);
     SetIsWatched(false);
     auto& interstitials = Tolvo::MobileAdsManager::GetInstance();

@@ -2,12 +2,12 @@
 
 #include "chain/boost_manager.h"
 #include "core/app_delegate.h"
-#include "core/change_signal.h"
 #include "core/constants.h"
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "kit/panel_parts.h"
 #include "kit/sound_manager.h"
+#include "model/actions/reward_actions.h"
 #include "screens/panel_parts/ad_boost.h"
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"
@@ -107,11 +107,10 @@ void PanelAdBoost::AdButtonCallBack() {
 void PanelAdBoost::ProvideContent(bool isFinished) { ApplyVideo(isFinished, this); }
 
 void PanelAdBoost::ApplyVideo(bool isFinished, PanelAdBoost* panel) {
-    if (isFinished && CheckAndSetBoostTime()) {
+    if (isFinished && actions::StartBoost().Done()) {
         if (panel) panel->CheckAndLoadBoostedFunctionalities();
         if (auto* boost = BoostManager::SharedManager()) boost->LoadBoostData();
     }
-    ChangeSignal::Publish(Change::boost);
 }
 
 void PanelAdBoost::BtnCrossCallBack() {

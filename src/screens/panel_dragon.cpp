@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "kit/panel_parts.h"
 #include "kit/sound_manager.h"
+#include "model/actions/floor_actions.h"
 #include "model/idle_item_data.h"
 #include "model/product_data.h"
 #include "model/resources_data.h"
@@ -150,37 +151,20 @@ void PanelDragon::BuyBtnCallBack(int dataIndex) {
     if (dataIndex < 0 || dataIndex >= DragonCount) return;
     ContentItem* floor = TargetFloor();
     if (!floor) return;
-    const auto info = allSelectedProduct[static_cast<std::size_t>(dataIndex)];
-    const std::string price = info->buy_price.value_or("");
-    if (!ResourcesData::sharedManager().CheckResourceAvailable(price, true)) {
+    const Outcome outcome = CreateProduct(allSelectedProduct[static_cast<std::size_t>(dataIndex)]);
+    if (outcome.kind == Outcome::Kind::shortOfGems) {
         if (auto* ui = UIManager::SharedManager()) ui->LoadStorePanel(PanelNo(Panel::PanelGetFreeGemPopup));
         return;
     }
-    const bool bought = StoreChange("The creature", [&](Transaction& purchase) {
-        AppDelegate& hub = AppDelegate::sharedManager();
-        if (hub.AtTutorialStep(TutorialStep::BuySecondCreature) || hub.AtTutorialStep(TutorialStep::BuyFirstCreature)) {
-            purchase.Keep(hub.tutorialIndex);
-            hub.UpdateTutorialIndex();
-        }
-        CreateProduct(info);
-    });
-    if (!bought) return;
+    if (!outcome.Done()) return;
     floor->checkState();
     CrossCallBack();
 }
 
-void PanelDragon::CreateProduct(const std::shared_ptr<DBProductInfo>& createProductInfo) {
+Outcome PanelDragon::CreateProduct(const std::shared_ptr<DBProductInfo>& createProductInfo) {
     ContentItem* floor = TargetFloor();
-    const std::string price = createProductInfo->buy_price.value_or("");
-    auto& wallet = ResourcesData::sharedManager();
-    if (!floor || !wallet.CheckResourceAvailable(price, true)) return;
-    const int place = StationPosition(*floor);
-    if (place < 0) return;
-    AppDelegate::sharedManager().selectedIdleItemDataIndex = place;
-    StoreChange("The creature", [&](Transaction&) {
-        ProductData::CreateProductInDatabase(createProductInfo->productid, false, 1, "");
-        wallet.AddResourceToBuy(price);
-    });
+    if (!floor) return Outcome::Refused("no floor takes the creature");
+    return actions::BuyCreature(*createProductInfo, StationPosition(*floor));
 }
 
 void PanelDragon::CrossCallBack() {

@@ -8,6 +8,7 @@
 #include "engine/lifetime.h"
 #include "engine/scroll_list.h"
 #include "engine/ui.h"
+#include "model/actions/outcome.h"
 
 class ContentItem;
 class DBProductInfo;
@@ -33,7 +34,8 @@ class PanelDragon final : public engine::Cloneable<PanelDragon>, public engine::
     void LoadScroller();
     void UpdateResoucebar(bool update);
     void BuyBtnCallBack(int dataIndex);
-    void CreateProduct(const std::shared_ptr<DBProductInfo>& createProductInfo);
+    // Buys the creature for the target floor.
+    Outcome CreateProduct(const std::shared_ptr<DBProductInfo>& createProductInfo);
     void CrossCallBack();
 
     // The floor the bought creature goes to: the floor that opened the shop, or else the

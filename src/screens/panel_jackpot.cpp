@@ -7,7 +7,7 @@
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "kit/panel_parts.h"
-#include "model/idle_resources.h"
+#include "model/actions/reward_actions.h"
 #include "model/income.h"
 #include "screens/panel_home_resources.h"
 #include "screens/panel_parts/jackpot.h"
@@ -66,9 +66,7 @@ void PanelJackpot::BtnAdWatchCallBack() {
 void PanelJackpot::provideContentForViewAdd(bool isFinished) { ApplyVideo(isFinished, jackpotAmount, this); }
 
 void PanelJackpot::ApplyVideo(bool isFinished, const BigNumber& amount, PanelJackpot* panel) {
-    const bool paid = !isFinished || StoreChange("The jackpot", [&amount](Transaction&) {
-        IdleResources::getInstance().addResource(static_cast<int>(ResourceIndex::cashIndex), amount);
-    });
+    const bool paid = !isFinished || actions::PayJackpot(amount).Done();
     if (!paid) return;
     HideJackpotButton();
     if (panel) panel_parts::Close(*panel);

@@ -13,7 +13,7 @@
 #include "engine/prefs.h"
 #include "kit/panel_parts.h"
 #include "kit/sound_manager.h"
-#include "model/idle_resources.h"
+#include "model/actions/reward_actions.h"
 #include "model/income.h"
 #include "screens/panel_parts/offline_earning.h"
 #include "services/ad_viewer.h"
@@ -52,10 +52,7 @@ void PanelOffLineEarning::Start() {
     arrOffineEarning = SetOfflineEarning();
     if (LblCoinAmount) LblCoinAmount->text = ShowAmount(arrOffineEarning);
     // The pay and the new stamp together: a kill between them would pay the time twice.
-    StoreChange("The offline earnings", [this](Transaction&) {
-        IdleResources::getInstance().addResource(kCashIndex, arrOffineEarning);
-        AppDelegate::SetSpentTime();
-    });
+    actions::CollectOfflineEarnings(arrOffineEarning);
     if (Btn2X) Btn2X->AddListener([this] { Btn2XCallBack(); });
     if (BtnCollect) BtnCollect->AddListener([this] { BtnCollectCallBack(); });
     if (BtnCross) BtnCross->AddListener([this] { BtnCrossCallBack(); });
@@ -74,10 +71,7 @@ void PanelOffLineEarning::Btn2XCallBack() {
 
 void PanelOffLineEarning::ProvideContentForAdView(bool success) {
     if (!success) return;
-    const bool doubled = StoreChange("The doubled offline earnings", [this](Transaction&) {
-        IdleResources::getInstance().addResource(kCashIndex, arrOffineEarning);
-    });
-    if (doubled) panel_parts::Close(*this);
+    if (actions::DoubleOfflineEarnings(arrOffineEarning).Done()) panel_parts::Close(*this);
 }
 
 void PanelOffLineEarning::BtnCollectCallBack() {

@@ -1,0 +1,26 @@
+#pragma once
+// The rewards and offers: each pays into a wallet as one stored change.
+#include "core/big_number.h"
+#include "model/actions/outcome.h"
+
+class TimeStamper;
+
+namespace actions {
+
+// The earnings of the time away, stored with the new offline stamp, so the same time
+// is never paid twice.
+Outcome CollectOfflineEarnings(const BigNumber& cash);
+// The same earnings once more, for a watched video.
+Outcome DoubleOfflineEarnings(const BigNumber& cash);
+Outcome PayJackpot(const BigNumber& cash);
+Outcome CollectHundredfold(const BigNumber& cash);
+// An instant-cash offer: pays `gems` (0 for a free or video offer) for `cash`, and with a
+// cooldown stamps it.
+Outcome BuyInstantCash(int gems, const BigNumber& cash, TimeStamper* cooldown);
+Outcome GiveFreeGems(int gems);
+// Opens a chest with one key for `gems`; refused without a key.
+Outcome OpenChest(int gems);
+// Four more hours of double income; refused when that would book more than a day ahead.
+Outcome StartBoost();
+
+}  // namespace actions
