@@ -33,6 +33,7 @@ struct Part {
         else
             return node ? node->GetComponent<T>() : nullptr;
     }
+    // The node alone, for a panel that keeps the node rather than its component.
     engine::Node* NodeIn(const engine::Node& panel) const { return panel.Find(path); }
 };
 using Node = Part<engine::Node>;
@@ -40,13 +41,13 @@ using Button = Part<engine::Button>;
 using Label = Part<engine::Label>;
 using Image = Part<engine::Image>;
 
-// A node the panel makes while it runs (not the template), named after the declaration.
+// A node made while the panel runs, not by its template (a flying key, a list's content).
 struct Made : Node {
     static constexpr std::string_view Kind = "made";
 };
 
-// Numbered rows the panel makes from a row template: row n is the node `path` + n, and
-// the row's own parts are declared relative to the row.
+// Numbered rows, mostly copies of a row template: row n is the node `path` + n, and the
+// row's own parts are declared relative to the row.
 struct Rows {
     static constexpr std::string_view Kind = "rows";
     std::string_view path;

@@ -4,7 +4,6 @@
 #include "core/enums.h"
 #include "engine/node.h"
 #include "engine/ui.h"
-#include "kit/panel_parts.h"
 #include "model/resources_data.h"
 #include "screens/panel_parts/score_bar.h"
 

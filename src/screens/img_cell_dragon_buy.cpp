@@ -8,7 +8,6 @@
 #include "core/constants.h"
 #include "core/cost_string.h"
 #include "engine/node.h"
-#include "kit/panel_parts.h"
 #include "kit/sound_manager.h"
 #include "screens/panel_parts/dragon_shop.h"
 #include "store/product_info.h"

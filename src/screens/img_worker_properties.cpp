@@ -1,6 +1,5 @@
 #include "screens/img_worker_properties.h"
 
-#include "kit/panel_parts.h"
 #include "screens/panel_parts/level_up.h"
 
 void ImgWorkerProperties::SetValues(const std::string& title, const std::string& value, const std::string& increment) {

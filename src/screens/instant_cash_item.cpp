@@ -10,7 +10,6 @@
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "kit/canvas_point.h"
-#include "kit/panel_parts.h"
 #include "model/actions/reward_actions.h"
 #include "screens/panel_parts/instant_cash.h"
 #include "screens/ui_manager.h"

@@ -11,7 +11,6 @@
 #include "core/number_notation.h"
 #include "engine/node.h"
 #include "engine/ui.h"
-#include "kit/panel_parts.h"
 #include "model/actions/reward_actions.h"
 #include "model/income.h"
 #include "screens/panel_parts/hundredfold.h"

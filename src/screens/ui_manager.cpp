@@ -14,7 +14,6 @@
 #include "engine/prefs.h"
 #include "engine/ui.h"
 #include "engine/world.h"
-#include "kit/panel_parts.h"
 #include "screens/panel_home_resources.h"
 #include "screens/panel_off_line_earning.h"
 #include "screens/panel_parts/alert.h"
