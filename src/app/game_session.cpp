@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "app/panel_catalogue.h"
 #include "boot/game_loader.h"
+#include "core/change_signal.h"
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/folder_lock.h"
@@ -155,6 +157,23 @@ class GroupedPreferences {
     bool ended_ = false;
 };
 
+// While it lives, what changed is told to the screens once, when it ends: the bar, the
+// level-up arrows and the station rows show a wait's figures at its end, not at every
+// delivery during it.
+class HeldChanges {
+  public:
+    HeldChanges() { ChangeSignal::Hold(); }
+    ~HeldChanges() { End(); }
+    void End() {
+        if (!std::exchange(ended_, true)) ChangeSignal::Release();
+    }
+    HeldChanges(const HeldChanges&) = delete;
+    HeldChanges& operator=(const HeldChanges&) = delete;
+
+  private:
+    bool ended_ = false;
+};
+
 }  // namespace
 
 void GameSession::Advance(double seconds) {
@@ -162,10 +181,12 @@ void GameSession::Advance(double seconds) {
     // game; what the wait changed is all written once it is over.
     DatabaseManager::GroupedWrites grouped;
     GroupedPreferences groupedPreferences;
+    HeldChanges heldChanges;
     if (options_.everyFrame)
         World().Advance(seconds);
     else
         World().FastForward(seconds);
+    heldChanges.End();
     groupedPreferences.End();
     grouped.Commit();
 }

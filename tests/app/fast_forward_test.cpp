@@ -12,8 +12,10 @@
 
 #include "app/automation_runner.h"
 #include "app/game_session.h"
+#include "core/change_signal.h"
 #include "core/play_statistics.h"
 #include "engine/prefs.h"
+#include "screens/ui_manager.h"
 
 namespace {
 
@@ -133,4 +135,29 @@ TEST(FastForward, TheFolderAsAWaitLeavesItHoldsItsPreferences) {
     EXPECT_EQ(engine::Prefs::GetString(PlayStatistics::CashEarnedKey), expected["cash earned"]);
     EXPECT_GT(std::stoi(expected["time played"]), 100);
     EXPECT_NE(expected["cash earned"], "0");
+}
+
+TEST(FastForward, AWaitTellsTheScreensWhatChangedOnceAtItsEnd) {
+    // Deliveries during a wait change the cash many times; the bar and the level-up arrows
+    // are brought up to date once, when it is over, and then show its last figures.
+    const fs::path data = fs::path(DS_BINARY_DIR) / "tmp" / "fast_forward" / "screens";
+    fs::remove_all(data);
+    SessionOptions options{data, DS_PACKAGED_DIR, 1, true};
+    options.clockStart = 1'800'000'000.0;
+    GameSession session(options);
+    session.Start();
+    AutomationRunner runner(session);
+    for (const std::string& line : ScriptUntil("Five floors")) runner.Execute(line);
+    int told = 0;
+    const int subscription = ChangeSignal::Subscribe({Change::wallet}, [&](Changes) { ++told; });
+    const auto before = runner.Execute("state")["cash"];
+    ASSERT_TRUE(runner.Execute("wait 600").value("ok", false));
+    ChangeSignal::Unsubscribe(subscription);
+    const auto state = runner.Execute("state");
+    EXPECT_NE(state["cash"], before) << "the wait delivered nothing";
+    EXPECT_EQ(told, 1);
+    ASSERT_FALSE(runner.Execute("text Playfield/ResourceBar/Cash")["text"].is_null());
+    const std::string shown = runner.Execute("text Playfield/ResourceBar/Cash")["text"];
+    if (auto* ui = UIManager::SharedManager()) ui->UpdateResourceText();
+    EXPECT_EQ(runner.Execute("text Playfield/ResourceBar/Cash")["text"], shown);
 }
