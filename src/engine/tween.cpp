@@ -35,21 +35,99 @@ float ApplyEase(Ease ease, float t) {
 
 namespace {
 constexpr double kSlack = 1e-7;  // frame times summed in doubles
+
+// Alpha of the image, else the label, on the node; both follow the tween.
+float ReadAlpha(const Node& node) {
+    if (auto* image = node.GetComponent<Image>()) return image->color.a;
+    if (auto* label = node.GetComponent<Label>()) return label->color.a;
+    return 1;
+}
+
+void WriteAlpha(Node& node, float a) {
+    if (auto* image = node.GetComponent<Image>()) image->color.a = a;
+    if (auto* label = node.GetComponent<Label>()) label->color.a = a;
+}
+
+using Values = TweenRunner::Values;
+Values Of(Vec3 v) { return {{v.x, v.y, v.z}}; }
+Values Of(Vec2 v) { return {{v.x, v.y, 0}}; }
+Values Of(float v) { return {{v, 0, 0}}; }
+Vec3 AsVec3(const Values& v) { return {v.v[0], v.v[1], v.v[2]}; }
+Vec2 AsVec2(const Values& v) { return {v.v[0], v.v[1]}; }
 }  // namespace
 
-std::uint64_t TweenRunner::Add(Node* node, double duration, Begin begin) {
-    const std::uint64_t id = nextId_++;
-    Tween& t = tweens_[id];
-    t.bound = node != nullptr;
-    t.target = node;
-    t.node = Weak<Node>(node);
-    t.created = clock_.Time();
+std::uint64_t TweenRunner::Add(Node& node, Property property, Values to, double duration) {
+    Tween t;
+    t.bound = true;
+    t.target = &node;
+    t.node = Weak<Node>(&node);
+    t.property = property;
+    t.to = to;
     t.duration = duration;
-    t.begin = std::move(begin);
-    if (node) node->tweens_.push_back(id);
-    unstepped_.push_back(id);
-    ExpectAt(t, id);
+    const std::uint64_t id = Add(std::move(t));
+    node.tweens_.push_back(id);
     return id;
+}
+
+std::uint64_t TweenRunner::AddValue(float from, float to, double duration, std::function<void(float)> fn) {
+    Tween t;
+    t.property = Property::Value;
+    t.from = Of(from);
+    t.to = Of(to);
+    t.duration = duration;
+    t.value = std::move(fn);
+    return Add(std::move(t));
+}
+
+std::uint64_t TweenRunner::Add(Tween t) {
+    const std::uint64_t id = firstId_ + tweens_.size();
+    t.alive = true;
+    t.created = clock_.Time();
+    tweens_.push_back(std::move(t));
+    ++alive_;
+    unstepped_.push_back(id);
+    ExpectAt(tweens_.back(), id);
+    return id;
+}
+
+void TweenRunner::Begin(Tween& t) {
+    t.begun = true;
+    const Node& n = *t.target;
+    switch (t.property) {
+        case Property::LocalPosition: t.from = Of(n.transform.localPosition); break;
+        case Property::LocalX: t.from = Of(n.transform.localPosition.x); break;
+        case Property::LocalEuler: t.from = Of(n.transform.localEuler); break;
+        case Property::LocalScale: t.from = Of(n.transform.localScale); break;
+        case Property::Alpha: t.from = Of(ReadAlpha(n)); break;
+        case Property::AnchoredPosition: t.from = Of(n.rect.anchoredPosition); break;
+        case Property::Fill: {
+            auto* image = n.GetComponent<Image>();
+            t.from = Of(image ? image->fillAmount : 0.0f);
+            break;
+        }
+        case Property::Value: break;
+    }
+}
+
+void TweenRunner::Apply(const Tween& t, float e) {
+    if (t.property == Property::Value) {
+        t.value(Lerp(t.from.v[0], t.to.v[0], e));
+        return;
+    }
+    // A node tween's node is alive here (Step checks it first).
+    Node& n = *const_cast<Node*>(t.target);
+    switch (t.property) {
+        case Property::LocalPosition: n.transform.localPosition = Lerp(AsVec3(t.from), AsVec3(t.to), e); break;
+        case Property::LocalX: n.transform.localPosition.x = Lerp(t.from.v[0], t.to.v[0], e); break;
+        case Property::LocalEuler: n.transform.localEuler = Lerp(AsVec3(t.from), AsVec3(t.to), e); break;
+        case Property::LocalScale: n.transform.localScale = Lerp(AsVec3(t.from), AsVec3(t.to), e); break;
+        case Property::Alpha: WriteAlpha(n, Lerp(t.from.v[0], t.to.v[0], e)); break;
+        case Property::AnchoredPosition: n.rect.anchoredPosition = Lerp(AsVec2(t.from), AsVec2(t.to), e); break;
+        case Property::Fill:
+            if (auto* image = n.GetComponent<Image>()) image->fillAmount = Lerp(t.from.v[0], t.to.v[0], e);
+            break;
+        case Property::Value: break;
+    }
 }
 
 void TweenRunner::ExpectAt(const Tween& t, std::uint64_t id) {
@@ -57,9 +135,14 @@ void TweenRunner::ExpectAt(const Tween& t, std::uint64_t id) {
     events_.emplace(t.End(), id);
 }
 
+const TweenRunner::Tween* TweenRunner::Get(std::uint64_t id) const {
+    if (id < firstId_ || id - firstId_ >= tweens_.size()) return nullptr;
+    const Tween& t = tweens_[id - firstId_];
+    return t.alive ? &t : nullptr;
+}
+
 TweenRunner::Tween* TweenRunner::Get(std::uint64_t id) {
-    auto it = tweens_.find(id);
-    return it == tweens_.end() ? nullptr : &it->second;
+    return const_cast<Tween*>(static_cast<const TweenRunner*>(this)->Get(id));
 }
 
 void TweenRunner::SetEase(std::uint64_t id, Ease ease) {
@@ -77,43 +160,52 @@ void TweenRunner::OnComplete(std::uint64_t id, std::function<void()> fn) {
     if (auto* t = Get(id)) t->onComplete = std::move(fn);
 }
 
-void TweenRunner::EraseNow(std::map<std::uint64_t, Tween>::iterator it) {
-    if (Node* node = it->second.node.Get()) std::erase(node->tweens_, it->first);
-    tweens_.erase(it);
+void TweenRunner::EraseNow(std::uint64_t id) {
+    Tween* t = Get(id);
+    if (!t) return;
+    if (Node* node = t->node.Get()) std::erase(node->tweens_, id);
+    *t = Tween{};
+    --alive_;
+    // The slots of erased tweens go once no older tween is alive.
+    while (!tweens_.empty() && !tweens_.front().alive) {
+        tweens_.pop_front();
+        ++firstId_;
+    }
 }
 
-void TweenRunner::Erase(std::map<std::uint64_t, Tween>::iterator it) {
-    if (it->first == stepping_)
+void TweenRunner::Erase(std::uint64_t id) {
+    if (id == stepping_)
         steppingKilled_ = true;
     else
-        EraseNow(it);
+        EraseNow(id);
 }
 
 void TweenRunner::Kill(std::uint64_t id) {
-    if (auto it = tweens_.find(id); it != tweens_.end()) Erase(it);
+    if (Get(id)) Erase(id);
 }
 
 void TweenRunner::KillAll(const Node& node) {
     std::vector<std::uint64_t> ids;
-    for (auto& [id, t] : tweens_)
-        if (t.target == &node) ids.push_back(id);
+    for (std::size_t i = 0; i < tweens_.size(); ++i)
+        if (tweens_[i].alive && tweens_[i].target == &node) ids.push_back(firstId_ + i);
     for (auto id : ids) Kill(id);
 }
 
 double TweenRunner::NextEvent() {
-    while (!events_.empty() && !tweens_.count(events_.top().second)) events_.pop();
+    while (!events_.empty() && !Get(events_.top().second)) events_.pop();
     return events_.empty() ? std::numeric_limits<double>::infinity() : events_.top().first;
 }
 
 void TweenRunner::Tick(bool everyTween) {
     const double now = clock_.Time();
     // Tweens started by a callback in this pass wait for the next frame.
-    const std::uint64_t end = nextId_;
+    const std::uint64_t end = firstId_ + tweens_.size();
     std::vector<std::uint64_t> ids;
     ids.swap(passIds_);  // kept to spare an allocation a frame; a nested pass makes its own
     ids.clear();
     if (everyTween) {
-        for (auto& [id, t] : tweens_) ids.push_back(id);
+        for (std::size_t i = 0; i < tweens_.size(); ++i)
+            if (tweens_[i].alive) ids.push_back(firstId_ + i);
     } else {
         ids.insert(ids.end(), unstepped_.begin(), unstepped_.end());
     }
@@ -136,21 +228,22 @@ void TweenRunner::CatchUp(const Node& target, std::uint64_t before, double now) 
     for (std::uint64_t id : target.tweens_) {
         if (id >= before) continue;
         const Tween* t = Get(id);
-        if (!t || !t->apply || t->duration <= 0) continue;
+        if (!t || !t->begun || t->duration <= 0) continue;
         const double elapsed = now - t->Start();
         if (elapsed >= 0 && elapsed < t->duration)
-            t->apply(ApplyEase(t->ease, static_cast<float>(elapsed / t->duration)));
+            Apply(*t, ApplyEase(t->ease, static_cast<float>(elapsed / t->duration)));
     }
 }
 
 void TweenRunner::Step(std::uint64_t id, double now, bool everyTween) {
-    auto it = tweens_.find(id);
-    if (it == tweens_.end()) return;
-    Tween& t = it->second;
+    Tween* found = Get(id);
+    if (!found) return;
+    // Stays in place while callbacks add tweens (a deque keeps its elements where they are).
+    Tween& t = *found;
     if (t.bound) {
         Node* node = t.node.Get();
         if (!node || node->IsDestroyed()) {
-            EraseNow(it);
+            EraseNow(id);
             return;
         }
     }
@@ -158,20 +251,20 @@ void TweenRunner::Step(std::uint64_t id, double now, bool everyTween) {
     if (elapsed < 0) return;  // its start is expected (ExpectAt)
     const bool done = t.duration <= 0 || elapsed >= t.duration - kSlack;
     const float progress = done ? 1.0f : static_cast<float>(elapsed / t.duration);
-    if (!t.apply) {
-        if (!everyTween && t.bound) CatchUp(*t.node.Get(), id, now);
-        t.apply = t.begin();
+    if (!t.begun) {
+        if (!everyTween && t.bound) CatchUp(*t.target, id, now);
+        Begin(t);
     }
     stepping_ = id;
     steppingKilled_ = false;
-    t.apply(ApplyEase(t.ease, progress));
+    Apply(t, ApplyEase(t.ease, progress));
     stepping_ = 0;
     if (!steppingKilled_ && !done) {
         if (!everyTween && now + kSlack >= t.End()) events_.emplace(t.End(), id);  // reached early; look again
         return;
     }
     auto callback = steppingKilled_ ? std::function<void()>{} : std::move(t.onComplete);
-    EraseNow(it);
+    EraseNow(id);
     if (callback) callback();
 }
 
@@ -205,86 +298,48 @@ namespace tween {
 namespace {
 
 // Every node tween reads its start value at the start and lerps towards the target.
-template <class Read, class Write, class Value>
-TweenHandle Property(Node& node, Value to, double duration, Read read, Write write) {
+template <class Value>
+TweenHandle Property(Node& node, TweenRunner::Property property, Value to, double duration) {
     World* world = node.GetWorld();
     if (!world) {
         Debug::LogError("Tween of node \"" + node.Name() + "\" not started: it is not in a world");
         return {};
     }
-    Node* target = &node;
-    auto id = world->Tweens().Add(target, duration, [target, to, read, write]() {
-        const Value from = read(*target);
-        return std::function<void(float)>([target, from, to, write](float e) { write(*target, Lerp(from, to, e)); });
-    });
-    return {world, id};
-}
-
-// Alpha of the image, else the label, on the node; both follow the tween.
-float ReadAlpha(const Node& node) {
-    if (auto* image = node.GetComponent<Image>()) return image->color.a;
-    if (auto* label = node.GetComponent<Label>()) return label->color.a;
-    return 1;
-}
-
-void WriteAlpha(Node& node, float a) {
-    if (auto* image = node.GetComponent<Image>()) image->color.a = a;
-    if (auto* label = node.GetComponent<Label>()) label->color.a = a;
+    return {world, world->Tweens().Add(node, property, Of(to), duration)};
 }
 
 }  // namespace
 
 TweenHandle MoveLocal(Node& node, Vec3 to, double duration) {
-    return Property(
-        node, to, duration, [](const Node& n) { return n.transform.localPosition; },
-        [](Node& n, Vec3 v) { n.transform.localPosition = v; });
+    return Property(node, TweenRunner::Property::LocalPosition, to, duration);
 }
 
 TweenHandle MoveLocalX(Node& node, float x, double duration) {
-    return Property(
-        node, x, duration, [](const Node& n) { return n.transform.localPosition.x; },
-        [](Node& n, float v) { n.transform.localPosition.x = v; });
+    return Property(node, TweenRunner::Property::LocalX, x, duration);
 }
 
 TweenHandle RotateLocal(Node& node, Vec3 eulerTo, double duration) {
-    return Property(
-        node, eulerTo, duration, [](const Node& n) { return n.transform.localEuler; },
-        [](Node& n, Vec3 v) { n.transform.localEuler = v; });
+    return Property(node, TweenRunner::Property::LocalEuler, eulerTo, duration);
 }
 
 TweenHandle ScaleTo(Node& node, Vec3 to, double duration) {
-    return Property(
-        node, to, duration, [](const Node& n) { return n.transform.localScale; },
-        [](Node& n, Vec3 v) { n.transform.localScale = v; });
+    return Property(node, TweenRunner::Property::LocalScale, to, duration);
 }
 
 TweenHandle Fade(Node& node, float alphaTo, double duration) {
-    return Property(node, alphaTo, duration, ReadAlpha, WriteAlpha);
+    return Property(node, TweenRunner::Property::Alpha, alphaTo, duration);
 }
 
 TweenHandle AnchorMove(Node& node, Vec2 to, double duration) {
-    return Property(
-        node, to, duration, [](const Node& n) { return n.rect.anchoredPosition; },
-        [](Node& n, Vec2 v) { n.rect.anchoredPosition = v; });
+    return Property(node, TweenRunner::Property::AnchoredPosition, to, duration);
 }
 
 TweenHandle FillTo(Node& node, float fillTo, double duration) {
-    return Property(
-        node, fillTo, duration,
-        [](const Node& n) {
-            auto* image = n.GetComponent<Image>();
-            return image ? image->fillAmount : 0.0f;
-        },
-        [](Node& n, float v) {
-            if (auto* image = n.GetComponent<Image>()) image->fillAmount = v;
-        });
+    return Property(node, TweenRunner::Property::Fill, fillTo, duration);
 }
 
 TweenHandle Value(World& world, float from, float to, double duration, std::function<void(float)> fn) {
-    auto id = world.Tweens().Add(nullptr, duration, [from, to, fn = std::move(fn)]() {
-        return std::function<void(float)>([from, to, fn](float e) { fn(Lerp(from, to, e)); });
-    });
-    return {&world, id};
+    return {&world, world.Tweens().AddValue(from, to, duration, std::move(fn))};
 }
 
 void KillAll(Node& node) {

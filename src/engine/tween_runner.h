@@ -5,10 +5,11 @@
 // tweens with something due: those not stepped yet, those whose start (after the delay)
 // or end has come, and, before one starts and reads its start value, the older tweens of
 // the same node, which leave it as a drawn frame would have.
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <limits>
-#include <map>
 #include <queue>
 #include <utility>
 #include <vector>
@@ -22,21 +23,35 @@ namespace engine {
 
 class TweenRunner {
   public:
-    // Reads the start value when the tween begins and returns what applies an eased
-    // progress (0..1) to the property.
-    using Begin = std::function<std::function<void(float)>()>;
+    // What a tween moves: a property of its node, or a plain value handed to a function.
+    enum class Property : std::uint8_t {
+        LocalPosition,
+        LocalX,
+        LocalEuler,
+        LocalScale,
+        Alpha,  // of the image, else the label, on the node; both follow
+        AnchoredPosition,
+        Fill,
+        Value,
+    };
+    // Up to three components of a property's value.
+    struct Values {
+        float v[3] = {};
+    };
 
     explicit TweenRunner(const GameClock& clock) : clock_(clock) {}
 
-    // node may be null for a tween of a plain value.
-    std::uint64_t Add(Node* node, double duration, Begin begin);
+    // A property of the node, from its value when the tween begins to `to`.
+    std::uint64_t Add(Node& node, Property property, Values to, double duration);
+    // A plain value: on every step fn receives it, eased from `from` to `to`.
+    std::uint64_t AddValue(float from, float to, double duration, std::function<void(float)> fn);
     void SetEase(std::uint64_t id, Ease ease);
     void SetDelay(std::uint64_t id, double seconds);
     void OnComplete(std::uint64_t id, std::function<void()> fn);
     void Kill(std::uint64_t id);
     void KillAll(const Node& node);
-    bool IsActive(std::uint64_t id) const { return tweens_.count(id) != 0; }
-    std::size_t Count() const { return tweens_.size(); }
+    bool IsActive(std::uint64_t id) const { return Get(id) != nullptr; }
+    std::size_t Count() const { return alive_; }
 
     // Steps every tween (a drawn frame), or only those with something due.
     void Tick(bool everyTween = true);
@@ -46,38 +61,47 @@ class TweenRunner {
     double NextEvent();
 
   private:
+    // Kept in creation order, by id, in place: a tween costs no allocation of its own.
     struct Tween {
+        bool alive = false;
         bool bound = false;  // to a node, which must stay alive
+        bool begun = false;  // its start value is read
+        Property property = Property::Value;
+        Ease ease = Ease::OutQuad;
         const Node* target = nullptr;
         Weak<Node> node;
         double created = 0;
         double delay = 0;
         double duration = 0;
-        Ease ease = Ease::OutQuad;
-        Begin begin;
-        std::function<void(float)> apply;
+        Values from, to;
+        std::function<void(float)> value;  // of a plain value
         std::function<void()> onComplete;
         double Start() const { return created + delay; }
         double End() const { return created + delay + duration; }
     };
     using Event = std::pair<double, std::uint64_t>;  // (time, id)
 
+    std::uint64_t Add(Tween tween);
     Tween* Get(std::uint64_t id);
+    const Tween* Get(std::uint64_t id) const;
     void Step(std::uint64_t id, double now, bool everyTween);
     // The older tweens of the node, applied at `now`, as a drawn frame would have.
     void CatchUp(const Node& target, std::uint64_t before, double now);
     void ExpectAt(const Tween& t, std::uint64_t id);
+    static void Begin(Tween& t);                 // reads the start value
+    static void Apply(const Tween& t, float e);  // writes the eased value
     // A tween killed from inside its own step (say, a value callback that kills it) is
     // erased once the step returns, not under the running callback's feet.
-    void Erase(std::map<std::uint64_t, Tween>::iterator it);
-    void EraseNow(std::map<std::uint64_t, Tween>::iterator it);
+    void Erase(std::uint64_t id);
+    void EraseNow(std::uint64_t id);
 
     const GameClock& clock_;
-    std::map<std::uint64_t, Tween> tweens_;  // ordered by creation
+    std::deque<Tween> tweens_;  // tweens_[i] has id firstId_ + i; erased ones stay until the front is reached
+    std::uint64_t firstId_ = 1;
+    std::size_t alive_ = 0;
     std::priority_queue<Event, std::vector<Event>, std::greater<Event>> events_;
     std::vector<std::uint64_t> unstepped_;
     std::vector<std::uint64_t> passIds_;
-    std::uint64_t nextId_ = 1;
     std::uint64_t stepping_ = 0;  // the tween whose step runs now
     bool steppingKilled_ = false;
 };
