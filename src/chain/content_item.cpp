@@ -21,8 +21,10 @@
 #include "kit/sound_manager.h"
 #include "model/actions/floor_actions.h"
 #include "model/box_cash.h"
+#include "model/guide.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
+#include "model/mining.h"
 #include "model/product_data.h"
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"
@@ -320,14 +322,11 @@ engine::Task ContentItem::ResourceGeneration() {
         constexpr double walkingTime = 2;
         turn(-290, 0.25);
         for (;;) {
-            const auto sum = CC::addition(currentAmountPerDragon, generateRate);
-            if (!CC::isSmaller(sum, capacity)) {
-                currentAmountPerDragon = capacity;
+            if (mining::Dig(currentAmountPerDragon, generateRate, capacity)) {
                 turn(-150, 0.5);
                 co_await engine::WaitSeconds{0.25};
                 break;
             }
-            currentAmountPerDragon = sum;
             trigger("Attack");
             if (progressBar) progressBar->Init(1);
             co_await engine::WaitSeconds{1};
@@ -339,8 +338,7 @@ engine::Task ContentItem::ResourceGeneration() {
         SetCurrentAmount(CC::addition(currentAmount, currentAmountPerDragon));
         currentAmountPerDragon = CC::getNewVector("0");
         trigger("Idle");
-        if (AtStep(TutorialStep::TapFirstCreature) && ItemOrder() == 1) {
-            AppDelegate::sharedManager().UpdateTutorialIndex();
+        if (guide::AfterCreatureTrip(*myIdleItemData)) {
             ShowTutorial();
             if (auto* elevator = IdleGameElevatorManager::SharedManager()) elevator->ShowTutorial();
         }
@@ -383,11 +381,10 @@ void ContentItem::ShowAmounts() {
 }
 
 void ContentItem::SaveData() {
-    box_cash::Write(*myIdleItemData->myItem, currentAmount);
-    if (test) return;
-    // Written at every mining step: while the store groups its writes only the last counts.
-    StoreLatest(myIdleItemData->myItem.get(),
-                [row = myIdleItemData->myItem](const Connection& file) { row->UpdateRowIn(file); });
+    if (test)
+        box_cash::Write(*myIdleItemData->myItem, currentAmount);  // a test's floor keeps it in memory only
+    else
+        mining::StoreBox(*myIdleItemData, currentAmount);
 }
 
 void ContentItem::CheckLevelUpArrow() {
@@ -449,22 +446,12 @@ void ContentItem::ShowTutorial() {
             Show(floor_parts::LevelUpArrow, true);
         }
     } else if (order == 2) {
-        if (AtStep(TutorialStep::UnlockSecondFloor)) {
-            if (myState == ContentState::unlocked) {
-                AppDelegate::sharedManager().UpdateTutorialIndex();
-                ShowTutorial();
-                return;
-            }
-            Show(floor_parts::UnlockArrow, true);
+        if (guide::CatchUpSecondFloor(*myIdleItemData)) {
+            ShowTutorial();
+            return;
         }
-        if (AtStep(TutorialStep::BuySecondCreature)) {
-            if (HasDragon()) {
-                AppDelegate::sharedManager().UpdateTutorialIndex();
-                ShowTutorial();
-                return;
-            }
-            Show(floor_parts::BuyArrow, true);
-        }
+        if (AtStep(TutorialStep::UnlockSecondFloor)) Show(floor_parts::UnlockArrow, true);
+        if (AtStep(TutorialStep::BuySecondCreature)) Show(floor_parts::BuyArrow, true);
     }
     if (AppDelegate::sharedManager().tutorialIndex > static_cast<int>(TutorialStep::LevelUpFirstFloor)) {
         Show(floor_parts::BtnUnlock, true);

@@ -10,6 +10,7 @@
 #include "engine/tween.h"
 #include "kit/progress_bar.h"
 #include "model/box_cash.h"
+#include "model/guide.h"
 #include "model/idle_item_data.h"
 #include "store/idle_item_level_up.h"
 #include "store/idle_my_item.h"
@@ -129,8 +130,7 @@ engine::Task IdleGameElevatorManager::Trip() {
         co_await engine::WaitSeconds{unloadingTime};
         const BigNumber accepted = top->TryAddStorage(currentAmount);
         SetCurrentAmount(CC::subtraction(currentAmount, accepted));
-        if (AppDelegate::sharedManager().AtTutorialStep(TutorialStep::TapElevator)) {
-            AppDelegate::sharedManager().UpdateTutorialIndex();
+        if (guide::AfterElevatorTrip()) {
             ShowTutorial();
             top->ShowTutorial();
         }

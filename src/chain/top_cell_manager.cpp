@@ -22,6 +22,7 @@
 #include "kit/sound_manager.h"
 #include "model/actions/station_actions.h"
 #include "model/box_cash.h"
+#include "model/guide.h"
 #include "model/idle_item_data.h"
 #include "store/idle_item_level_up.h"
 #include "store/idle_my_item.h"
@@ -157,8 +158,7 @@ void TopCellManager::AddToWareHouse() {
     if (auto* claim = ClaimAnimation::Instance(); claim && coinFlyPoint)
         claim->FlyCoin(10, canvas_point::In(*coinFlyPoint, nullptr), cashFigurePos, nullptr);
     CartCoinAnimation();
-    if (AtStep(TutorialStep::TapWarehouse)) {
-        AppDelegate::sharedManager().UpdateTutorialIndex();
+    if (guide::AfterCartDelivery()) {
         ShowTutorial();
         if (auto* floors = ScrollViewManager::SharedManager())
             for (ContentItem* floor : floors->myContents)
