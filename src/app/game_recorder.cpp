@@ -130,6 +130,8 @@ void GameRecorder::FrameDone(double realUnixSeconds) {
 }
 
 void GameRecorder::Finish() {
+    if (finished_) return;
+    finished_ = true;
     if (held_) Released(lastAt_, false);
     WaitUntil(Now());
     Write("state " + session_.State().dump());

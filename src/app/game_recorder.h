@@ -29,7 +29,7 @@ class GameRecorder final : public frontend::InputObserver {
     // After each frame, with the real clock's time: when the game's device clock is a
     // second or more away from it, it is jumped there and the jump is written.
     void FrameDone(double realUnixSeconds);
-    // The state the game ended with, then the quit that ended it.
+    // The state the game ended with, then the quit that ended it; once, later calls do nothing.
     void Finish();
 
     // Closer than this to the real clock, the device clock goes on with game time alone.
@@ -51,6 +51,7 @@ class GameRecorder final : public frontend::InputObserver {
     std::ostream& out_;
     double scriptTime_ = 0;  // the game time the lines so far bring a replay to
     bool held_ = false, dragged_ = false, pressedOnAnAd_ = false;
+    bool finished_ = false;
     engine::Vec2 pressedAt_{}, lastAt_{};
     double pressTime_ = 0;
     std::vector<Scroll> scrolls_;

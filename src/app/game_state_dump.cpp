@@ -43,6 +43,7 @@ nlohmann::json Floors() {
         f["item"] = data ? data->myItem->idle_item_id : 0;
         f["level"] = floor->Level();
         f["box"] = Digits(floor->CurrentAmount());
+        f["carried"] = Digits(floor->CurrentAmountPerDragon());
         f["product"] = data && data->myProductData ? data->myProductData->productInfo->productid : 0;
         floors.push_back(std::move(f));
     }

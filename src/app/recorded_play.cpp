@@ -79,6 +79,8 @@ int RunRecordedPlay(SessionOptions options, const fs::path& file, std::optional<
     window.renderer = renderer;
     window.observer = &recorder;
     window.onPresent = [&recorder, &real](int) { recorder.FrameDone(real.NowUnixSeconds()); };
+    // The state as the player left it, before the quit save puts the loads on their way away.
+    window.beforeQuit = [&recorder] { recorder.Finish(); };
     const int code = frontend::RunWindow(session.World(), window);
     recorder.Finish();
     err << "dragonshaft: the game is recorded in " << file.string() << "; dragonshaft headless --replay "

@@ -373,6 +373,13 @@ void ContentItem::SetCurrentAmount(const BigNumber& value) {
     SetText(floor_parts::AmountText, box_cash::Text(value));
 }
 
+void ContentItem::PutCarriedLoadInBox() {
+    if (ClickerCalculation::isNumberZero(currentAmountPerDragon)) return;
+    const BigNumber carried = currentAmountPerDragon;
+    currentAmountPerDragon = ClickerCalculation::getNewVector("0");
+    SetCurrentAmount(ClickerCalculation::addition(currentAmount, carried));
+}
+
 void ContentItem::ShowAmounts() {
     SetText(floor_parts::AmountText, box_cash::Text(currentAmount));
     if (myState == ContentState::unlocked && HasDragon())

@@ -61,6 +61,8 @@ class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviou
     void SetCurrentAmountPerDragon(const BigNumber& value) { currentAmountPerDragon = value; }
 
     void SaveData();
+    // The creature's load, mined but not yet dropped, added to the box (at quit).
+    void PutCarriedLoadInBox();
     // Writes the floor's amounts (box, prices) into their labels again, as the player's
     // number notation now shows them.
     void ShowAmounts();

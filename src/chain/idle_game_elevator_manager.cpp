@@ -148,6 +148,12 @@ void IdleGameElevatorManager::SetCurrentAmount(const BigNumber& value) {
     ShowAmount();
 }
 
+void IdleGameElevatorManager::PourLoadIntoStorage() {
+    auto* top = TopCellManager::SharedManager();
+    if (!top || CC::isNumberZero(currentAmount)) return;
+    SetCurrentAmount(CC::subtraction(currentAmount, top->TryAddStorage(currentAmount)));
+}
+
 void IdleGameElevatorManager::ShowAmount() {
     if (amountText) amountText->text = box_cash::Text(currentAmount);
 }

@@ -57,6 +57,8 @@ class IdleGameElevatorManager final : public engine::Behaviour {
 
     const BigNumber& CurrentAmount() const { return currentAmount; }
     void SetCurrentAmount(const BigNumber& value);
+    // At quit: the load on board goes into the storage, to be kept.
+    void PourLoadIntoStorage();
     // The load written into its label again (a new number notation).
     void ShowAmount();
 

@@ -81,3 +81,7 @@ ContentItem* ScrollViewManager::FloorAfter(const ContentItem& floor) const {
 void ScrollViewManager::SaveAllData() {
     for (ContentItem* floor : myActiveContents) floor->SaveData();
 }
+
+void ScrollViewManager::PutCarriedLoadsInBoxes() {
+    for (ContentItem* floor : myActiveContents) floor->PutCarriedLoadInBox();
+}

@@ -24,6 +24,8 @@ class ScrollViewManager final : public engine::Component {
     void Init();
     void SetItemNo();
     void SaveAllData();
+    // At quit: what each creature carries goes into its floor's box, to be kept.
+    void PutCarriedLoadsInBoxes();
     // The floor below `floor` in the column, or none for the lowest.
     ContentItem* FloorAfter(const ContentItem& floor) const;
 

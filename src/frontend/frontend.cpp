@@ -107,7 +107,10 @@ bool RunFrames(engine::World& world, const GameWindow& opened, const WindowOptio
         if (stats.frames == options.frameLimit) break;
         pacer.Wait();
     }
-    if (!world.QuitRequested()) world.Quit();
+    if (!world.QuitRequested()) {
+        if (options.beforeQuit) options.beforeQuit();
+        world.Quit();
+    }
     world.SetDrawHook({});
     SoundManager::sink = {};
     PointerInput::Current() = {};

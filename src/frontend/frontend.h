@@ -31,6 +31,7 @@ struct WindowOptions {
     int frameLimit = 0;                         // ends the run after so many frames; 0 runs until closed
     WindowStats* stats = nullptr;               // filled in when given
     std::function<void(int frames)> onPresent;  // after each presented frame, with the count so far
+    std::function<void()> beforeQuit;           // when the window closes, before the game's quit save
     InputObserver* observer = nullptr;          // told of the player's input, when given
 };
 

@@ -40,9 +40,13 @@ void BoostClock::SetBoostedTime() {
     engine::Prefs::SetInt(kBoostLastTime, Clamped(from + BoostHour));
 }
 
+bool BoostClock::CanBook() {
+    return AppDelegate::IsClockInRange() &&
+           static_cast<long long>(GetBoostedTime()) - AppDelegate::GetTime() < MaxBoostHour - BoostHour;
+}
+
 bool BoostClock::CheckAndSetBoostTime() {
-    if (AppDelegate::IsClockInRange() &&
-        static_cast<long long>(GetBoostedTime()) - AppDelegate::GetTime() < MaxBoostHour - BoostHour) {
+    if (CanBook()) {
         SetBoostedTime();
         return true;
     }

@@ -13,6 +13,8 @@ class BoostClock {
     static bool CheckIsBoosted();
     // Extends from the stored end while boosted, from now otherwise.
     static void SetBoostedTime();
+    // Whether a video may book more: less than 20 hours lie ahead.
+    static bool CanBook();
     // Extends and returns true while less than 20 hours lie ahead; else logs and refuses.
     static bool CheckAndSetBoostTime();
     static std::string GetTimeInHours(int seconds);

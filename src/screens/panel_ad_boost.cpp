@@ -14,6 +14,8 @@
 
 namespace {
 const std::string kOffer = "Boost for 4h";
+const std::string kFullButton = "Fully booked";
+const std::string kFullCaption = "20 hours or more are booked: watch again once less is left";
 }  // namespace
 
 int PanelAdBoost::GetBoostedTime() { return BoostClock::GetBoostedTime(); }
@@ -30,6 +32,10 @@ void PanelAdBoost::Awake() {
     BtnCross = AdBoostParts::BtnCross.In(root);
     BtnCrossBack = AdBoostParts::BtnCrossBack.In(root);
     LblTimer = AdBoostParts::LblTimer.In(root);
+    Caption = AdBoostParts::Caption.In(root);
+    if (Caption) offerCaption_ = Caption->text;
+    if (auto* label = BtnBoostNow ? BtnBoostNow->GetNode().GetComponentInChildren<engine::Label>() : nullptr)
+        offerButton_ = label->text;
     ProgressBarBack = AdBoostParts::ProgressBarBack.In(root);
     ProgressBarFront = AdBoostParts::ProgressBarFront.In(root);
 }
@@ -52,6 +58,17 @@ void PanelAdBoost::CheckAndLoadBoostedFunctionalities() {
         isCountdownOn = false;
     }
     LoadProgressBer();
+    RefreshBoostButton();
+}
+
+void PanelAdBoost::RefreshBoostButton() {
+    const bool open = BoostClock::CanBook();
+    if (BtnBoostNow) {
+        BtnBoostNow->SetInteractable(open);
+        if (auto* label = BtnBoostNow->GetNode().GetComponentInChildren<engine::Label>())
+            label->text = open ? offerButton_ : kFullButton;
+    }
+    if (Caption) Caption->text = open ? offerCaption_ : kFullCaption;
 }
 
 void PanelAdBoost::UpdateProgressBar() {
@@ -74,6 +91,7 @@ engine::Task PanelAdBoost::LoadTimer() {
         if (LblTimer) LblTimer->text = GetTimeInHours(LeftTime);
         UpdateProgressBar();
         co_await Constants::oneSec;
+        RefreshBoostButton();
         if (--LeftTime <= 0) {
             // Back to the offer once the boost has ended; a sequence started from here
             // would be stopped with this one, so the flag is cleared first.
@@ -91,7 +109,8 @@ void PanelAdBoost::StopTimer() {
 
 void PanelAdBoost::AdButtonCallBack() {
     auto* ads = Tolvo::VideoAdsManager::Instance;
-    if (!ads || !ads->IsVideoAdsAvailable()) return;
+    // A video that could book nothing is not asked for.
+    if (!ads || !ads->IsVideoAdsAvailable() || !BoostClock::CanBook()) return;
     engine::Weak<PanelAdBoost> self(this);
     // The boost is the player's even when the panel was closed meanwhile.
     Tolvo::AdViewer::Instance().ShowVideoAdOrCrossPromo(

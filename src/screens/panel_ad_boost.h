@@ -32,6 +32,7 @@ class PanelAdBoost final : public engine::Cloneable<PanelAdBoost, engine::Behavi
     engine::Button* BtnCross = nullptr;
     engine::Button* BtnCrossBack = nullptr;
     engine::Label* LblTimer = nullptr;
+    engine::Label* Caption = nullptr;
     engine::Image* ProgressBarBack = nullptr;
     engine::Image* ProgressBarFront = nullptr;
 
@@ -42,6 +43,8 @@ class PanelAdBoost final : public engine::Cloneable<PanelAdBoost, engine::Behavi
     void UpdateProgressBar();
     void LoadProgressBer();
     void StopTimer();
+    // Offers a video only while it could book more, and says so when it cannot.
+    void RefreshBoostButton();
     void AdButtonCallBack();
     void ProvideContent(bool isFinished);
     void BtnCrossCallBack();
@@ -50,6 +53,7 @@ class PanelAdBoost final : public engine::Cloneable<PanelAdBoost, engine::Behavi
     void Start() override;
 
   private:
+    std::string offerCaption_, offerButton_;  // the template's words, shown while a video can book more
     // What a video's outcome does; `panel` is null once the panel has closed.
     static void ApplyVideo(bool isFinished, PanelAdBoost* panel);
     engine::Task LoadTimer();

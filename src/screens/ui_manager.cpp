@@ -187,6 +187,12 @@ void UIManager::SaveProgress() {
 void UIManager::GameSave() {
     StopCoroutine("UpdateSpentTime");
     StopCoroutine("BackUpEveryHour");
+    // What is on its way is kept: the elevator's load in the storage, the creatures' in
+    // their boxes (a kill still loses it).
+    if (auto* elevator = IdleGameElevatorManager::SharedManager()) elevator->PourLoadIntoStorage();
+    if (auto* floors = ScrollViewManager::SharedManager()) floors->PutCarriedLoadsInBoxes();
+    // The time played up to now is produced: a restart pays only the time away.
+    AppDelegate::SetSpentTime();
     SaveProgress();
     CountPlayTime();
     // The preference file takes what the journal kept while the progress file can drop it.

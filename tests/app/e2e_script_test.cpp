@@ -120,12 +120,28 @@ TEST_F(E2eScriptTest, NewGameReachesTheFifthFloorAfterTheTutorial) {
     EXPECT_EQ(runner.Execute("text Playfield/ResourceBar/Gems")["text"], std::to_string(state["gems"].get<int>()));
 }
 
-// What a save must bring back: all of the state but the elevator's load, which is never
-// stored, and the boost end and open panels, which follow the clock and the start.
+// What a kill's restart must bring back: all of the state but what is on its way (the
+// elevator's load and the creatures'), which only the quit save keeps, and the boost end and
+// open panels, which follow the clock and the start.
 nlohmann::json Kept(const nlohmann::json& state) {
     nlohmann::json kept;
     for (const char* key : {"cash", "gems", "tutorialIndex", "floors", "storage", "cart"}) kept[key] = state.at(key);
+    for (auto& floor : kept["floors"]) floor.erase("carried");
     return kept;
+}
+
+std::string Sum(const nlohmann::json& a, const nlohmann::json& b) {
+    return ClickerCalculation::getStringValueForData(
+        ClickerCalculation::addition(ClickerCalculation::getNewVector(a.get<std::string>()),
+                                     ClickerCalculation::getNewVector(b.get<std::string>())));
+}
+
+// What a quit's restart must bring back: the same, with the elevator's load in the storage
+// and each creature's in its box.
+nlohmann::json KeptByTheQuit(nlohmann::json state) {
+    state["storage"] = Sum(state["storage"], state["elevator"]["load"]);
+    for (auto& floor : state["floors"]) floor["box"] = Sum(floor["box"], floor["carried"]);
+    return Kept(state);
 }
 
 struct Moment {
@@ -161,7 +177,7 @@ TEST_P(KillAndRestartTest, KillKeepsTheSaveAndQuitKeepsEverything) {
     const nlohmann::json beforeQuit = Play(runner, {"wait 3", "state"});
     ASSERT_TRUE(runner.Execute("quit")["ok"].get<bool>());
     const nlohmann::json afterQuit = Restarted(runner, beforeQuit);
-    EXPECT_EQ(Kept(afterQuit), Kept(beforeQuit));
+    EXPECT_EQ(Kept(afterQuit), KeptByTheQuit(beforeQuit));
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, KillAndRestartTest,

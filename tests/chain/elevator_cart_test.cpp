@@ -65,6 +65,30 @@ TEST_F(ElevatorCart, TheFloorThatFillsTheElevatorGivesOnlyTheRoomLeft) {
     }
 }
 
+// Coins on board when the game quits are not lost: they are in the storage after the restart.
+TEST_F(ElevatorCart, AQuitDuringATripPutsTheLoadOnBoardInTheStorage) {
+    for (double moment : {0.5, 1.5, 2.5, 3.5, 4.5, 5.5}) {
+        SetBox(0, "60");
+        SetBox(1, "70");
+        SetStorage("5");
+        ASSERT_TRUE(Click(kCabin));
+        Advance(moment);
+        const std::string onBoard = Digits(Elevator().CurrentAmount());
+        // A creature that works alone after the restart may be carrying coins too: they go into its box.
+        const auto held = [&](std::size_t i) {
+            return Digits(ClickerCalculation::addition(Floor(i).CurrentAmount(), Floor(i).CurrentAmountPerDragon()));
+        };
+        const std::string boxes = held(0) + "/" + held(1);
+        QuitAndRelaunch();
+        EXPECT_EQ(Digits(Elevator().CurrentAmount()), "0") << moment;
+        EXPECT_EQ(Storage(), Digits(ClickerCalculation::addition(ClickerCalculation::getNewVector(onBoard),
+                                                                 ClickerCalculation::getNewVector("5"))))
+            << moment << " s into the trip, " << onBoard << " on board";
+        EXPECT_EQ(Digits(Floor(0).CurrentAmount()) + "/" + Digits(Floor(1).CurrentAmount()), boxes) << moment;
+        Floor(1).automationLevel = Floor(0).automationLevel;
+    }
+}
+
 TEST_F(ElevatorCart, TheCartCarriesAtMostItsCapacityPerTapAndAnEmptyTripDeliversNothing) {
     SetStorage("250");
     const std::string before = Cash();

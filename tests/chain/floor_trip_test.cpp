@@ -38,6 +38,24 @@ TEST_F(FloorTrip, ATripMinesToCapacityWalksAndDropsItInTheBoxAfterFiveAndAQuarte
     EXPECT_EQ(Box(), "10") << "below the automation level a tap makes one trip";
 }
 
+// What a creature has mined but not dropped when the game quits is in its box after the restart.
+TEST_F(FloorTrip, AQuitDuringATripPutsTheCarriedLoadInTheBox) {
+    const std::pair<double, const char*> cases[] = {{0.6, "3"}, {2.6, "9"}, {4.0, "10"}, {6.0, "0"}};
+    for (auto [moment, carried] : cases) {
+        const std::string box = Box();
+        ASSERT_TRUE(TapDragon());
+        Advance(moment);
+        ASSERT_EQ(Carried(), carried) << moment;
+        const auto expected =
+            Digits(ClickerCalculation::addition(Floor(0).CurrentAmount(), ClickerCalculation::getNewVector(carried)));
+        QuitAndRelaunch();
+        EXPECT_EQ(Box(), expected) << moment << " s into the trip";
+        EXPECT_EQ(StoredBox(3001), expected) << moment;
+        EXPECT_EQ(Carried(), "0");
+        Advance(1);
+    }
+}
+
 TEST_F(FloorTrip, TheProgressBarShowsAndFillsOnceForEachSecondOfMining) {
     const std::string bar = FloorPath(0, "Container/ProgressBar");
     auto fill = [&] { return world->Find(bar + "/Fill")->GetComponent<engine::Image>()->fillAmount; };

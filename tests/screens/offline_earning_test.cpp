@@ -53,6 +53,21 @@ TEST_F(OfflineEarning, PaysTheRateTimesTheSecondsAwayCappedAtThreeHours) {
     }
 }
 
+// Time played is produced in play: a quit stamps it, so the next start pays only the time away.
+TEST_F(OfflineEarning, AQuitStampsTheTimePlayedSoTheRestartPaysOnlyTheTimeAway) {
+    EndTutorial();
+    AppDelegate::SetSpentTime();
+    clock.Jump(14);  // played since the last stamp, short of the next one
+    const auto before = CashAmount();
+    world->Quit();
+    EXPECT_EQ(Stamp(), Now());
+    world.reset();
+    ResetProcess();
+    clock.Jump(30);
+    Launch();
+    EXPECT_EQ(CashSince(before), "3000") << "30 s away at 100/s";
+}
+
 TEST_F(OfflineEarning, TheDoubleButtonPaysTheAmountOnceMoreForAWatchedVideo) {
     EndTutorial();
     const auto before = CashAmount();

@@ -2,6 +2,7 @@
 // and a device clock set far ahead and back.
 #include "screens/panel_ad_boost.h"
 
+#include <algorithm>
 #include <string>
 
 #include "chain/boost_manager.h"
@@ -25,6 +26,14 @@ class AdBoost : public SideActivityGame {
     int Ahead() { return engine::Prefs::GetInt("boostLastTime") - Now(); }
     float Fill() { return Part<engine::Image>(kWindow + "/ProgressBarBack/ProgressBarFront")->fillAmount; }
     std::string Timer() { return Text(kWindow + "/LblTimer"); }
+    engine::Button& BoostNow() { return *Part<engine::Button>(kWindow + "/BtnBoostNow"); }
+    std::string Words(const std::string& part) {
+        return world->Find(kWindow + "/" + part)->GetComponentInChildren<engine::Label>()->text;
+    }
+    long VideosAskedFor() {
+        const auto events = ads->analytics.EventNames();
+        return std::count(events.begin(), events.end(), "AdBoostPanelAdWatchCalled");
+    }
     void WatchVideo() {
         ASSERT_TRUE(Click(kWindow + "/BtnBoostNow"));
         Advance(0.2);
@@ -86,8 +95,9 @@ TEST_F(AdBoost, ABoostBookedUnderAClockSetFarAheadEndsADayAfterTheRealTime) {
     OpenSide(Panel::PanelAdBoost);
     EXPECT_EQ(Ahead(), 24 * kHour);
     EXPECT_FLOAT_EQ(Fill(), 1);
-    WatchVideo();
-    EXPECT_NEAR(Ahead(), 24 * kHour, 1) << "refused: a day lies ahead";
+    EXPECT_FALSE(Click(kWindow + "/BtnBoostNow")) << "no video offered: a day lies ahead";
+    Advance(0.2);
+    EXPECT_NEAR(Ahead(), 24 * kHour, 1);
     clock.Jump(24.0 * kHour);
     EXPECT_FALSE(BoostManager::CheckIsBoosted());
 }
@@ -101,6 +111,37 @@ TEST_F(AdBoost, AVideoThatEndsAfterThePanelClosedBooksItsBoostOnce) {
     EXPECT_EQ(OpenPanel(Panel::PanelAdBoost), nullptr);
     EXPECT_NEAR(Ahead(), 4 * kHour, 1);
     EXPECT_TRUE(BoostManager::SharedManager()->isBoostEnable) << "the boost label runs";
+}
+
+TEST_F(AdBoost, FromTwentyHoursBookedTheButtonIsOffSaysWhyAndAsksForNoVideo) {
+    const struct {
+        int booked;  // seconds of boost ahead when the panel opens
+        bool offered;
+    } cases[] = {{0, true}, {71999, true}, {72000, false}, {86400, false}};
+    for (const auto& c : cases) {
+        BookAhead(c.booked);
+        const std::string panel = OpenSide(Panel::PanelAdBoost);
+        Advance(0.2);
+        EXPECT_EQ(BoostNow().Interactable(), c.offered) << c.booked;
+        EXPECT_EQ(Words("Caption").find("20 hours or more are booked") != std::string::npos, !c.offered) << c.booked;
+        EXPECT_EQ(Words("BtnBoostNow"), c.offered ? "Watch video" : "Fully booked") << c.booked;
+        const long asked = VideosAskedFor();
+        world->Find(panel)->GetComponent<PanelAdBoost>()->AdButtonCallBack();  // as a tap that reached it
+        Advance(0.2);
+        EXPECT_EQ(VideosAskedFor() - asked, c.offered ? 1 : 0) << c.booked;
+        ASSERT_TRUE(Click(kWindow + "/BtnCross")) << c.booked;
+        world->Tick(0.0);
+    }
+}
+
+TEST_F(AdBoost, TheButtonComesBackOnceLessThanTwentyHoursAreLeft) {
+    BookAhead(72001);
+    OpenSide(Panel::PanelAdBoost);
+    Advance(0.2);
+    EXPECT_FALSE(BoostNow().Interactable());
+    Advance(2.5);
+    EXPECT_TRUE(BoostNow().Interactable());
+    EXPECT_EQ(Words("BtnBoostNow"), "Watch video");
 }
 
 }  // namespace
