@@ -49,12 +49,21 @@ void Show(engine::Component* part, bool on) {
 
 }  // namespace
 
+int PGBoard::MaxKeys() { return chest_keys::MaxKeys(); }
+
+std::array<std::array<int, 2>, PGBoard::SlotCount> PGBoard::puzzleGameItemsArray() {
+    std::array<std::array<int, 2>, SlotCount> prizes{};
+    const std::vector<int>& gems = Tuning::Current().keyBoard.gemPrizes;
+    for (std::size_t i = 0; i < prizes.size(); ++i) prizes[i] = {bucksIndex, gems.at(i)};
+    return prizes;
+}
+
 int PGBoard::getUnlockedKeysAmount() { return chest_keys::Held(); }
 void PGBoard::setUnlockedKeysAmount(int amount) { chest_keys::Set(amount); }
 
 void PGBoard::addUnlockedKeysAmount(int amount) { setUnlockedKeysAmount(getUnlockedKeysAmount() + amount); }
 
-bool PGBoard::isUnlockedKeysFulled() { return getUnlockedKeysAmount() == MaxKeys; }
+bool PGBoard::isUnlockedKeysFulled() { return getUnlockedKeysAmount() == MaxKeys(); }
 
 void PGBoard::Awake() {
     if (!instance) instance = this;
@@ -91,7 +100,7 @@ void PGBoard::Start() {
 }
 
 void PGBoard::giveTwoKeyFree() {
-    addUnlockedKeysAmount(MaxKeys);
+    addUnlockedKeysAmount(MaxKeys());
     numberOfUnlockedKeys = getUnlockedKeysAmount();
 }
 
@@ -99,7 +108,7 @@ void PGBoard::InititalizeAgain() {
     Tolvo::FirebaseManager::GetInstance().LogAnalyticsEvent("PGBoard_Open");
     itemsArray = {};
     collectedItemsArray = {};
-    if (!engine::Prefs::HasKey(UnlockedKeysKey)) addUnlockedKeysAmount(MaxKeys);
+    if (!engine::Prefs::HasKey(UnlockedKeysKey)) addUnlockedKeysAmount(MaxKeys());
 
     for (engine::Node* slot : itemBtn)
         if (auto* world = GetWorld()) world->Destroy(*slot);
@@ -107,7 +116,7 @@ void PGBoard::InititalizeAgain() {
     Show(unlockDragonBtn, false);
 
     int topPrize = 0;
-    for (const auto& prize : puzzleGameItemsArray) topPrize = std::max(topPrize, prize[1]);
+    for (const auto& prize : puzzleGameItemsArray()) topPrize = std::max(topPrize, prize[1]);
     if (lblReward) lblReward->text = std::to_string(topPrize);
 
     numberOfUnlockedKeys = getUnlockedKeysAmount();
@@ -132,8 +141,9 @@ void PGBoard::RefreshCounters() {
 }
 
 void PGBoard::loadAllData() {
+    const auto prizes = puzzleGameItemsArray();
     for (int i = 0; i < SlotCount; ++i) {
-        itemsArray[i] = {puzzleGameItemsArray[i][0], puzzleGameItemsArray[i][1], 0, 0};
+        itemsArray[i] = {prizes[i][0], prizes[i][1], 0, 0};
         collectedItemsArray[i] = {-1, -1, -1};
     }
     suffleItem();
@@ -237,7 +247,7 @@ bool PGBoard::IsBoardComplete() const {
 void PGBoard::loadUnlockedKeys() {
     loadAdIconOnChestButton();
     const int stored = getUnlockedKeysAmount();
-    for (int n = 1; n <= MaxKeys; ++n) Show(KeyOfPlace(n), stored >= n);
+    for (int n = 1; n <= MaxKeys(); ++n) Show(KeyOfPlace(n), stored >= n);
     const bool noKey = numberOfUnlockedKeys <= 0;
     Show(adWatchBtn, noKey);
     Show(tapToOpen, !noKey);
@@ -354,10 +364,10 @@ void PGBoard::watchAds() {
                 board->provideContentForViewAdd(completed);
             } else if (completed) {
                 // The keys are the player's whether or not the board is still open.
-                addUnlockedKeysAmount(MaxKeys);
+                addUnlockedKeysAmount(MaxKeys());
             }
         },
-        "PGBoard", std::to_string(MaxKeys) + " keys");
+        "PGBoard", std::to_string(MaxKeys()) + " keys");
 }
 
 void PGBoard::provideContentForViewAdd(bool completed) {

@@ -1,11 +1,12 @@
 #pragma once
-// The key-and-chest board (panel 6): nine closed chests hide 50 gems between them; a key
-// opens one, a rewarded video refills the keys to three. Only the key count is kept
+// The key-and-chest board (panel 6): nine closed chests hide the tuned gems between them;
+// a key opens one, a rewarded video refills the keys to MaxKeys. Only the key count is kept
 // between visits; every visit deals a fresh board.
 #include <array>
 #include <string>
 #include <vector>
 
+#include "core/tuning.h"
 #include "engine/behaviour.h"
 #include "engine/component.h"
 #include "engine/lifetime.h"
@@ -23,26 +24,16 @@ class PGBoard final : public engine::Cloneable<PGBoard, engine::Behaviour> {
     static constexpr int coinsIndex = 1;
     static constexpr int foodsIndex = 2;
     static constexpr int bucksIndex = 3;
-    static constexpr int MaxKeys = chest_keys::MaxKeys;
-    static constexpr int SlotCount = 9;
+    static int MaxKeys();  // a video refills the keys to this many
+    static constexpr int SlotCount = Tuning::BoardChests;
     inline static const std::string& UnlockedKeysKey = chest_keys::Key;
 
-    // Resource and amount of each prize; together 50 gems.
-    static constexpr std::array<std::array<int, 2>, SlotCount> puzzleGameItemsArray{{
-        {bucksIndex, 2},
-        {bucksIndex, 2},
-        {bucksIndex, 3},
-        {bucksIndex, 5},
-        {bucksIndex, 5},
-        {bucksIndex, 5},
-        {bucksIndex, 6},
-        {bucksIndex, 7},
-        {bucksIndex, 15},
-    }};
+    // Resource and amount of each chest's prize: the tuned gems.
+    static std::array<std::array<int, 2>, SlotCount> puzzleGameItemsArray();
 
     static PGBoard* Instance() { return instance; }
 
-    // The stored key count, always read within 0 and 3.
+    // The stored key count, always read within 0 and MaxKeys.
     static int getUnlockedKeysAmount();
     static void setUnlockedKeysAmount(int amount);
     static void addUnlockedKeysAmount(int amount);

@@ -7,6 +7,8 @@
 
 bool BoostManager::CheckIsBoosted() { return BoostClock::CheckIsBoosted(); }
 
+std::string BoostManager::OfferText() { return "Boost For " + std::to_string(BoostClock::HoursPerVideo()) + "h"; }
+
 void BoostManager::Awake() {
     if (!instance) instance = this;
 }
@@ -31,7 +33,7 @@ void BoostManager::LoadBoostData() {
         if (!IsRunning("UpdateTimer")) StartCoroutine(UpdateTimer(), "UpdateTimer");
         return;
     }
-    if (txtBoost) txtBoost->text = "Boost For 4h";
+    if (txtBoost) txtBoost->text = OfferText();
     ChangeSignal::Publish(Change::boost);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The home screen's boost label: counts the remaining boost down once a second and
 // refreshes the home screen when the boost runs out.
+#include <string>
+
 #include "engine/behaviour.h"
 #include "engine/ui.h"
 
@@ -8,6 +10,8 @@ class BoostManager final : public engine::Behaviour {
   public:
     static BoostManager* SharedManager() { return instance; }
     static bool CheckIsBoosted();
+    // The label while no boost runs, "Boost For 4h".
+    static std::string OfferText();
 
     bool isBoostEnable = false;
     int timeLeft = 0;

@@ -10,6 +10,7 @@
 #include "core/clicker_calculation.h"
 #include "core/number_notation.h"
 #include "core/screen_hooks.h"
+#include "core/tuning.h"
 #include "effects/anim_models_list.h"
 #include "effects/objects.h"
 #include "engine/log.h"
@@ -185,8 +186,9 @@ void ContentItem::OnClickUnlock() {
     if (myState != ContentState::readytounlocked) return;
     ContentItem* next = Floors() ? Floors()->FloorAfter(*this) : nullptr;
     const int step = AppDelegate::sharedManager().tutorialIndex;
-    const Outcome outcome = actions::UnlockFloor(*myIdleItemData, next ? next->myIdleItemData.get() : nullptr,
-                                                 itemNoIndex + 1, unlockRewardAmount + 10);
+    const Outcome outcome =
+        actions::UnlockFloor(*myIdleItemData, next ? next->myIdleItemData.get() : nullptr, itemNoIndex + 1,
+                             unlockRewardAmount + Tuning::Current().floorUnlock.bonusGems);
     ShowUnlock(outcome, next, step);
 }
 
@@ -209,8 +211,9 @@ void ContentItem::OnCompleteAd(bool success) {
     if (!success || myState != ContentState::readytounlocked) return;
     ContentItem* next = Floors() ? Floors()->FloorAfter(*this) : nullptr;
     const int step = AppDelegate::sharedManager().tutorialIndex;
-    const Outcome outcome = actions::WatchUnlockVideo(*myIdleItemData, next ? next->myIdleItemData.get() : nullptr,
-                                                      habitatNo, unlockRewardAmount + 10);
+    const Outcome outcome =
+        actions::WatchUnlockVideo(*myIdleItemData, next ? next->myIdleItemData.get() : nullptr, habitatNo,
+                                  unlockRewardAmount + Tuning::Current().floorUnlock.bonusGems);
     if (Level() != static_cast<int>(ContentState::unlocked)) {
         InitStartingPriceCalc();  // the video's share off the price, and the counter
         return;

@@ -7,6 +7,7 @@
 
 #include "core/big_number.h"
 #include "core/enums.h"
+#include "core/tuning.h"
 #include "engine/behaviour.h"
 #include "engine/random.h"
 #include "engine/ui.h"
@@ -39,8 +40,8 @@ class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviou
     int adCount = 0;
     int islandIndex = 0;
     int minerIndex = 0;
-    int automationLevel = 5;
-    int unlockRewardAmount = 20;
+    int automationLevel = Tuning::Current().automation.firstFloorLevel;
+    int unlockRewardAmount = Tuning::Current().floorUnlock.gems;
     bool managerSpawned = false;
 
     void SetIdleItemData(std::shared_ptr<IdleItemData> data) { myIdleItemData = std::move(data); }

@@ -8,6 +8,7 @@
 
 #include "core/big_number.h"
 #include "core/enums.h"
+#include "core/tuning.h"
 #include "engine/behaviour.h"
 #include "engine/ui.h"
 
@@ -33,7 +34,7 @@ class TopCellManager final : public engine::Behaviour {
     float cartMoveSpeed = 1;
     float cartLoadTime = 1;
     float cartUnloadTime = 1;
-    int automationStartLevel = 3;
+    int automationStartLevel = Tuning::Current().automation.topCellLevel;
     bool elevatortActivated = false;
     bool doElevatorCommand = false;
     bool doWareHouseCommand = false;

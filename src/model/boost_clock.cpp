@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "core/app_delegate.h"
+#include "core/clicker_calculation.h"
 #include "core/log.h"
 #include "core/time_stamper.h"
+#include "core/tuning.h"
 #include "engine/prefs.h"
 
 namespace {
@@ -20,14 +22,23 @@ int Clamped(long long seconds) {
 }
 }  // namespace
 
+int BoostClock::BoostHour() { return Tuning::Current().boost.secondsPerVideo; }
+
+int BoostClock::MaxBoostHour() { return Tuning::Current().boost.mostSecondsAhead; }
+
+BigNumber BoostClock::Boosted(const BigNumber& amount) {
+    return ClickerCalculation::multiplication(
+        amount, ClickerCalculation::getNewVector(std::to_string(Tuning::Current().boost.deliveryMultiplier)));
+}
+
 int BoostClock::GetBoostedTime() {
     const long long now = AppDelegate::GetTime();
     if (!AppDelegate::IsClockInRange() || !engine::Prefs::HasKey(kBoostLastTime)) return Clamped(now - 1);
     const long long end = engine::Prefs::GetInt(kBoostLastTime);
-    if (end - now <= MaxBoostHour) return static_cast<int>(end);
-    // Booked under a clock that was set far ahead and then back: never more than a day
+    if (end - now <= MaxBoostHour()) return static_cast<int>(end);
+    // Booked under a clock that was set far ahead and then back: never more than the most
     // from now, and the stored end follows.
-    const int limited = Clamped(now + MaxBoostHour);
+    const int limited = Clamped(now + MaxBoostHour());
     engine::Prefs::SetInt(kBoostLastTime, limited);
     return limited;
 }
@@ -37,12 +48,12 @@ bool BoostClock::CheckIsBoosted() { return AppDelegate::IsClockInRange() && AppD
 void BoostClock::SetBoostedTime() {
     if (!AppDelegate::IsClockInRange()) return;
     const long long from = CheckIsBoosted() ? GetBoostedTime() : AppDelegate::GetTime();
-    engine::Prefs::SetInt(kBoostLastTime, Clamped(from + BoostHour));
+    engine::Prefs::SetInt(kBoostLastTime, Clamped(from + BoostHour()));
 }
 
 bool BoostClock::CanBook() {
     return AppDelegate::IsClockInRange() &&
-           static_cast<long long>(GetBoostedTime()) - AppDelegate::GetTime() < MaxBoostHour - BoostHour;
+           static_cast<long long>(GetBoostedTime()) - AppDelegate::GetTime() < MaxBoostHour() - BoostHour();
 }
 
 bool BoostClock::CheckAndSetBoostTime() {

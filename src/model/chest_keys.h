@@ -4,7 +4,7 @@
 
 namespace chest_keys {
 
-inline constexpr int MaxKeys = 3;
+int MaxKeys();  // a video refills the keys to this many
 inline const std::string Key = "puzzleGameUnlockedKeysAmount";
 
 int Held();            // between 0 and MaxKeys

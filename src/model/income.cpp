@@ -48,7 +48,7 @@ BigNumber Rate() { return PerSecond(ProductionSum()); }
 
 BigNumber Shown() {
     const BigNumber rate = Rate();
-    return BoostClock::CheckIsBoosted() ? CC::addition(rate, rate) : rate;
+    return BoostClock::CheckIsBoosted() ? BoostClock::Boosted(rate) : rate;
 }
 
 }  // namespace income

@@ -16,7 +16,7 @@ BigNumber ProductionSum();
 BigNumber EarnedOver(int seconds);
 // The cash per second before any boost.
 BigNumber Rate();
-// The cash per second the bar shows: the rate, doubled while the boost runs.
+// The cash per second the bar shows: the rate, boosted while the boost runs.
 BigNumber Shown();
 
 }  // namespace income

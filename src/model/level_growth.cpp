@@ -1,32 +1,16 @@
 #include "model/level_growth.h"
 
-namespace {
-
-constexpr int kWarehouseId = 1001;
-constexpr int kStorageId = 2001;
-constexpr int kFirstFloorId = 3001;
-
-struct FactorRow {
-    float topCell;
-    float firstFloor;
-    float other;
-};
-
-// Indexed by LevelFigure, in its order.
-constexpr FactorRow kFactors[] = {
-    {1.2f, 1.33f, 1.16f},  // level-up price
-    {1.3f, 1.15f, 1.15f},  // total extraction
-    {1.33f, 1.1f, 1.1f},   // mining speed
-    {1.33f, 1.1f, 1.1f},   // worker capacity
-};
-
-}  // namespace
+#include "core/tuning.h"
 
 float LevelGrowth::Factor(LevelFigure figure, int idle_item_id) {
-    const FactorRow& row = kFactors[static_cast<int>(figure)];
-    if (idle_item_id == kWarehouseId || idle_item_id == kStorageId) return row.topCell;
-    if (idle_item_id == kFirstFloorId) return row.firstFloor;
-    return row.other;
+    const Tuning::Growth& growth = Tuning::Current().GrowthOf(idle_item_id);
+    switch (figure) {
+        case LevelFigure::LevelUpPrice: return growth.levelUpPrice;
+        case LevelFigure::TotalExtraction: return growth.totalExtraction;
+        case LevelFigure::MiningSpeed: return growth.miningSpeed;
+        case LevelFigure::WorkerCapacity: return growth.workerCapacity;
+    }
+    return growth.levelUpPrice;
 }
 
 std::int32_t LevelGrowth::Percentage(float factor, int levelId) {

@@ -45,13 +45,17 @@ void BuildKeyArea(engine::Node& panel, PGBoard& board) {
         Box(panel, P::KeyAdWatchHolder.Name(), {0, -kReferenceHeight / 2 - kKeyAreaHeight}, {900, kKeyAreaHeight});
     Picture(area, "panel_window");
     engine::Node& holder = Box(area, P::KeyHolder.Name(), {0, 40}, {600, 140});
-    for (int n = 1; n <= PGBoard::MaxKeys; ++n) {
-        engine::Node& place = Box(holder, P::Keyplace.Name(n), {static_cast<float>(n - 2) * 180, 0}, {140, 140});
+    const int keys = PGBoard::MaxKeys();
+    for (int n = 1; n <= keys; ++n) {
+        // A row of key places centred on the holder.
+        const float x = (static_cast<float>(n) - static_cast<float>(keys + 1) / 2) * 180;
+        engine::Node& place = Box(holder, P::Keyplace.Name(n), {x, 0}, {140, 140});
         Picture(place, "amount_back");
         Picture(Box(place, PgBoardKeyParts::key.Name(), {0, 0}, {110, 110}), "key");
     }
     Text(area, P::tapToOpen.Name(), "Tap a chest to open it", {0, -90}, {800, 50}, 32);
-    Hidden(Button(area, P::adWatchBtn.Name(), {0, 0}, {560, 130}, "Watch a video for 3 keys").GetNode());
+    Hidden(Button(area, P::adWatchBtn.Name(), {0, 0}, {560, 130}, "Watch a video for " + std::to_string(keys) + " keys")
+               .GetNode());
 }
 
 }  // namespace

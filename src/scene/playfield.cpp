@@ -11,6 +11,7 @@
 #include "chain/on_clickables.h"
 #include "chain/scroll_view_manager.h"
 #include "chain/top_cell_manager.h"
+#include "core/tuning.h"
 #include "effects/anim_models_list.h"
 #include "engine/scroll_area.h"
 #include "kit/motion_effect.h"
@@ -73,7 +74,9 @@ void BuildResourceBar(engine::Node& parent, Playfield& out) {
     Figure(bar, "Gems", "0", {-158, 20}, 160, 40);
     Picture(Box(bar, "IdleCashIcon", {-492, -45}, {40, 40}), "income");
     Figure(bar, "IdleCash", "0/s", {-463, -45}, 240, 28);
-    Hidden(Text(bar, "IdleCashBoosted", "x2", {-190, -45}, {80, 40}, 28).GetNode());
+    Hidden(Text(bar, "IdleCashBoosted", std::string("x") + std::to_string(Tuning::Current().boost.deliveryMultiplier),
+                {-190, -45}, {80, 40}, 28)
+               .GetNode());
     Hidden(Text(bar, "BoostTimer", "", {-60, -45}, {160, 40}, 28).GetNode());
     Button(bar, "AdBoost", {120, 0}, {110, 110}, "x2");
     Button(bar, "BtnPgBoard", {240, 0}, {110, 110}, "Keys");
@@ -118,7 +121,7 @@ void BuildMenuStrip(engine::Node& parent, Playfield& out, TopCellManager& top) {
     top.wareHouseLevelUpButton = start.btnWareHouseLevelUp;
 
     auto& boost = start.BtnAdBoost->GetNode().AddComponent<BoostManager>();
-    boost.txtBoost = &Text(start.BtnAdBoost->GetNode(), "Text", "Boost For 4h", {0, 0}, {150, 150}, 26);
+    boost.txtBoost = &Text(start.BtnAdBoost->GetNode(), "Text", BoostManager::OfferText(), {0, 0}, {150, 150}, 26);
     out.menu = &start;
     out.boost = &boost;
 }
@@ -259,7 +262,7 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     floors.floorHeight = kFloorHeight;
     // The first floor teaches tapping and levelling to where a floor works alone; every
     // later creature works alone from the start, so play is spent on choices, not taps.
-    floors.laterFloorsAutomationLevel = 1;
+    floors.laterFloorsAutomationLevel = Tuning::Current().automation.laterFloorsLevel;
     floors.Ground = &Box(column, "Ground", {0, 0}, {kWidth, 200});
     floors.Ground->rect.anchorMin = floors.Ground->rect.anchorMax = {0.5f, 1};
     floors.Ground->rect.pivot = {0.5f, 1};

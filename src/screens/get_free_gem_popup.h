@@ -1,6 +1,7 @@
 #pragma once
-// Free gems (panel 154): eight gems for a watched video; when no video is ready a short
+// Free gems (panel 154): the tuned gems for a watched video; when no video is ready a short
 // notice says so and fades away.
+#include "core/tuning.h"
 #include "engine/component.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ class Label;
 
 class GetFreeGemPopup final : public engine::Cloneable<GetFreeGemPopup> {
   public:
-    int gemAmount = 8;
+    int gemAmount = Tuning::Current().freeGemsPerVideo;
 
     // Found by name in the panel's copy.
     engine::Button* btnGetFreeGem = nullptr;

@@ -25,6 +25,8 @@ using CC = ClickerCalculation;
 
 BigNumber CurrentIncome() { return income::Shown(); }
 
+int Multiplier() { return Tuning::Current().hundredfold.incomeMultiplier; }
+
 std::string WholeSeconds(float seconds) { return std::to_string(static_cast<int>(seconds)); }
 
 }  // namespace
@@ -70,7 +72,8 @@ void Panel100X::OnClickAd() {
         [self](bool isFinished) {
             if (Panel100X* panel = self.Get()) panel->ProvideContent(isFinished);
         },
-        "Panel100X", "100 times your income every second for " + WholeSeconds(waitTime) + " seconds");
+        "Panel100X",
+        std::to_string(Multiplier()) + " times your income every second for " + WholeSeconds(waitTime) + " seconds");
 }
 
 void Panel100X::ProvideContent(bool isFinished) {
@@ -91,7 +94,8 @@ engine::Task Panel100X::GenerateMoney() {
             co_return;
         }
         if (txtTimer) txtTimer->text = WholeSeconds(waitTime - elapsed);
-        SetValue(CC::addition(value, CC::multiplication(CurrentIncome(), CC::getNewVector("100"))));
+        SetValue(
+            CC::addition(value, CC::multiplication(CurrentIncome(), CC::getNewVector(std::to_string(Multiplier())))));
         co_await Constants::oneSec;
         elapsed += 1;
     }

@@ -1,12 +1,13 @@
 #pragma once
-// The hundredfold reward (panel 9): after a watched video it counts a hundred times the
-// income into the reward once a second for 31 seconds, then offers to collect it. Its
+// The hundredfold reward (panel 9): after a watched video it counts the tuned multiple of
+// the income into the reward once a second for waitTime + 1 seconds, then offers to collect it. Its
 // close button only hides the content; the counting goes on and the screen manager shows
 // the same panel again.
 #include <string>
 #include <vector>
 
 #include "core/big_number.h"
+#include "core/tuning.h"
 #include "engine/behaviour.h"
 #include "engine/component.h"
 
@@ -26,7 +27,7 @@ class Panel100X final : public engine::Cloneable<Panel100X, engine::Behaviour> {
     // Writes "+" and the abbreviation into txtValue.
     void SetValue(BigNumber amount);
 
-    float waitTime = 30;
+    float waitTime = static_cast<float>(Tuning::Current().hundredfold.seconds);
 
     // Found by name in the panel's copy; each may be absent. objHolder is the panel's
     // first child, the one the screen manager shows again.

@@ -13,10 +13,16 @@
 #include "services/video_ads_manager.h"
 
 namespace {
-const std::string kOffer = "Boost for 4h";
 const std::string kFullButton = "Fully booked";
-const std::string kFullCaption = "20 hours or more are booked: watch again once less is left";
 }  // namespace
+
+std::string PanelAdBoost::OfferText() { return "Boost for " + std::to_string(BoostClock::HoursPerVideo()) + "h"; }
+
+// Shown once no further video fits: "20 hours or more are booked: ...".
+std::string PanelAdBoost::FullCaption() {
+    return std::to_string((BoostClock::MaxBoostHour() - BoostClock::BoostHour()) / 3600) +
+           " hours or more are booked: watch again once less is left";
+}
 
 int PanelAdBoost::GetBoostedTime() { return BoostClock::GetBoostedTime(); }
 
@@ -68,12 +74,12 @@ void PanelAdBoost::RefreshBoostButton() {
         if (auto* label = BtnBoostNow->GetNode().GetComponentInChildren<engine::Label>())
             label->text = open ? offerButton_ : kFullButton;
     }
-    if (Caption) Caption->text = open ? offerCaption_ : kFullCaption;
+    if (Caption) Caption->text = open ? offerCaption_ : FullCaption();
 }
 
 void PanelAdBoost::UpdateProgressBar() {
     if (ProgressBarFront)
-        ProgressBarFront->fillAmount = static_cast<float>(LeftTime) / static_cast<float>(MaxBoostHour);
+        ProgressBarFront->fillAmount = static_cast<float>(LeftTime) / static_cast<float>(MaxBoostHour());
 }
 
 void PanelAdBoost::LoadProgressBer() {
@@ -83,7 +89,7 @@ void PanelAdBoost::LoadProgressBer() {
         return;
     }
     if (ProgressBarFront) ProgressBarFront->fillAmount = 0;
-    if (LblTimer) LblTimer->text = kOffer;
+    if (LblTimer) LblTimer->text = OfferText();
 }
 
 engine::Task PanelAdBoost::LoadTimer() {
@@ -120,7 +126,7 @@ void PanelAdBoost::AdButtonCallBack() {
             else
                 ApplyVideo(isFinished, nullptr);
         },
-        "AdBoostPanel", std::to_string(BoostHour / 3600) + " more hours of double income");
+        "AdBoostPanel", std::to_string(BoostClock::HoursPerVideo()) + " more hours of double income");
 }
 
 void PanelAdBoost::ProvideContent(bool isFinished) { ApplyVideo(isFinished, this); }

@@ -1,6 +1,6 @@
 #pragma once
-// Sells the production boost for a rewarded video (panel 4): four hours per video, booked
-// while less than twenty hours lie ahead, and shows the time left with the part of a day
+// Sells the production boost for a rewarded video (panel 4): BoostHour per video, booked
+// while it still fits under MaxBoostHour, and shows the time left with the part of the most
 // that is booked.
 #include <string>
 
@@ -16,15 +16,18 @@ class Label;
 
 class PanelAdBoost final : public engine::Cloneable<PanelAdBoost, engine::Behaviour> {
   public:
-    static constexpr int BoostHour = BoostClock::BoostHour;
-    static constexpr int MaxBoostHour = BoostClock::MaxBoostHour;
+    static int BoostHour() { return BoostClock::BoostHour(); }
+    static int MaxBoostHour() { return BoostClock::MaxBoostHour(); }
+    // What the panel offers, "Boost for 4h".
+    static std::string OfferText();
+    static std::string FullCaption();
 
-    // The boost's end. A stored end more than a day ahead (a device clock set forward,
-    // then back) is brought back to a day ahead and stored so.
+    // The boost's end. A stored end more than MaxBoostHour ahead (a device clock set
+    // forward, then back) is brought back to that and stored so.
     static int GetBoostedTime();
     static bool CheckIsBoosted();
     static std::string GetTimeInHours(int seconds);
-    // Books four more hours while less than twenty lie ahead of now; false otherwise.
+    // Books BoostHour more while it fits under MaxBoostHour; false otherwise.
     static bool CheckAndSetBoostTime();
 
     // Found by name in the panel's copy.

@@ -4,6 +4,7 @@
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
 #include "core/number_notation.h"
+#include "core/tuning.h"
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "kit/panel_parts.h"
@@ -43,8 +44,7 @@ void PanelJackpot::Start() {
 BigNumber PanelJackpot::GetIDleCashAmount() { return income::Rate(); }
 
 void PanelJackpot::LoadData() {
-    jackpotAmount =
-        ClickerCalculation::multiplication(ClickerCalculation::getNewVector("250", "1"), GetIDleCashAmount());
+    jackpotAmount = ClickerCalculation::multiplication(Tuning::Current().jackpotIncomeSeconds, GetIDleCashAmount());
     if (LblAmount) LblAmount->text = ShowAmount(jackpotAmount);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The jackpot (panel 7): 2500 seconds of the unboosted income for a watched video.
+// The jackpot (panel 7): the tuned seconds of the unboosted income for a watched video.
 // Missing out, or any close, sends the jackpot button away until its next turn.
 #include <string>
 #include <vector>

@@ -9,6 +9,7 @@
 #include "core/enums.h"
 #include "core/number_notation.h"
 #include "core/time_stamper.h"
+#include "core/tuning.h"
 #include "engine/node.h"
 #include "engine/prefs.h"
 #include "kit/panel_parts.h"
@@ -25,12 +26,14 @@ namespace {
 constexpr int kCashIndex = static_cast<int>(ResourceIndex::cashIndex);
 }
 
+int PanelOffLineEarning::MaxOfflineSeconds() { return Tuning::Current().offlineMostSeconds; }
+
 int PanelOffLineEarning::SecondsAway() {
     const int stamp = engine::Prefs::GetInt(Constants::tagOfflineEarning, 0);
     if (stamp == 0 || !AppDelegate::IsClockInRange()) return 0;
     // In 64 bits: a stamp far in the future must not wrap into a large positive gap.
     const long long away = static_cast<long long>(AppDelegate::GetTime()) - stamp;
-    return static_cast<int>(std::clamp<long long>(away, 0, MaxOfflineSeconds));
+    return static_cast<int>(std::clamp<long long>(away, 0, MaxOfflineSeconds()));
 }
 
 BigNumber PanelOffLineEarning::SetOfflineEarning() { return income::EarnedOver(SecondsAway()); }

@@ -1,6 +1,6 @@
 #pragma once
-// Pays what the floors earned while the game was closed (panel 3), at most three hours,
-// and offers to pay it once more for a rewarded video.
+// Pays what the floors earned while the game was closed (panel 3), for at most
+// MaxOfflineSeconds, and offers to pay it once more for a rewarded video.
 #include <string>
 #include <vector>
 
@@ -10,7 +10,7 @@
 
 class PanelOffLineEarning final : public engine::Cloneable<PanelOffLineEarning> {
   public:
-    static constexpr int MaxOfflineSeconds = 10800;
+    static int MaxOfflineSeconds();
 
     // Found in the copy by name.
     engine::Label* LblTime = nullptr;
@@ -26,7 +26,7 @@ class PanelOffLineEarning final : public engine::Cloneable<PanelOffLineEarning> 
     // stamped, when no floor works, or when the clock stands before the stamp.
     static BigNumber SetOfflineEarning();
     static std::string GetTimeInHours(int seconds);
-    // Seconds since the stamp within 0 and three hours; 0 when never stamped.
+    // Seconds since the stamp within 0 and MaxOfflineSeconds; 0 when never stamped.
     static int SecondsAway();
 
     void Btn2XCallBack();

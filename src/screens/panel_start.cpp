@@ -5,6 +5,7 @@
 #include "chain/top_cell_manager.h"
 #include "core/enums.h"
 #include "core/number_notation.h"
+#include "core/tuning.h"
 #include "engine/node.h"
 #include "model/idle_item_data.h"
 #include "screens/ui_manager.h"
@@ -48,8 +49,8 @@ void PanelStart::UpdateButton(engine::Button* button, engine::Label* level, engi
                               IdleItemData* station) {
     if (!button) return;
     auto* floors = ScrollViewManager::SharedManager();
-    const bool shown =
-        station && floors && !floors->myActiveContents.empty() && floors->myActiveContents.front()->Level() > 4;
+    const bool shown = station && floors && !floors->myActiveContents.empty() &&
+                       floors->myActiveContents.front()->Level() >= Tuning::Current().automation.firstFloorLevel;
     button->GetNode().SetActive(shown);
     if (!shown) return;
     if (level) level->text = " Lvl : " + std::to_string(station->myItem->item_my_level) + " ";

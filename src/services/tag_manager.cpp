@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "core/tuning.h"
 #include "engine/log.h"
 #include "services/firebase_manager.h"
 
@@ -16,7 +17,6 @@ constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
 // is the longest sensible reporting window.
 constexpr std::int32_t kMaxScore = 63;
 constexpr std::int32_t kMaxLifetimeHours = 24 * 365;
-constexpr std::int32_t kMaxRewardedVideosPerDay = 1000;
 // Each entry is one immediate load attempt after a failure.
 constexpr std::size_t kMaxAdSequence = 16;
 
@@ -134,8 +134,10 @@ std::int32_t TagManager::GetConversionValueLifetime() {
 }
 
 std::int32_t TagManager::GetRewardedVideosPerDay() {
-    return ReadInt(KEY_REWARDED_VIDEOS_PER_DAY, VALUE_REWARDED_VIDEOS_PER_DAY, 0, kMaxRewardedVideosPerDay);
+    return ReadInt(KEY_REWARDED_VIDEOS_PER_DAY, VALUE_REWARDED_VIDEOS_PER_DAY(), 0, Tuning::MostVideosPerDay);
 }
+
+std::int32_t TagManager::VALUE_REWARDED_VIDEOS_PER_DAY() { return Tuning::Current().rewardedVideosPerDay; }
 
 std::map<std::string, platform::RemoteDefault> TagManager::Defaults() {
     return {
@@ -150,7 +152,7 @@ std::map<std::string, platform::RemoteDefault> TagManager::Defaults() {
         {KEY_INITIAL_CV_PURCHASE, VALUE_INITIAL_CV_PURCHASE},
         {KEY_CV_STEP_PURCHASE, VALUE_CV_STEP_PURCHASE},
         {KEY_CONVERSION_VALUE_LIFETIME_HOUR, VALUE_CONVERSION_VALUE_LIFETIME_HOUR},
-        {KEY_REWARDED_VIDEOS_PER_DAY, VALUE_REWARDED_VIDEOS_PER_DAY},
+        {KEY_REWARDED_VIDEOS_PER_DAY, VALUE_REWARDED_VIDEOS_PER_DAY()},
     };
 }
 

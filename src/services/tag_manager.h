@@ -37,9 +37,10 @@ class TagManager {
     static constexpr std::int32_t VALUE_CV_STEP_PURCHASE = 5;
     static inline const std::string KEY_CONVERSION_VALUE_LIFETIME_HOUR = "ConversionValueLifetimeInHour";
     static constexpr std::int32_t VALUE_CONVERSION_VALUE_LIFETIME_HOUR = 24;
-    // Our own key: the rewarded videos a player may watch in a rolling day (0: no cap).
+    // Our own key: the rewarded videos a player may watch in a rolling day (0: no cap). Its
+    // built-in default is the tuning table's.
     static inline const std::string KEY_REWARDED_VIDEOS_PER_DAY = "RewardedVideosPerDay";
-    static constexpr std::int32_t VALUE_REWARDED_VIDEOS_PER_DAY = 24;
+    static std::int32_t VALUE_REWARDED_VIDEOS_PER_DAY();
 
     // The last array GetAdSequence built.
     static inline std::vector<std::int32_t> adOrderList;

@@ -6,6 +6,7 @@
 #include "core/app_delegate.h"
 #include "core/constants.h"
 #include "core/log.h"
+#include "core/tuning.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/singletons.h"
@@ -41,6 +42,9 @@ void DatabaseManager::DestroySharedManager() {
 bool DatabaseManager::Init(bool replaceDBFile) {
     // The singleton is set by sharedManager once Create has returned, so a failed opening
     // leaves no half-made manager behind.
+    // The tuning table comes with the catalogue: a faulty one fails the start here, not
+    // at the first reward.
+    Tuning::Current();
     Log::L("Domin id -> " + std::to_string(engine::Prefs::GetInt(Constants::domainId, 0)));
     const char* catalogue = AppDelegate::GetDomainType() == DomainType::B ? CatalogueFileNameB : CatalogueFileNameA;
     // The catalogue copy is packaged data only: a damaged one is simply copied again.

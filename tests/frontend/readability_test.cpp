@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/tuning.h"
 #include "engine/node.h"
 #include "engine/prefs.h"
 #include "engine/ui.h"
@@ -30,9 +31,13 @@ class Readability : public ::testing::Test {
   protected:
     Readability() {
         engine::Prefs::Use(&prefs);
+        Tuning::Use(Tuning::Load(DS_PACKAGED_DIR));  // the offers' texts come from it
         playfield::Build(world, panels, {false});
     }
-    ~Readability() override { engine::Prefs::Use(nullptr); }
+    ~Readability() override {
+        Tuning::Reset();
+        engine::Prefs::Use(nullptr);
+    }
 
     engine::PreferenceStore prefs{std::filesystem::path(DS_BINARY_DIR) / "tmp" / "readability" / "prefs.json"};
     PanelTemplateRegistry panels;

@@ -238,7 +238,7 @@ const Case kCases[] = {
      },
      Kind::done, [](ActionsTest&) { EXPECT_EQ(ActionsTest::Cash(), "2000"); }},
     {"Boost", Nothing, [](ActionsTest&) { return actions::StartBoost(); }, Kind::done,
-     [](ActionsTest&) { EXPECT_EQ(BoostClock::GetBoostedTime() - AppDelegate::GetTime(), BoostClock::BoostHour); }},
+     [](ActionsTest&) { EXPECT_EQ(BoostClock::GetBoostedTime() - AppDelegate::GetTime(), BoostClock::BoostHour()); }},
     {"BoostBookedADayAhead",
      [](ActionsTest&) {
          for (int i = 0; i < 5; ++i) BoostClock::SetBoostedTime();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/app_delegate.h"
+#include "core/tuning.h"
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/prefs.h"
@@ -65,6 +66,9 @@ class GameFixture : public ::testing::Test {
                                                           info->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(PackagedPath());
+        // The build's tuning table, which every game reads from its packaged folder.
+        std::filesystem::copy_file(std::filesystem::path(DS_PACKAGED_DIR) / Tuning::FileName,
+                                   PackagedPath() / Tuning::FileName);
         prefs_ = std::make_unique<engine::PreferenceStore>(root_ / "prefs.json");
         engine::Prefs::Use(prefs_.get());
         engine::DeviceClock::Use(&clock);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/tuning.h"
+
 namespace {
 
 struct LadderCase {
@@ -53,6 +55,7 @@ struct FactorCase {
 };
 
 TEST(LevelGrowth, FactorsDependOnTheStation) {
+    Tuning::Use(Tuning::Load(DS_PACKAGED_DIR));  // the shipped table
     const FactorCase cases[] = {
         {LevelFigure::LevelUpPrice, 1.2f, 1.33f, 1.16f},
         {LevelFigure::TotalExtraction, 1.3f, 1.15f, 1.15f},
@@ -66,6 +69,7 @@ TEST(LevelGrowth, FactorsDependOnTheStation) {
         EXPECT_EQ(LevelGrowth::Factor(c.figure, 3002), c.otherFloor);
         EXPECT_EQ(LevelGrowth::Factor(c.figure, 0), c.otherFloor);
     }
+    Tuning::Reset();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "../engine/temp_folder.h"
+#include "core/tuning.h"
 #include "engine/clock.h"
 #include "engine/prefs.h"
 #include "engine/singletons.h"
@@ -33,11 +34,13 @@ class ServiceEnv {
         platform::AttributionService::Use(&attribution);
         platform::StoreReview::Use(&review);
         engine::Singletons::ForgetAll();
+        Tuning::Use(Tuning::Load(DS_PACKAGED_DIR));  // the build's table, as a game would read it
         world = std::make_unique<engine::World>();
     }
     ~ServiceEnv() {
         world.reset();
         engine::Singletons::ForgetAll();
+        Tuning::Reset();
         platform::StoreReview::Use(nullptr);
         platform::AttributionService::Use(nullptr);
         platform::RemoteConfigService::Use(nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/tuning.h"
 #include "engine/prefs.h"
 #include "service_env.h"
 #include "services/tag_manager.h"
@@ -43,10 +44,22 @@ TEST(VideoQuota, AClockSetBackFreesNothingAndNoCapMeansNoLimit) {
 
 TEST(VideoQuota, TheBuiltInCapAppliesAndADamagedStampListCountsWhatItCanRead) {
     servicetest::ServiceEnv env;
-    EXPECT_EQ(Tolvo::TagManager::GetRewardedVideosPerDay(), Tolvo::TagManager::VALUE_REWARDED_VIDEOS_PER_DAY);
+    EXPECT_EQ(Tolvo::TagManager::GetRewardedVideosPerDay(), Tolvo::TagManager::VALUE_REWARDED_VIDEOS_PER_DAY());
     const auto now = static_cast<long long>(servicetest::kStart);
     engine::Prefs::SetString(VideoQuota::StampsKey, std::to_string(now) + "," + std::to_string(now) + ",x,7");
     EXPECT_EQ(VideoQuota::ShownToday(), 2);
+}
+
+TEST(VideoQuota, WithoutARemoteValueTheTuningTablesCapApplies) {
+    servicetest::ServiceEnv env;
+    Tuning table = Tuning::Current();
+    table.rewardedVideosPerDay = 2;
+    Tuning::Use(table);
+    env.StartAnalytics();
+    Watch(1);
+    EXPECT_TRUE(VideoQuota::Left());
+    Watch(1);
+    EXPECT_FALSE(VideoQuota::Left());
 }
 
 }  // namespace

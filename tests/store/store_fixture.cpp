@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/app_delegate.h"
+#include "core/tuning.h"
 #include "engine/application.h"
 #include "engine/singletons.h"
 #include "model/resources_data.h"
@@ -29,6 +30,7 @@ void StoreTest::SetUp() {
     std::random_device seed;
     root = fs::temp_directory_path() / ("ds_store_" + std::to_string(seed()));
     fs::create_directories(root / "packaged");
+    fs::copy_file(fs::path(DS_PACKAGED_DIR) / Tuning::FileName, root / "packaged" / Tuning::FileName);
     engine::Application::Configure({"1.0", "test", root / "data", root / "packaged"});
     prefs = std::make_unique<engine::PreferenceStore>(root / "prefs.json");
     engine::Prefs::Use(prefs.get());

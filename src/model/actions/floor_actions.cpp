@@ -6,6 +6,7 @@
 #include "core/change_signal.h"
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
+#include "core/tuning.h"
 #include "engine/prefs.h"
 #include "model/actions/store_change_outcome.h"
 #include "model/idle_item_data.h"
@@ -73,7 +74,7 @@ UnlockTerms TermsAfter(const IdleItemData& floor, int habitatNo, int videos) {
     terms.perVideo = CC::division(terms.startingPrice, static_cast<std::int64_t>(habitatNo));
     terms.videos = videos;
     terms.videosNeeded = habitatNo;
-    terms.takesVideos = habitatNo > 2;
+    terms.takesVideos = habitatNo >= Tuning::Current().floorUnlock.videosFromFloor;
     terms.price = terms.startingPrice;
     if (terms.takesVideos)
         terms.price = CC::subtraction(
@@ -111,9 +112,10 @@ Outcome LevelUpFloor(IdleItemData& floor, IdleItemData* next) {
     const BigNumber price = floor.GetLevelUpPrice(1);
     if (!IdleResources::getInstance().checkResourceAvailable(kCashIndex, price, false)) return Outcome::ShortOfCash();
     const int level = floor.myItem->item_my_level + 1;
-    // The guide moves on when the first floor reaches level 5, and the second floor opens.
+    // The guide moves on when the first floor reaches the level where it works alone, and
+    // the second floor opens.
     const bool guided = AppDelegate::sharedManager().AtTutorialStep(TutorialStep::LevelUpFirstFloor) &&
-                        IsFirstFloor(floor) && level == 5;
+                        IsFirstFloor(floor) && level == Tuning::Current().automation.firstFloorLevel;
     return Stored("The level-up", [&](Transaction& levelUp) {
         IdleResources::getInstance().subResource(kCashIndex, price);
         StoreLevel(levelUp, floor, level);

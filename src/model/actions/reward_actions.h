@@ -20,7 +20,7 @@ Outcome BuyInstantCash(int gems, const BigNumber& cash, TimeStamper* cooldown);
 Outcome GiveFreeGems(int gems);
 // Opens a chest with one key for `gems`; refused without a key.
 Outcome OpenChest(int gems);
-// Four more hours of double income; refused when that would book more than a day ahead.
+// BoostHour more of the boosted income; refused when that would book past MaxBoostHour ahead.
 Outcome StartBoost();
 
 }  // namespace actions

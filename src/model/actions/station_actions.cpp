@@ -42,7 +42,7 @@ Outcome LevelUpStation(IdleItemData& station, const BigNumber& box) {
 }
 
 Outcome DeliverCart(IdleItemData& warehouse, BigNumber& cart) {
-    const BigNumber paid = BoostClock::CheckIsBoosted() ? CC::multiplication(cart, CC::getNewVector("2")) : cart;
+    const BigNumber paid = BoostClock::CheckIsBoosted() ? BoostClock::Boosted(cart) : cart;
     const bool delivered = StoreInBackground([&](Transaction& delivery) {
         delivery.Keep(cart);
         delivery.Keep(*warehouse.myItem);

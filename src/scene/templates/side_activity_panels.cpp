@@ -4,6 +4,7 @@
 
 #include "board/pg_board_parts.h"
 #include "core/enums.h"
+#include "core/tuning.h"
 #include "effects/rotate_ray.h"
 #include "engine/node.h"
 #include "kit/node_kit.h"
@@ -44,16 +45,23 @@ void ScoreBar(engine::Node& parent, const panel_parts::Node& name, engine::Vec2 
     bar.AddComponent<IapScoreBar>();
 }
 
-InstantCashItemData Offer(int minutes, const char* label, costType type, int cooldown, int cost) {
+// How a row tells the time its reward is worth: "3 MIN", "3 HOURS".
+std::string DurationLabel(int seconds) {
+    if (seconds % 3600 == 0) return std::to_string(seconds / 3600) + (seconds == 3600 ? " HOUR" : " HOURS");
+    if (seconds % 60 == 0) return std::to_string(seconds / 60) + " MIN";
+    return std::to_string(seconds) + " SEC";
+}
+
+InstantCashItemData Offer(const Tuning::InstantCashOffer& tuned) {
     InstantCashItemData offer;
     offer.name = "Cash";
     offer.coinImage = "cash_stack";
-    offer.imgBuyCurrency = type == costType::Paid ? "gem" : "";
-    offer.timeValueMINUTES = minutes;
-    offer.staticTimeValueMINUTES = label;
-    offer.cooldDownTime = cooldown;
-    offer.myCosttype = type;
-    offer.cost = cost;
+    offer.imgBuyCurrency = tuned.price == costType::Paid ? "gem" : "";
+    offer.timeValueMINUTES = tuned.incomeSeconds;
+    offer.staticTimeValueMINUTES = DurationLabel(tuned.incomeSeconds);
+    offer.cooldDownTime = tuned.cooldownSeconds;
+    offer.myCosttype = tuned.price;
+    offer.cost = tuned.gems;
     return offer;
 }
 
@@ -87,28 +95,24 @@ void RegisterSideActivityPanels(PanelTemplateRegistry& panels) {
 namespace side_activity_panels {
 
 std::vector<InstantCashItemData> InstantCashOffers() {
-    // Three minutes of income every hour for free, ten for a video every half hour, and half
-    // an hour or three hours for gems at any time. Early on a floor takes a few minutes of
-    // income, so no offer jumps more than a floor or two there; later they top a wait up.
-    return {
-        Offer(180, "3 MIN", costType::Free, 3600, 0),
-        Offer(1800, "30 MIN", costType::Paid, 0, 10),
-        Offer(600, "10 MIN", costType::Ad, 1800, 0),
-        Offer(10800, "3 HOURS", costType::Paid, 0, 50),
-    };
+    std::vector<InstantCashItemData> offers;
+    for (const Tuning::InstantCashOffer& tuned : Tuning::Current().instantCash) offers.push_back(Offer(tuned));
+    return offers;
 }
 
 void BuildAdBoost(engine::Node& panel) {
     using P = AdBoostParts;
     engine::Node& window = panel_templates::Window(panel, {860, 760}, P::Window, P::BtnCross, &P::BtnCrossBack);
     panel_templates::Title(window, P::Title, "Double Income", 300, 70, 48);
-    Text(window, P::Caption.Name(), "Watch a video to double your income for 4 hours", {0, 190}, {760, 100}, 32);
+    Text(window, P::Caption.Name(),
+         "Watch a video to double your income for " + std::to_string(BoostClock::HoursPerVideo()) + " hours", {0, 190},
+         {760, 100}, 32);
     engine::Node& back = Box(window, P::ProgressBarBack.Name(), {0, 40}, {640, 50});
     Picture(back, "bar_back", engine::Color::FromBytes(40, 40, 40));
     auto& front = Picture(Fill(back, P::ProgressBarFront.Name()), "bar_fill", engine::Color::FromBytes(250, 190, 40));
     front.fillMethod = engine::FillMethod::Horizontal;
     front.fillAmount = 0;
-    Text(window, P::LblTimer.Name(), "Boost for 4h", {0, -50}, {640, 70}, 44);
+    Text(window, P::LblTimer.Name(), PanelAdBoost::OfferText(), {0, -50}, {640, 70}, 44);
     Button(window, P::BtnBoostNow.Name(), {0, -230}, {420, 130}, "Watch video");
     panel.AddComponent<PanelAdBoost>();
 }

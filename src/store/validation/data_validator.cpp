@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "core/tuning.h"
 #include "store/store_tables.h"
 #include "store/validation/check_context.h"
 #include "store/validation/field_text.h"
@@ -103,6 +104,7 @@ class PackagedDataCheck : public CheckContext {
                 CheckSharedRows(file, *domain, *progress, table, key);
         }
         if (progress) CheckLegacyRows(*this, {kProgressFile, progress}, domains);
+        CheckTuning(progress);
         return std::move(faults_);
     }
 
@@ -370,6 +372,21 @@ class PackagedDataCheck : public CheckContext {
                                 ", where single rows are read");
             } else if (it->second != row) {
                 Fault(file, table + " row " + row[0].value_or("?") + ": differs from the row in " + kProgressFile);
+            }
+        }
+    }
+
+    // The tuning table beside the databases; the stations its growth factors name must be
+    // in the catalogue, or a renumbered station would silently take the others' factors.
+    void CheckTuning(const ReadOnlyDatabase* progress) {
+        const std::vector<std::string> faults = Tuning::Faults(folder_);
+        faults_.insert(faults_.end(), faults.begin(), faults.end());
+        if (!faults.empty() || !progress || !usable_[kProgressFile].count("idle_item")) return;
+        for (const Tuning::StationGrowth& station : Tuning::Load(folder_).stationGrowth) {
+            for (int id : station.ids) {
+                if (Count(kProgressFile, *progress, "idle_item", "idle_item_id = ?", {std::to_string(id)}) == 0)
+                    faults_.push_back(std::string(Tuning::FileName) + ": levelGrowth.stations names station " +
+                                      std::to_string(id) + ", which " + kProgressFile + " has no idle_item row for");
             }
         }
     }

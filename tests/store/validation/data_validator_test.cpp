@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 
@@ -27,7 +28,7 @@ class PackagedCopy {
         std::random_device seed;
         folder_ = fs::temp_directory_path() / ("ds_validator_" + std::to_string(seed()));
         fs::create_directories(folder_);
-        for (const char* file : {"scores.sqlite", "scores-A.sqlite", "scores-B.sqlite"}) {
+        for (const char* file : {"scores.sqlite", "scores-A.sqlite", "scores-B.sqlite", "tuning.json"}) {
             fs::copy_file(kPackaged / file, folder_ / file);
         }
     }
@@ -219,6 +220,23 @@ TEST(DataValidator, MissingAndForeignFilesAreNamed) {
     EXPECT_FALSE(fs::exists(copy.folder() / "scores-B.sqlite")) << "checking must not create files";
     // The progress file is still checked on its own and is fine.
     for (const std::string& fault : faults) EXPECT_THAT(fault, ::testing::Not(HasSubstr("scores.sqlite:")));
+}
+
+TEST(DataValidator, TheTuningTableBesideTheDatabasesIsChecked) {
+    PackagedCopy copy;
+    nlohmann::json table = nlohmann::json::parse(std::ifstream(copy.folder() / "tuning.json"));
+    table["levelGrowth"]["stations"][1]["ids"] = {3001, 9999};
+    table["boost"]["deliveryMultiplier"] = 0;
+    std::ofstream(copy.folder() / "tuning.json", std::ios::trunc) << table.dump();
+    EXPECT_THAT(ValidatePackagedData(copy.folder()),
+                ::testing::ElementsAre(HasSubstr("tuning.json: boost.deliveryMultiplier is not a whole number")));
+    table["boost"]["deliveryMultiplier"] = 2;
+    std::ofstream(copy.folder() / "tuning.json", std::ios::trunc) << table.dump();
+    EXPECT_THAT(ValidatePackagedData(copy.folder()),
+                ::testing::ElementsAre("tuning.json: levelGrowth.stations names station 9999, which scores.sqlite has "
+                                       "no idle_item row for"));
+    fs::remove(copy.folder() / "tuning.json");
+    EXPECT_THAT(ValidatePackagedData(copy.folder()), ::testing::ElementsAre(HasSubstr("tuning.json: missing from")));
 }
 
 }  // namespace
