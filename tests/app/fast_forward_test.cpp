@@ -161,3 +161,23 @@ TEST(FastForward, AWaitTellsTheScreensWhatChangedOnceAtItsEnd) {
     if (auto* ui = UIManager::SharedManager()) ui->UpdateResourceText();
     EXPECT_EQ(runner.Execute("text Playfield/ResourceBar/Cash")["text"], shown);
 }
+
+TEST(FastForward, ADayInOneWaitEndsAsADayOfMinuteWaits) {
+    // Each wait ends with its grouped commit, the preferences it leaves and the screens
+    // told; none of that may change what the game does next.
+    auto day = ScriptUntil("Five floors");
+    auto minutes = day;
+    day.emplace_back("wait 86400");
+    for (int i = 0; i < 1440; ++i) minutes.emplace_back("wait 60");
+    for (auto* lines : {&day, &minutes}) {
+        lines->emplace_back("state");
+        lines->emplace_back("events");
+    }
+    const auto once = Answers(day, false);
+    const auto often = Answers(minutes, false);
+    ASSERT_GE(once.size(), 2u);
+    ASSERT_GE(often.size(), 2u);
+    EXPECT_EQ(once[once.size() - 2], often[often.size() - 2]);
+    EXPECT_EQ(once.back(), often.back());
+    EXPECT_GT(once[once.size() - 2]["cash"].get<std::string>().size(), 6u) << "a day of play earned too little to tell";
+}
