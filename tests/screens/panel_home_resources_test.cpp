@@ -48,6 +48,18 @@ TEST_F(ResourceBarTest, SideButtonsShowByUnlockedFloorsAndIncome) {
     }
 }
 
+// The tap that unlocks a floor shows what the unlocked floors open, without another refresh.
+TEST_F(ResourceBarTest, TheThirdUnlockShowsTheBoardAtTheTap) {
+    Open();
+    EndTutorial();
+    SetCash("100000000");
+    for (std::size_t floor = 0; floor < 3; ++floor) {
+        EXPECT_FALSE(Shown(kBar + "BtnPgBoard")) << "before floor " << floor;
+        ASSERT_TRUE(Click(FloorPath(floor, "UnlockButtons/BtnUnlock"))) << "floor " << floor;
+    }
+    EXPECT_TRUE(Shown(kBar + "BtnPgBoard"));
+}
+
 TEST_F(ResourceBarTest, EachSideButtonPlaysItsSoundAndOpensItsPanel) {
     Hub().SetTutorialStep(TutorialStep::Over);
     Open();
