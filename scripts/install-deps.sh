@@ -9,6 +9,7 @@ packages=(
   libfmt-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
   xvfb xdotool libx11-dev
+  python3 python3-jsonschema
   desktop-file-utils appstream lintian dpkg-dev file
 )
 

@@ -37,8 +37,10 @@ constexpr std::array kTwoPoints{Number{"X1", -kFarthest, kFarthest}, Number{"Y1"
 constexpr std::array kDragSeconds{Number{"SECONDS", 0, 60}};
 constexpr std::array kWheel{kX, kY, Number{"NOTCHES", -1000, 1000}};
 constexpr std::array kJump{Number{"SECONDS", -kLongestJump, kLongestJump}};
+constexpr std::array kProtocolAsked{Number{"PROTOCOL", 1, 1000}};
 
 constexpr std::array kShapes{
+    Shape{"hello", Takes::Numbers, {}, kProtocolAsked, "[PROTOCOL]"},
     Shape{"restart", Takes::Nothing, {}},
     Shape{"events", Takes::Nothing, {}},
     Shape{"quit", Takes::Nothing, {}},

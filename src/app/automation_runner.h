@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class GameHost;
 
@@ -12,9 +13,11 @@ class AutomationRunner {
   public:
     explicit AutomationRunner(GameHost& host) : host_(host) {}
 
-    // One command; blank lines and lines starting with "#" give an empty json (no answer).
+    // One command, "@ID " before it to have ID echoed in the answer; blank lines and lines
+    // starting with "#" give an empty json (no answer).
     nlohmann::json Execute(std::string_view line);
-    // Every line of the stream; returns the number of failed commands.
+    // Every line of the stream; returns the number of failed commands, not counting what
+    // the probes (visible, shown, text, inspect) answered.
     int Run(std::istream& in, std::ostream& out);
 
   private:
@@ -24,6 +27,7 @@ class AutomationRunner {
     nlohmann::json Visible(const std::string& path);
     nlohmann::json Screenshot(const std::string& file);
     nlohmann::json State(std::string_view expected);
+    nlohmann::json Hello(const std::vector<double>& asked);
 
     GameHost& host_;
 };

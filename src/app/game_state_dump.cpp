@@ -8,9 +8,11 @@
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
 #include "engine/node.h"
+#include "model/actions/floor_actions.h"
 #include "model/boost_clock.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
+#include "model/income.h"
 #include "model/product_data.h"
 #include "model/resources_data.h"
 #include "screens/ui_manager.h"
@@ -32,6 +34,30 @@ const char* ElevatorStateName(ElevatorStates state) {
     return "Unknown";
 }
 
+// A price as a client needs it: the full digits, and whether the cash covers it now.
+void PutPrice(nlohmann::json& into, const BigNumber& price, const BigNumber& cash) {
+    into["price"] = Digits(price);
+    into["affordable"] = !ClickerCalculation::isSmaller(cash, price);
+}
+
+BigNumber Cash() {
+    return IdleResources::getInstance().amountOfIdleResource(static_cast<int>(ResourceIndex::cashIndex));
+}
+
+// The storage (which sets the elevator) and the warehouse (which sets the cart).
+nlohmann::json Stations(const BigNumber& cash) {
+    nlohmann::json stations = nlohmann::json::object();
+    for (const auto& [name, kind] :
+         {std::pair{"storage", type::typeStorage}, std::pair{"warehouse", type::typeWarehouse}}) {
+        const auto found = IdleItemData::GetAllIdleItemForType(static_cast<int>(kind));
+        if (found.empty()) continue;
+        nlohmann::json station{{"level", found.front()->myItem->item_my_level}};
+        PutPrice(station, found.front()->GetLevelUpPrice(1), cash);
+        stations[name] = std::move(station);
+    }
+    return stations;
+}
+
 nlohmann::json Floors() {
     nlohmann::json floors = nlohmann::json::array();
     auto* list = ScrollViewManager::SharedManager();
@@ -45,6 +71,12 @@ nlohmann::json Floors() {
         f["box"] = Digits(floor->CurrentAmount());
         f["carried"] = Digits(floor->CurrentAmountPerDragon());
         f["product"] = data && data->myProductData ? data->myProductData->productInfo->productid : 0;
+        // What the floor's button asks now: the unlock, or the next level.
+        if (data && AppDelegate::IsUserInfoLoaded())
+            PutPrice(f,
+                     floor->Level() <= 0 ? actions::UnlockTermsOf(*data, floor->itemNoIndex + 1).price
+                                         : data->GetLevelUpPrice(1),
+                     Cash());
         floors.push_back(std::move(f));
     }
     return floors;
@@ -71,6 +103,10 @@ nlohmann::json GameSession::State() {
                              {"state", ElevatorStateName(elevator->myElevatorState)}};
     }
     state["boostEnd"] = BoostClock::GetBoostedTime();
+    if (loaded) {
+        state["income"] = Digits(income::Shown());
+        state["stations"] = Stations(Cash());
+    }
     nlohmann::json panels = nlohmann::json::array();
     if (auto* ui = UIManager::SharedManager(); ui && ui->UiCanvas)
         for (const auto& panel : ui->UiCanvas->Children())

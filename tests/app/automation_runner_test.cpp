@@ -293,7 +293,7 @@ TEST_F(AutomationRunnerTest, EveryLineGetsOneJsonAnswerWhateverItsBytes) {
     for (const auto& line : lines) script += line + "\n";
     std::istringstream in(script);
     std::ostringstream out;
-    EXPECT_EQ(runner.Run(in, out), 6);
+    EXPECT_EQ(runner.Run(in, out), 5) << "the text probe's answer is no failure of the run";
     std::istringstream answers(out.str());
     int answered = 0;
     for (std::string line; std::getline(answers, line); ++answered) {
