@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/clock_ahead.h"
 #include "app/panel_catalogue.h"
 #include "boot/game_loader.h"
 #include "core/change_signal.h"
@@ -88,6 +89,11 @@ void GameSession::Start() {
 void GameSession::BeginScene(const std::string& notice) {
     prefs_ = std::make_unique<engine::PreferenceStore>(options_.dataDir / engine::PreferenceStore::FileName);
     engine::Prefs::Use(prefs_.get());
+    // Opened on a clock showing real time: stamps a headless game wrote ahead of it come back.
+    const engine::RealDeviceClock real;
+    if (std::fabs(engine::DeviceClock::Current().NowUnixSeconds() - real.NowUnixSeconds()) < 2)
+        if (const int moved = clock_ahead::Reconcile(); moved > 0)
+            engine::Debug::Log("time stamps written " + std::to_string(moved) + " s ahead of real time moved back");
     platform::Settings::Reset();
     platform::Screen::SetInset(platform::Settings::Current().safeAreaInset);
     const bool scripted = options_.headless && !options_.playerServices;
@@ -187,6 +193,7 @@ void GameSession::Advance(double seconds) {
     else
         World().FastForward(seconds);
     heldChanges.End();
+    NoteClockAhead();
     groupedPreferences.End();
     grouped.Commit();
 }
@@ -194,6 +201,7 @@ void GameSession::Advance(double seconds) {
 void GameSession::JumpClock(double seconds) {
     if (!clock_) throw std::logic_error("the device clock is real in a window");
     clock_->Jump(seconds);
+    if (Running()) NoteClockAhead();
 }
 
 nlohmann::json GameSession::Events() {
@@ -212,7 +220,12 @@ std::string GameSession::ScriptAds(std::string_view answer) {
     return "ad takes finish, skip, fail, nofill or fill";
 }
 
+void GameSession::NoteClockAhead() {
+    if (clock_) clock_ahead::Note(clock_->NowUnixSeconds(), engine::RealDeviceClock().NowUnixSeconds());
+}
+
 void GameSession::Quit() {
+    NoteClockAhead();
     World().Quit();
     Stop();
 }

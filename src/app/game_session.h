@@ -90,6 +90,8 @@ class GameSession final : public GameHost {
     // same world, so that a window drawing the world goes on.
     void ReplaceSave(const std::filesystem::path& file);
     void EndScene();
+    // Keeps in the preferences how far ahead of real time a virtual clock writes its stamps.
+    void NoteClockAhead();
     void Stop();
 
     SessionOptions options_;

@@ -11,10 +11,6 @@
 #include "engine/prefs.h"
 
 namespace {
-constexpr const char* kBoostLastTime = "boostLastTime";
-}
-
-namespace {
 // Whole seconds in 64 bits back to the int32 of the stamps, at its edge rather than wrapped.
 int Clamped(long long seconds) {
     return static_cast<int>(
@@ -33,13 +29,13 @@ BigNumber BoostClock::Boosted(const BigNumber& amount) {
 
 int BoostClock::GetBoostedTime() {
     const long long now = AppDelegate::GetTime();
-    if (!AppDelegate::IsClockInRange() || !engine::Prefs::HasKey(kBoostLastTime)) return Clamped(now - 1);
-    const long long end = engine::Prefs::GetInt(kBoostLastTime);
+    if (!AppDelegate::IsClockInRange() || !engine::Prefs::HasKey(EndKey)) return Clamped(now - 1);
+    const long long end = engine::Prefs::GetInt(EndKey);
     if (end - now <= MaxBoostHour()) return static_cast<int>(end);
     // Booked under a clock that was set far ahead and then back: never more than the most
     // from now, and the stored end follows.
     const int limited = Clamped(now + MaxBoostHour());
-    engine::Prefs::SetInt(kBoostLastTime, limited);
+    engine::Prefs::SetInt(EndKey, limited);
     return limited;
 }
 
@@ -48,7 +44,7 @@ bool BoostClock::CheckIsBoosted() { return AppDelegate::IsClockInRange() && AppD
 void BoostClock::SetBoostedTime() {
     if (!AppDelegate::IsClockInRange()) return;
     const long long from = CheckIsBoosted() ? GetBoostedTime() : AppDelegate::GetTime();
-    engine::Prefs::SetInt(kBoostLastTime, Clamped(from + BoostHour()));
+    engine::Prefs::SetInt(EndKey, Clamped(from + BoostHour()));
 }
 
 bool BoostClock::CanBook() {

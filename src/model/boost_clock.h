@@ -14,6 +14,7 @@ class BoostClock {
     static int HoursPerVideo() { return BoostHour() / 3600; }
     // What a running boost makes of a delivery or of the income shown.
     static BigNumber Boosted(const BigNumber& amount);
+    static constexpr const char* EndKey = "boostLastTime";
 
     // The stored end (at most MaxBoostHour from now), or one second ago when none is stored.
     static int GetBoostedTime();

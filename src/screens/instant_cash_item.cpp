@@ -43,9 +43,13 @@ void InstantCashItem::Awake() {
     btnBuyBtn = InstantCashOfferParts::btnBuyBtn.In(root);
 }
 
+std::string InstantCashItem::CooldownKey(const InstantCashItemData& data, int i) {
+    return data.name + fmt::format(" {} {}", CostTypeName(data.myCosttype), i);
+}
+
 void InstantCashItem::init(InstantCashItemData data, int i) {
     myCashItemData = std::move(data);
-    myCashItemData.name += fmt::format(" {} {}", CostTypeName(myCashItemData.myCosttype), i);
+    myCashItemData.name = CooldownKey(myCashItemData, i);
     if (imgCoinimage) imgCoinimage->picture = myCashItemData.coinImage;
     if (imgBuyCurrency) {
         imgBuyCurrency->picture = myCashItemData.imgBuyCurrency;

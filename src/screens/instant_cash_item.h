@@ -32,6 +32,8 @@ class InstantCashItem final : public engine::Cloneable<InstantCashItem, engine::
 
     // "Free", "Ad" or "Paid".
     static std::string CostTypeName(costType type);
+    // The preference key of the cooldown stamp of the offer `data` at position i of its panel.
+    static std::string CooldownKey(const InstantCashItemData& data, int i);
 
     void init(InstantCashItemData data, int i);
     void SetCostType();
