@@ -10,6 +10,7 @@
 #include "app/game_session.h"
 #include "core/constants.h"
 #include "core/time_stamper.h"
+#include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/prefs.h"
 #include "model/boost_clock.h"
@@ -21,6 +22,8 @@ namespace fs = std::filesystem;
 
 TEST(ClockAhead, AClockThatWasAheadMovesEveryStampBackByItsLeadOnce) {
     enginetest::TempFolder temp;
+    engine::Application::Configure({engine::Application::BuildVersion(), engine::Application::BuildIdentifier(),
+                                    temp.Path(), DS_PACKAGED_DIR});  // the game's tuning is read from there
     engine::PreferenceStore store(temp.Path() / "preferences.json");
     engine::Prefs::Use(&store);
     const int now = 1800000000;
