@@ -2,6 +2,18 @@
 # ds_<name>, linked to the given lower layers. New files are picked up without editing CMake.
 function(ds_layer name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+  # The browser page's seams: web_NAME.cpp is built only there, in place of NAME.cpp.
+  if(EMSCRIPTEN)
+    foreach(source IN LISTS sources)
+      get_filename_component(file ${source} NAME)
+      if(file MATCHES "^web_(.+)$")
+        get_filename_component(dir ${source} DIRECTORY)
+        list(REMOVE_ITEM sources ${dir}/${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+  else()
+    list(FILTER sources EXCLUDE REGEX "/web_[^/]*\\.cpp$")
+  endif()
   add_library(ds_${name} STATIC ${sources})
   target_include_directories(ds_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(ds_${name} ${ARGN})

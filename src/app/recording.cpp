@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/numeric_compat.h"
 #include "store/save_file.h"
 
 namespace {

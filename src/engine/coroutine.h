@@ -18,10 +18,11 @@
 // length; the sequence resumes in the first frame whose time reaches the due time. Among
 // sequences due in the same frame, the earlier due time goes first, then the earlier
 // start.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "engine/coroutine_names.h"
 
 namespace engine {
 

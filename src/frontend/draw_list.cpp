@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/numeric_compat.h"
+
 namespace frontend {
 
 namespace {

@@ -17,6 +17,9 @@ struct FontChoice {
 // else packagedDir/fonts/DejaVuSans.ttf, else fontconfig's sans-serif.
 FontChoice ChooseFont(const std::filesystem::path& packagedDir);
 
+// fontconfig's sans-serif font file; nullopt when it knows none.
+std::optional<std::filesystem::path> SystemSansFont();
+
 // A font file fontconfig knows that has this character; nullopt when none has it.
 std::optional<std::filesystem::path> SystemFontWith(char32_t character);
 

@@ -5,54 +5,26 @@
 #include <stdexcept>
 #include <string>
 
-#include "effects/pointer_input.h"
 #include "engine/application.h"
 #include "engine/log.h"
-#include "engine/quit_signal.h"
 #include "engine/world.h"
 #include "frontend/canvas.h"
 #include "frontend/font_choice.h"
 #include "frontend/frame_pacer.h"
-#include "frontend/frame_steps.h"
-#include "frontend/input_observer.h"
-#include "frontend/player_pointer.h"
 #include "frontend/scene_renderer.h"
 #include "frontend/screenshot.h"
 #include "frontend/sdl_session.h"
-#include "frontend/sound_player.h"
-#include "frontend/window_input.h"
+#include "frontend/window_frames.h"
 #include "frontend/window_setup.h"
-#include "kit/sound_manager.h"
 
 namespace frontend {
 
 namespace {
 
-constexpr double kFramesPerSecond = 60;
-// A tenth of a second: a longer stall counts as that much game time, not a jump.
-constexpr int kMostStepsAFrame = 6;
-
-void SaveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& dir, InputObserver* observer) {
-    try {
-        // The game's own folder for them; a file the automation names goes only where it says.
-        std::error_code ec;
-        std::filesystem::create_directories(dir, ec);
-        const auto file = ScreenshotName(dir);
-        SaveSurface(ReadBack(renderer).get(), file);
-        engine::Debug::Log("Screenshot saved: " + file.string());
-        if (observer) observer->ScreenshotSaved(file);
-    } catch (const std::exception& ex) {
-        engine::Debug::LogError(ex.what());
-    }
-}
-
-// The frame loop of an open window: events, the game's frame (which draws), presenting,
-// and waiting for the next frame's turn.
+// The frame loop of an open window: a frame, then waiting for the next one's turn.
 bool RunFrames(engine::World& world, const GameWindow& opened, const WindowOptions& options) {
-    SDL_Renderer* renderer = opened.renderer.renderer.get();
     TtfSession ttf;
-    Canvas canvas(renderer);
-    TextCache text(renderer, options.fontFile);
+    TextCache text(opened.renderer.renderer.get(), options.fontFile);
     if (!text.Ready()) {  // labels must never go blank while the game runs on
         const std::string problem =
             options.fontFile.empty() ? ChooseFont({}).problem : "cannot read the font " + options.fontFile.string();
@@ -60,61 +32,10 @@ bool RunFrames(engine::World& world, const GameWindow& opened, const WindowOptio
         ShowError("Dragonshaft could not start", problem);
         return false;
     }
-    SceneRenderer scene(canvas, text);
-    // Only the software renderer's window surface keeps its pixels after presenting.
-    scene.SetRetained(opened.renderer.name == "software");
-    // Between frames, as the automation's taps: the game gets an input at the game time
-    // the player gave it, and a replay of it at that time plays out the same.
-    PlayerPointer pointer(world, [](std::function<void()> event) { event(); });
-    pointer.Observe(options.observer);
-    // Opens the audio device and makes the clips in the background: the first frame
-    // does not wait for them.
-    SoundPlayer sound(SoundPlayer::GameClips());
-    SoundManager::sink = [&sound](const std::string& clip) { sound.Play(clip); };
-    // Steps that make up for a late frame are not drawn: only the last shows.
-    bool drawStep = true;
-    world.SetDrawHook([&scene, &pointer, &drawStep](engine::World& w) {
-        if (!drawStep) return;
-        scene.SetPressed(pointer.Pressed());
-        scene.Draw(w);
-    });
-    WindowInput input(opened.window.get(), renderer, pointer, sound);
+    WindowFrames frames(world, opened, options, text, true);
     FramePacer pacer(kFramesPerSecond);
-    WindowStats stats{opened.renderer.name, 0};
-
-    FrameSteps steps(1.0 / kFramesPerSecond, kMostStepsAFrame);
-
-    auto last = std::chrono::steady_clock::now();
-    // A quit signal closes the window as its close button does.
-    while (!world.QuitRequested() && engine::quit_signal::Received() == 0 && input.Pump()) {
-        const auto now = std::chrono::steady_clock::now();
-        const int due = steps.Due(std::chrono::duration<double>(now - last).count());
-        last = now;
-        if (due == 0) {  // ahead of time: nothing new to show yet
-            pacer.Wait();
-            continue;
-        }
-        if (input.TakeRepaintRequest()) scene.RepaintWhole();
-        for (int i = 1; i <= due && !world.QuitRequested(); ++i) {
-            drawStep = i == due;
-            world.Tick(steps.Step());
-        }
-        // Read before presenting: the back buffer is undefined afterwards.
-        if (input.TakeScreenshotRequest()) SaveScreenshot(renderer, options.screenshotDir, options.observer);
-        SDL_RenderPresent(renderer);
-        ++stats.frames;
-        if (options.onPresent) options.onPresent(stats.frames);
-        if (stats.frames == options.frameLimit) break;
-        pacer.Wait();
-    }
-    if (!world.QuitRequested()) {
-        if (options.beforeQuit) options.beforeQuit();
-        world.Quit();
-    }
-    world.SetDrawHook({});
-    SoundManager::sink = {};
-    PointerInput::Current() = {};
-    if (options.stats) *options.stats = stats;
+    while (frames.Frame()) pacer.Wait();
+    if (options.stats) *options.stats = frames.Stats();
     return true;
 }
 

@@ -44,7 +44,8 @@ std::vector<std::string> SoundPlayer::GameClips() {
     return clips;
 }
 
-SoundPlayer::SoundPlayer(const std::vector<std::string>& clips) : clips_(clips) {
+SoundPlayer::SoundPlayer(const std::vector<std::string>& clips, bool inBackground) : clips_(clips) {
+    if (!inBackground) return;
     opening_ = SDL_CreateThread(&SoundPlayer::OpenDevice, "sound", this);
     if (!opening_) {
         engine::Debug::Log(std::string("No audio: ") + SDL_GetError());
@@ -71,6 +72,12 @@ int SoundPlayer::OpenDevice(void* self) {
 }
 
 SoundPlayer::~SoundPlayer() { Open(); }
+
+void SoundPlayer::OpenHere() {
+    if (settled_ || opening_) return;
+    OpenDevice(this);
+    settled_ = true;
+}
 
 bool SoundPlayer::Open() {
     if (!settled_) {

@@ -15,7 +15,8 @@ class SoundPlayer {
   public:
     // Opens the device and makes every named clip on a thread of its own, so a window's
     // first frame does not wait for either; clips played before that are not heard.
-    explicit SoundPlayer(const std::vector<std::string>& clips);
+    // Without `inBackground` nothing opens until OpenHere.
+    explicit SoundPlayer(const std::vector<std::string>& clips, bool inBackground = true);
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -26,6 +27,9 @@ class SoundPlayer {
     bool Muted() const;
     void SetMuted(bool muted);
     bool Open();  // waits for the device to be opened or given up
+    // Opens the device and makes the clips on this thread, when that was left for later (a
+    // browser page has no threads, and lets sound start only after the player's tap).
+    void OpenHere();
 
     // Every clip name of the game's sound manager that is installed, plus its fixed ones.
     static std::vector<std::string> GameClips();

@@ -44,6 +44,7 @@ void WindowInput::Handle(const SDL_Event& e) {
 }
 
 void WindowInput::ButtonDown(const SDL_MouseButtonEvent& e) {
+    sound_.OpenHere();  // where the sound waits for the player's first press
     if (e.button == SDL_BUTTON_LEFT) pointer_.Down(ToPixels(e.x, e.y));
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/application.h"
 #include "engine/log.h"
+#include "engine/numeric_compat.h"
 
 namespace platform {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/constants.h"
+#include "engine/numeric_compat.h"
 #include "engine/prefs.h"
 
 float CatalogueVersion::Parse(std::string_view versionText) {
