@@ -20,6 +20,8 @@ foreach(dir fmt nlohmann CLI)
   endif()
 endforeach()
 
+# What its libc++ 13 lacks of C++20's numbers, in every file: no file need know.
+add_compile_options(-include ${CMAKE_SOURCE_DIR}/src/engine/numeric_compat.h)
 # No exceptions in the browser unless asked for: the game's errors are exceptions, so
 # WebAssembly's own are used; the coroutines' symmetric transfer needs tail calls.
 set(web_flags -fwasm-exceptions -mtail-call)
@@ -58,7 +60,7 @@ function(ds_web_page target)
   endif()
   set(preload "SHELL:--preload-file ${DRAGONSHAFT_WEB_PACKAGED}@/packaged")
   set_target_properties(${target} PROPERTIES OUTPUT_NAME dragonshaft SUFFIX ".js"
-                                             LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/save-folder.js;${CMAKE_SOURCE_DIR}/web/sdl-audio-library.js")
+                                             LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/save-folder.js;${CMAKE_SOURCE_DIR}/web/sdl-audio-library.js;${CMAKE_SOURCE_DIR}/web/index.html")
   target_link_options(${target} PRIVATE
     ${preload}
     -lidbfs.js

@@ -56,3 +56,38 @@ Module.dragonshaftMountSave = function (dir, ready) {
     ready();
   });
 };
+
+// The settings panel's save file on the page: each time the game writes it (it writes a
+// temporary file and renames it into place) the browser downloads it.
+Module.dragonshaftOfferDownloads = function (file) {
+  var rename = FS.rename;
+  FS.rename = function (from, to) {
+    var result = rename.apply(FS, arguments);
+    if (to === file) {
+      var url = URL.createObjectURL(new Blob([FS.readFile(file)], { type: 'application/octet-stream' }));
+      var link = document.createElement('a');
+      link.href = url;
+      link.download = file.split('/').pop();
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+    }
+    return result;
+  };
+};
+
+// The settings panel's import on the page: the player picks a file (the page's file input),
+// which is put at `file` before `picked` runs the import's checks on it.
+Module.dragonshaftPickSave = function (file, picked) {
+  var input = document.getElementById('import-save');
+  input.value = '';
+  input.onchange = function () {
+    if (!input.files.length) return;
+    input.files[0].arrayBuffer().then(function (buffer) {
+      FS.writeFile(file, new Uint8Array(buffer));
+      picked();
+    });
+  };
+  input.click();
+};

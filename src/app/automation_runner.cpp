@@ -20,7 +20,6 @@
 #include "app/state_difference.h"
 #include "engine/application.h"
 #include "engine/node.h"
-#include "engine/numeric_compat.h"
 #include "engine/quit_signal.h"
 #include "engine/ui.h"
 #include "engine/world.h"

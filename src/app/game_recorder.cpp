@@ -9,7 +9,6 @@
 #include "app/game_session.h"
 #include "app/recording.h"
 #include "engine/clock.h"
-#include "engine/numeric_compat.h"
 #include "engine/world.h"
 #include "frontend/pointer_router.h"
 #include "platform/ad_network_local.h"

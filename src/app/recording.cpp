@@ -8,7 +8,6 @@
 #include <ostream>
 #include <sstream>
 
-#include "engine/numeric_compat.h"
 #include "store/save_file.h"
 
 namespace {

@@ -4,6 +4,8 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -12,8 +14,11 @@
 
 #include "app/automation_runner.h"
 #include "app/game_session.h"
+#include "engine/application.h"
 #include "engine/log.h"
 #include "frontend/web_page.h"
+#include "screens/panel_settings.h"
+#include "screens/save_actions.h"
 
 namespace {
 
@@ -23,7 +28,8 @@ constexpr const char* kPackagedFolder = "/packaged";
 struct Page {
     std::unique_ptr<GameSession> session;
     std::unique_ptr<AutomationRunner> automation;
-    std::string answer;  // what the last hook call returned, kept for JavaScript to read
+    std::string answer;            // what the last hook call returned, kept for JavaScript to read
+    std::function<void()> picked;  // the settings panel's import, once the player picked a file
 };
 
 Page& ThePage() {
@@ -41,7 +47,7 @@ void Tell(const std::string& message) {
 // a tenth of the CPU a frame that WebGL does (bench/web_page_bench.py).
 std::optional<frontend::RendererKind> PageRenderer() {
     char* asked = reinterpret_cast<char*>(EM_ASM_INT({
-        const word = new URLSearchParams(location.search).get('renderer') || '';
+        const word = new URLSearchParams(location.search).get("renderer") || "";
         const size = lengthBytesUTF8(word) + 1;
         const text = _malloc(size);
         stringToUTF8(word, text, size);
@@ -68,6 +74,14 @@ void StartGame() {
         return;
     }
     page.automation = std::make_unique<AutomationRunner>(*page.session);
+    // The settings panel's save file: its export is offered as a download, and its import
+    // first has the player pick a file, which is put where the import reads it.
+    const std::string saveFile = (engine::Application::DataPath() / PanelSettings::SaveFileName).string();
+    EM_ASM({ Module.dragonshaftOfferDownloads(UTF8ToString($0)); }, saveFile.c_str());
+    SaveActions::InstallBringIn([](const std::filesystem::path& file, std::function<void()> then) {
+        ThePage().picked = std::move(then);
+        EM_ASM({ Module.dragonshaftPickSave(UTF8ToString($0), Module['_dragonshaft_save_picked']); }, file.c_str());
+    });
     frontend::WindowOptions window;
     window.width = EM_ASM_INT({ return window.innerWidth; });
     window.height = EM_ASM_INT({ return window.innerHeight; });
@@ -97,6 +111,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dragonshaft_automation(const char* l
     else
         page.answer = page.automation->Execute(line).dump();
     return page.answer.c_str();
+}
+
+// The player picked the file to import and the page put it in place.
+extern "C" EMSCRIPTEN_KEEPALIVE void dragonshaft_save_picked() {
+    Page& page = ThePage();
+    if (page.session && page.session->Running() && page.picked) page.session->World().Post(std::move(page.picked));
 }
 
 // A layout point (1080 x 1920, y up) in the canvas's CSS pixels: {"x":..,"y":..}.

@@ -1,6 +1,7 @@
 #pragma once
 // std::from_chars and std::to_chars for floating point and std::bit_cast, which the libc++
-// of the browser build (13) lacks. Everywhere else this is the standard library's own.
+// of the browser build (13) lacks; that build includes this in every file (cmake/Web.cmake).
+// Everywhere else this is the standard library's own.
 #include <bit>
 #include <charconv>
 
@@ -44,17 +45,35 @@ inline from_chars_result from_chars(const char* first, const char* last, float& 
     return result;
 }
 
-// The shortest text that reads back as the same float.
-inline to_chars_result to_chars(char* first, char* last, float value) {
-    char buffer[32];
+// The shortest text in the format that reads back as the same number.
+template <class F>
+inline to_chars_result dragonshaft_shortest_chars(char* first, char* last, F value, chars_format format) {
+    char buffer[512];
     int length = 0;
-    for (int digits = 1; digits <= 9; ++digits) {
-        length = std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(buffer, nullptr) == value) break;
+    if (!std::isfinite(value)) {
+        length = std::snprintf(buffer, sizeof buffer, "%s", std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf");
+    } else {
+        const char* conversion = format == chars_format::fixed        ? "%.*f"
+                                 : format == chars_format::scientific ? "%.*e"
+                                                                      : "%.*g";
+        const int most = format == chars_format::fixed ? 120 : 17;
+        for (int digits = format == chars_format::general ? 1 : 0; digits <= most; ++digits) {
+            length = std::snprintf(buffer, sizeof buffer, conversion, digits, static_cast<double>(value));
+            const F back = static_cast<F>(std::strtod(buffer, nullptr));
+            if (back == value) break;
+        }
     }
-    if (length > last - first) return {last, errc::value_too_large};
+    if (length < 0 || length > last - first) return {last, errc::value_too_large};
     for (int i = 0; i < length; ++i) first[i] = buffer[i];
     return {first + length, errc{}};
+}
+
+inline to_chars_result to_chars(char* first, char* last, float value, chars_format format = chars_format::general) {
+    return dragonshaft_shortest_chars(first, last, value, format);
+}
+
+inline to_chars_result to_chars(char* first, char* last, double value, chars_format format = chars_format::general) {
+    return dragonshaft_shortest_chars(first, last, value, format);
 }
 
 }  // namespace std

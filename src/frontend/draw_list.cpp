@@ -4,8 +4,6 @@
 #include <bit>
 #include <cmath>
 
-#include "engine/numeric_compat.h"
-
 namespace frontend {
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "frontend/layout.h"
+#include "frontend/sdl_session.h"
 #include "frontend/web_page.h"
 #include "frontend/window_frames.h"
 

@@ -10,7 +10,6 @@
 
 #include "engine/application.h"
 #include "engine/log.h"
-#include "engine/numeric_compat.h"
 
 namespace platform {
 

@@ -4,6 +4,7 @@
 
 #include "core/enums.h"
 #include "engine/application.h"
+#include "engine/lifetime.h"
 #include "engine/node.h"
 #include "engine/prefs.h"
 #include "engine/ui.h"
@@ -111,6 +112,14 @@ void PanelSettings::ExportSave() {
 }
 
 void PanelSettings::ImportSave() {
+    // A browser page has the player pick the file first; the panel may be closed by then.
+    const engine::Weak<PanelSettings> self(this);
+    SaveActions::BringInThen(SaveFile(), [self] {
+        if (PanelSettings* panel = self.Get()) panel->ImportBroughtFile();
+    });
+}
+
+void PanelSettings::ImportBroughtFile() {
     try {
         save_file::Read(SaveFile());
     } catch (const SaveFileError& e) {

@@ -23,5 +23,6 @@ class PanelSettings final : public engine::Cloneable<PanelSettings> {
     void ImportSave();
 
   private:
+    void ImportBroughtFile();
     void Status(const std::string& text);
 };

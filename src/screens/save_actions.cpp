@@ -1,11 +1,17 @@
 #include "screens/save_actions.h"
 
+#include <utility>
+
 namespace SaveActions {
 
 namespace {
 Replace& Installed() {
     static Replace replace;
     return replace;
+}
+BringIn& InstalledBringIn() {
+    static BringIn bringIn;
+    return bringIn;
 }
 }  // namespace
 
@@ -15,6 +21,15 @@ bool RequestReplace(const std::filesystem::path& file) {
     if (!Installed()) return false;
     Installed()(file);
     return true;
+}
+
+void InstallBringIn(BringIn bringIn) { InstalledBringIn() = std::move(bringIn); }
+
+void BringInThen(const std::filesystem::path& file, std::function<void()> then) {
+    if (InstalledBringIn())
+        InstalledBringIn()(file, std::move(then));
+    else
+        then();
 }
 
 }  // namespace SaveActions

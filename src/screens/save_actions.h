@@ -14,4 +14,12 @@ void InstallReplace(Replace replace);
 // Asks for `file`, already checked, to become the save. False when no owner listens.
 bool RequestReplace(const std::filesystem::path& file);
 
+// Where the file to import comes from first: a browser page, which cannot read the disk,
+// has the player pick one, puts it at `file` and then calls `then`; a player who picks
+// none never gets `then`. An empty call removes it.
+using BringIn = std::function<void(const std::filesystem::path& file, std::function<void()> then)>;
+void InstallBringIn(BringIn bringIn);
+// Runs `then` once `file` is there to read: at once, unless a call to bring it in is installed.
+void BringInThen(const std::filesystem::path& file, std::function<void()> then);
+
 }  // namespace SaveActions

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/constants.h"
-#include "engine/numeric_compat.h"
 #include "engine/prefs.h"
 
 float CatalogueVersion::Parse(std::string_view versionText) {

@@ -11,7 +11,7 @@ unless CI=true, where that is a failure.
 import argparse
 import os
 import sys
-import time
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import web_page  # noqa: E402
@@ -27,6 +27,10 @@ STEPS = [
      "Playfield/UiCanvas/PanelDragon/Window/Scroller/Content/Cell0/BtnBuy",
      "mouse", lambda s: "PanelDragon" not in s["panels"] and s["tutorialIndex"] >= 3),
 ]
+
+
+SETTINGS = "Playfield/ResourceBar/BtnSettings"
+SAVE = "Playfield/UiCanvas/PanelSettings/Window/Save/"
 
 
 def saved_part(state):
@@ -66,7 +70,41 @@ def main():
         after = saved_part(browser.state())
         if after != before:
             web_page.fail("after the reload the game is %s, before it was %s" % (after, before))
-    print("web page: drew, played %d tutorial steps, and resumed after a reload at cash %s, tutorial step %d"
+
+        # The settings panel's export downloads the save file.
+        downloads = tempfile.mkdtemp(prefix="dragonshaft-downloads-")
+        browser.allow_downloads(downloads)
+        exported = os.path.join(downloads, "dragonshaft-save.dsave")
+        browser.wait_visible(SETTINGS)
+        browser.tap(SETTINGS)
+        browser.wait_visible(SAVE + "BtnExport")
+        browser.tap(SAVE + "BtnExport")
+        browser.wait_for(lambda: os.path.isfile(exported) and os.path.getsize(exported) > 0,
+                         "the export was not downloaded")
+
+    # Another browser, so a new game: a damaged upload is refused, the downloaded one
+    # replaces the new game's save.
+    with web_page.Browser(args.page) as browser:
+        browser.open()
+        browser.wait_visible(SETTINGS)
+        browser.tap(SETTINGS)
+        damaged = os.path.join(downloads, "damaged.dsave")
+        with open(exported, "rb") as whole, open(damaged, "wb") as cut:
+            cut.write(whole.read()[: os.path.getsize(exported) // 2])
+        for upload, expected in ((damaged, "new"), (exported, "imported")):
+            browser.wait_visible(SAVE + "BtnImport")
+            browser.tap(SAVE + "BtnImport")
+            browser.upload("import-save", upload)
+            if expected == "new":
+                browser.wait_for(lambda: browser.command("text " + SAVE + "LblSaveStatus").get("text", "")
+                                 .startswith("Not imported"), "the damaged file was not refused")
+                if saved_part(browser.state())["cash"] != "1500":
+                    web_page.fail("a damaged file changed the new game")
+            else:
+                browser.wait_for(lambda: saved_part(browser.state()) == before,
+                                 "the imported save did not replace the new game's")
+    print("web page: drew, played %d tutorial steps, resumed after a reload at cash %s, tutorial step %d, "
+          "exported the save and imported it into another browser, refusing a damaged file"
           % (len(STEPS), before["cash"], before["tutorialIndex"]))
 
 

@@ -140,6 +140,15 @@ class Browser:
         actions.pointer_action.move_to_location(round(at["x"]), round(at["y"])).pointer_down().pause(0.05).pointer_up()
         actions.perform()
 
+    def allow_downloads(self, folder):
+        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+
+    def upload(self, element_id, file):
+        """What a player picking `file` in the page's file input does."""
+        from selenium.webdriver.common.by import By
+
+        self.driver.find_element(By.ID, element_id).send_keys(os.path.abspath(file))
+
     def screenshot(self, file):
         os.makedirs(os.path.dirname(os.path.abspath(file)), exist_ok=True)
         self.driver.save_screenshot(file)
