@@ -121,8 +121,6 @@ class Scratch {
     T* data_;
 };
 
-constexpr std::size_t RoundUp8(std::size_t n) { return (n + 7) & ~std::size_t{7}; }
-
 std::string Trimmed(const char* p, std::size_t n) {
     std::size_t i = 0;
     while (i + 1 < n && p[i] == '0') ++i;
