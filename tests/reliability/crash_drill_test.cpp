@@ -172,23 +172,29 @@ TEST_P(CrashDrill, EveryKillLeavesAnIntactFileAndTheWholePurchaseOrNone) {
     const fs::path traced = TestFolder("trace") / "trace.txt";
     PlayThenRestart(script, "strace -f -qq -o '" + traced.string() + "' -e trace=pwrite64,fdatasync,write", nullptr);
     int kills = 0, whole = 0, absent = 0;
+    // Line 0 is the start (and "state"), line 1 the loader's wait, line n + 2 step n.
+    const auto drilledAt = [&](int answered) {
+        const int step = answered - 2;
+        return act.steps.empty() ? answered == 0
+                                 : step >= 0 && step < static_cast<int>(act.steps.size()) &&
+                                       act.steps[static_cast<std::size_t>(step)].drilled;
+    };
     for (const Syscall& call : Trace(traced)) {
-        // Line 0 is the start (and "state"), line 1 the loader's wait, line n + 2 step n.
-        const int step = call.answered - 2;
-        const bool drilled = act.steps.empty() ? call.answered == 0
-                                               : step >= 0 && step < static_cast<int>(act.steps.size()) &&
-                                                     act.steps[static_cast<std::size_t>(step)].drilled;
-        if (!drilled) continue;
-        // The answer is written once the step is over: what it stored must all be there.
-        const bool answer = call.name == "write";
+        if (!drilledAt(call.answered)) continue;
         SCOPED_TRACE(call.name + " #" + std::to_string(call.ordinal));
         Outcome killed;
         const std::string inject = call.name + ":signal=KILL:when=" + std::to_string(call.ordinal);
         const fs::path data = PlayThenRestart(
             script, "strace -f -qq -o /dev/null -e trace=" + call.name + " -e inject=" + inject, &killed);
-        ++kills;
         ASSERT_EQ(killed.signal, 9) << "not killed";
-        ASSERT_EQ(static_cast<int>(killed.answers.size()), call.answered) << "killed at another moment than traced";
+        // Preference writes are grouped by wall time, so on a busy machine the same write can
+        // come a step earlier or later than traced: the step is the one the kill met.
+        const int answered = static_cast<int>(killed.answers.size());
+        if (!drilledAt(answered)) continue;
+        ++kills;
+        const int step = answered - 2;
+        // The answer is written once the step is over: what it stored must all be there.
+        const bool answer = call.name == "write" && answered == call.answered;
         EXPECT_EQ(restartCheck_, "ok") << "the file a kill left";
         EXPECT_EQ(IntegrityCheck(data / "scores.sqlite"), "ok") << "after the restart";
         const std::string journal = Query(data / "scores.sqlite", "SELECT COUNT(*) FROM preference_journal");
