@@ -31,6 +31,7 @@
 #include "services/tenjin_manager.h"
 #include "store/database_manager.h"
 #include "store/progress_recovery.h"
+#include "store/save_folder.h"
 #include "store/save_transfer.h"
 
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)) {
@@ -127,6 +128,9 @@ void GameSession::ReplaceSave(const std::filesystem::path& file) {
         notice = "Imported " + file.filename().string() + ".";
         if (!result.backup.empty())
             notice += " The save it replaced is kept as " + result.backup.filename().string() + ".";
+    } catch (const save_folder::SwitchFailed& e) {
+        notice = std::string("Not imported: ") + e.what() +
+                 (e.Undone() ? ". The save is as it was." : ". The next start completes the import.");
     } catch (const std::exception& e) {
         notice = std::string("Not imported: ") + e.what() + ". The save is as it was.";
     }

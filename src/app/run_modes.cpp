@@ -25,6 +25,7 @@
 #include "frontend/font_choice.h"
 #include "frontend/frontend.h"
 #include "store/save_file.h"
+#include "store/save_folder.h"
 #include "store/save_transfer.h"
 #include "store/validation/data_validator.h"
 
@@ -108,19 +109,20 @@ int RunExport(const CommandLine& commandLine, std::ostream& out, std::ostream& e
 
 int RunImport(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     const auto folder = DataFolder(commandLine);
-    auto refused = [&](const std::exception& e) {
-        err << "dragonshaft: import: " << e.what() << "; the save in " << folder.string() << " is unchanged\n";
-        return 1;
-    };
     ImportResult result;
     try {
         // A game playing on meanwhile would write its own progress over the imported save.
         const engine::FolderLock lock(folder);
         result = ImportSave(folder, commandLine.saveFile);
-    } catch (const SaveFileError& e) {
-        return refused(e);
-    } catch (const engine::FolderInUse& e) {
-        return refused(e);
+    } catch (const save_folder::SwitchFailed& e) {
+        err << "dragonshaft: import: " << e.what() << "; "
+            << (e.Undone() ? "the save in " + folder.string() + " is unchanged"
+                           : "the next start in " + folder.string() + " completes the import")
+            << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        err << "dragonshaft: import: " << e.what() << "; the save in " << folder.string() << " is unchanged\n";
+        return 1;
     }
     out << "imported " << commandLine.saveFile.string() << " into " << folder.string() << '\n';
     if (!result.backup.empty()) out << "the save it replaced is backed up as " << result.backup.string() << '\n';

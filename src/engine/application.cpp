@@ -1,8 +1,10 @@
 #include "engine/application.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -84,6 +86,51 @@ std::optional<std::vector<std::uint8_t>> ReadAll(const fs::path& path) {
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) throw std::runtime_error("cannot read " + path.string());
     return bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadRegular(const fs::path& path, std::size_t limit) {
+    // Non-blocking, so that opening a FIFO with no writer returns at once.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        ThrowErrno("cannot open", path);
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) ThrowErrno("cannot read", path);
+    if (!S_ISREG(info.st_mode)) throw std::runtime_error(path.string() + " is not a regular file");
+    const auto tooLarge = [&] {
+        return std::runtime_error(path.string() + " is larger than " + std::to_string(limit >> 20) + " MB");
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > limit) throw tooLarge();
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    std::size_t size = 0;
+    for (;;) {
+        // One byte beyond the limit shows a file that grew meanwhile.
+        if (bytes.size() - size < 4096) bytes.resize(std::min(limit + 1, std::max(bytes.size() * 2, size + 65536)));
+        if (size == bytes.size()) throw tooLarge();
+        const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno("cannot read", path);
+        }
+        if (n == 0) break;
+        size += static_cast<std::size_t>(n);
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+void CheckReplaceable(const fs::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) return;
+        ThrowErrno("cannot look at", path);
+    }
+    if (!S_ISREG(info.st_mode)) throw std::runtime_error(path.string() + " is not a regular file; it is left alone");
 }
 
 bool Exists(const fs::path& path) {

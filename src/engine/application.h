@@ -37,6 +37,13 @@ namespace files {
 // Whole packaged file, or nullopt when it is missing.
 std::optional<std::vector<std::uint8_t>> ReadPackaged(const std::string& name);
 std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& path);
+// A file of the player's, or one handed to the game: nullopt when it does not exist. Throws
+// std::runtime_error naming the file unless it is a regular file of at most `limit` bytes
+// (a FIFO, a device or a directory is refused without waiting for it).
+std::optional<std::vector<std::uint8_t>> ReadRegular(const std::filesystem::path& path, std::size_t limit);
+// Throws std::runtime_error naming the file when `path` exists and is not a regular file
+// (a device, a FIFO, a directory or a link): a write there would replace it.
+void CheckReplaceable(const std::filesystem::path& path);
 bool Exists(const std::filesystem::path& path);
 void Delete(const std::filesystem::path& path);
 // Atomic: temporary file in the same folder, flushed, renamed over. Throws on failure.

@@ -60,22 +60,35 @@ const char* TypeName(const Value& value) {
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
-    const auto bytes = files::ReadAll(file_);
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = files::ReadRegular(file_, MaxFileBytes);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("damaged preference file " + file_.string() + ": " + e.what());
+    }
     if (!bytes) return;
     Parsed parsed = Parse(*bytes, file_.string());
     values_ = std::move(parsed.values);
     unreadable_ = std::move(parsed.unreadable);
     for (const auto& [key, entry] : unreadable_)
-        Debug::LogError("preference file " + file_.string() + ": the entry \"" + key + "\" is " + entry +
-                        ", not an int, float or string entry; it is ignored and kept");
+        Debug::LogError("preference file " + file_.string() + ": the entry \"" + key +
+                        "\" is not an int, float or string entry; it is ignored and kept");
 }
 
 PreferenceStore::Parsed PreferenceStore::Parse(const std::vector<std::uint8_t>& bytes, const std::string& name) {
     nlohmann::json doc;
+    // A file nested without end would exhaust the stack of whatever walks it afterwards.
+    const auto shallow = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > MaxDepth) throw std::runtime_error("nested deeper than " + std::to_string(MaxDepth) + " levels");
+        return true;
+    };
     try {
-        doc = nlohmann::json::parse(bytes.begin(), bytes.end());
+        doc = nlohmann::json::parse(bytes.begin(), bytes.end(), shallow);
     } catch (const std::exception& e) {
-        throw std::runtime_error("damaged preference file " + name + ": " + e.what());
+        // The parser quotes what it last read, which may be any length of the file.
+        std::string why = e.what();
+        why = why.substr(0, why.find("; last read"));
+        throw std::runtime_error("damaged preference file " + name + ": " + why);
     }
     if (!doc.is_object()) throw std::runtime_error("damaged preference file " + name + ": not an object");
     Parsed parsed;

@@ -21,6 +21,9 @@ class PreferenceStore {
     static constexpr const char* FileName = "preferences.json";
     // Entries as the file keeps them, by key; absent: deleted.
     using Entries = std::map<std::string, std::optional<std::string>>;
+    // Far beyond what the game writes (a few KB, two levels deep).
+    static constexpr std::size_t MaxFileBytes = 16u << 20;
+    static constexpr int MaxDepth = 32;
 
     // Loads the file if it exists. A file that is not a preference file at all is an error
     // naming the file; it is left untouched for the player to recover. A single entry the

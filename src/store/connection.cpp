@@ -32,8 +32,9 @@ Connection::Connection(const std::filesystem::path& file, int flags) : file_(fil
     const int code = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
     if (code != SQLITE_OK) {
         const std::string detail = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
+        const int systemError = handle ? sqlite3_system_errno(handle) : 0;
         sqlite3_close(handle);
-        throw StoreError::For(file.string(), "open", detail);
+        throw StoreError::For(file.string(), "open", detail, code, systemError);
     }
     handle_ = handle;
     statements_ = std::make_shared<StatementCache>(handle_);
@@ -102,7 +103,7 @@ void Connection::Execute(const char* sql, const char* operation) const {
     if (sqlite3_exec(Handle(file_.string(), operation), sql, nullptr, nullptr, &message) == SQLITE_OK) return;
     const std::string detail = message ? message : sqlite3_errmsg(handle_);
     sqlite3_free(message);
-    throw StoreError::For(file_.string(), operation, detail);
+    throw StoreError::For(file_.string(), operation, detail, sqlite3_errcode(handle_), sqlite3_system_errno(handle_));
 }
 
 bool Connection::UseWriteAheadLog() {
@@ -209,6 +210,13 @@ void Connection::CheckpointWhenDue() const {
 std::vector<std::uint8_t> Connection::Image() const {
     WriteLatest();
     const std::string label = file_.string();
+    // SQLite's backup cannot read through a connection that is writing: a group of writes
+    // is committed first, and inside a transaction of its own the file as committed is
+    // read on a connection of its own.
+    if (groupOpen_ && savepointsInGroup_ == 0) CommitGroup();
+    const char* onDisk = handle_ ? sqlite3_db_filename(handle_, "main") : nullptr;
+    if (onDisk && *onDisk && !sqlite3_get_autocommit(handle_))
+        return Connection(file_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX).Image();
     sqlite3* source = Handle(label, "backup");
     sqlite3* opened = nullptr;
     const int openCode = sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE, nullptr);

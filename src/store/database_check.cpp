@@ -1,8 +1,13 @@
 #include "store/database_check.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 #include <vector>
 
+#include "core/custom_math_digits.h"
 #include "store/connection.h"
 #include "store/statement.h"
 #include "store/store_error.h"
@@ -25,6 +30,91 @@ std::string Summary(std::string_view verdict) {
     return summary;
 }
 
+const StoreTable* GameTable(std::string_view name) {
+    for (const StoreTable& table : AllStoreTables())
+        if (table.name == name) return &table;
+    return nullptr;
+}
+
+// Tables the store makes for itself beside the game's.
+bool StoreOwnTable(std::string_view name) { return name == "sqlite_sequence" || name == "preference_journal"; }
+
+// Only the game's tables and SQLite's own indexes of them: a view or a trigger would run
+// its own SQL whenever the game reads or writes.
+void CheckObjects(const Connection& database, const std::string& label, const std::string& operation) {
+    Statement objects(database, "SELECT type, name, tbl_name FROM sqlite_master", label, operation);
+    while (objects.Step()) {
+        const std::string type = objects.ColumnText(0).value_or("");
+        const std::string name = objects.ColumnText(1).value_or("");
+        const std::string table = objects.ColumnText(2).value_or("");
+        const bool known = GameTable(table) || StoreOwnTable(table);
+        if (type == "table" && known) continue;
+        if (type == "index" && known && name.starts_with("sqlite_autoindex_")) continue;
+        throw StoreError::For(label, operation, "it holds a " + type + " the game does not make (" + name + ")");
+    }
+}
+
+// The columns the game reads as big numbers: a text column with a sibling "<name>_exp",
+// and that sibling.
+bool IsAmount(const StoreTable& table, std::size_t column) {
+    const std::string_view name = table.columns[column];
+    if (table.types[column] != "TEXT") return false;
+    for (std::string_view other : table.columns)
+        if (other.size() == name.size() + 4 && other.starts_with(name) && other.ends_with("_exp")) return true;
+    if (!name.ends_with("_exp")) return false;
+    const std::string_view base = name.substr(0, name.size() - 4);
+    return std::find(table.columns.begin(), table.columns.end(), base) != table.columns.end();
+}
+
+// Why the game's reading of the value would fail or misread it, or empty. The value
+// itself is never repeated: it can be anything of any length.
+std::string Refusal(const Statement& row, int index, std::string_view type, bool amount, bool exponent) {
+    const int kind = row.ColumnType(index);
+    if (kind == SQLITE_NULL) return {};
+    if (type == "INTEGER") {
+        if (kind != SQLITE_INTEGER) return "does not hold a whole number";
+        const std::int64_t value = row.ColumnInt64(index);
+        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+            return "holds a number beyond 32 bits";
+        return {};
+    }
+    if (type == "REAL") return kind == SQLITE_INTEGER || kind == SQLITE_FLOAT ? "" : "does not hold a number";
+    if (kind == SQLITE_BLOB) return "holds bytes, not text";
+    if (!amount) return {};
+    const std::string text = row.ColumnText(index).value_or("0");
+    try {
+        const std::string_view digits = decimal::Checked(text, "amount");
+        // An exponent the game's arithmetic cannot hold.
+        if (exponent) decimal::ToInteger(digits, std::numeric_limits<std::int32_t>::max(), "exponent");
+    } catch (const std::invalid_argument&) {
+        return "does not hold an amount (digits 0 to 9 only)";
+    } catch (const std::out_of_range&) {
+        return "holds an exponent beyond 32 bits";
+    }
+    return {};
+}
+
+// Every value of every column as the game reads it.
+void CheckValues(const Connection& database, const StoreTable& table, const std::string& label,
+                 const std::string& operation) {
+    std::string columns;
+    for (std::string_view column : table.columns) columns += (columns.empty() ? "" : ", ") + std::string(column);
+    Statement rows(database, "SELECT " + columns + " FROM " + std::string(table.name), label, operation);
+    while (rows.Step()) {
+        for (std::size_t i = 0; i < table.columns.size(); ++i) {
+            const int index = static_cast<int>(i);
+            const bool amount = IsAmount(table, i);
+            const std::string why =
+                Refusal(rows, index, table.types[i], amount, amount && table.columns[i].ends_with("_exp"));
+            if (why.empty()) continue;
+            const std::string key = rows.ColumnType(0) == SQLITE_INTEGER ? std::to_string(rows.ColumnInt64(0)) : "?";
+            throw StoreError::For(label, operation,
+                                  "table " + std::string(table.name) + ", row " + std::string(table.columns[0]) + " " +
+                                      key + ": column " + std::string(table.columns[i]) + " " + why);
+        }
+    }
+}
+
 }  // namespace
 
 void CheckGameDatabase(const Connection& database, const std::string& label, const std::string& operation) {
@@ -45,4 +135,6 @@ void CheckGameDatabase(const Connection& database, const std::string& label, con
             if (std::find(present.begin(), present.end(), column) == present.end())
                 throw StoreError::For(label, operation, "table " + tableName + " lacks column " + std::string(column));
     }
+    CheckObjects(database, label, operation);
+    for (const StoreTable& table : AllStoreTables()) CheckValues(database, table, label, operation);
 }

@@ -1,9 +1,13 @@
 #pragma once
-// Whether a database file is one the game can use: intact, and with every table of the game.
+// Whether a database file is one the game can use: intact, with every table of the game,
+// and every value readable as the game reads it.
 #include <string>
 
 class Connection;
 
 // Throws StoreError under `label` and `operation` unless `database` passes SQLite's
-// integrity check and holds every table of the game with every declared column.
+// integrity check, holds every table of the game with every declared column and nothing
+// else (no view, trigger or table of its own), and every value reads as the game reads
+// it: whole numbers within 32 bits, amounts of digits only. The message names the table,
+// the row and the column, never the value.
 void CheckGameDatabase(const Connection& database, const std::string& label, const std::string& operation);

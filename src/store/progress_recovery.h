@@ -1,12 +1,16 @@
 #pragma once
-// The start-up step for a damaged save. Before anything reads the data folder, the
-// progress file is checked; one that fails SQLite's integrity check, lacks a table or
-// column of the game, or cannot be opened at all is moved aside (never deleted), and the
-// newest backup that passes every check is restored in its place, progress and
-// preferences together. With no good backup the folder is left without a progress file,
-// so the game starts a new one.
+// The start-up step for a damaged save. Before anything reads the data folder, a switch of
+// saves a kill interrupted is completed and the progress file is checked; one that fails
+// SQLite's integrity check, lacks a table or column of the game, holds an object the game
+// does not make or a value the game cannot read is replaced by the newest backup that
+// passes every check, progress and preferences together in one switch, the damaged files
+// kept under new names (never deleted). With no good backup the damaged file is moved
+// aside, so the game starts a new one. A file that cannot be read now (an I/O error, a
+// full disk, a file another program holds) is no damage: nothing is touched and the start
+// fails, saying why.
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 struct ProgressRecovery {
@@ -21,9 +25,16 @@ struct ProgressRecovery {
     std::string Notice() const;
 };
 
+// The save cannot be read now; it is left as it is.
+class SaveUnreadable : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // The reason the progress file of `dataDir` cannot be used, or empty when it can (or does
-// not exist yet).
+// not exist yet). Throws SaveUnreadable when it cannot be read now.
 std::string ProgressFault(const std::filesystem::path& dataDir);
 
-// Throws only when the damaged file cannot be moved aside; then nothing has been replaced.
+// Throws SaveUnreadable as ProgressFault does, and when a damaged save cannot be replaced
+// now (a full disk); nothing has then been replaced.
 ProgressRecovery RecoverProgress(const std::filesystem::path& dataDir);

@@ -1,7 +1,8 @@
 #pragma once
 // The folder "backups" of the data folder: numbered save files, of which the newest ten
 // are kept. Numbers, not dates, order them, so a clock set back cannot make a new backup
-// look old.
+// look old. Only names of exactly six digits count, and when the highest number is taken
+// the backups are numbered again from 1, so a planted name cannot stop the numbering.
 #include <filesystem>
 #include <vector>
 
@@ -19,7 +20,8 @@ class SaveBackups {
     // Writes `save` as the newest backup (a save that would not load is refused with
     // SaveFileError), then removes all but the newest Kept. Returns the new file.
     std::filesystem::path Write(const SaveContent& save);
-    // A backup of a running game; a failure is logged and the game goes on without it.
+    // A backup of a running game; a failure is told to the player once (WriteTrouble) until
+    // a backup is written again, and the game goes on without it.
     bool TryWrite(const Connection& progress, const std::filesystem::path& preferencesFile);
     // The backup files, newest first.
     std::vector<std::filesystem::path> NewestFirst() const;

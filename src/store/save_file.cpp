@@ -139,15 +139,20 @@ SaveContent Decode(const std::vector<std::uint8_t>& bytes, const std::string& la
 SaveContent Read(const std::filesystem::path& file) {
     std::optional<std::vector<std::uint8_t>> bytes;
     try {
-        bytes = engine::files::ReadAll(file);
+        bytes = engine::files::ReadRegular(file, MaxFileBytes);
     } catch (const std::exception& e) {
         throw SaveFileError(file.string() + ": " + e.what());
     }
-    if (!bytes) throw SaveFileError(file.string() + ": no such file, or it cannot be read");
+    if (!bytes) throw SaveFileError(file.string() + ": no such file");
     return Decode(*bytes, file.string());
 }
 
 void Write(const SaveContent& save, const std::filesystem::path& file) {
+    try {
+        engine::files::CheckReplaceable(file);
+    } catch (const std::exception& e) {
+        throw SaveFileError(e.what());
+    }
     const auto bytes = Encode(save);
     Decode(bytes, file.string());
     engine::files::WriteAllBytes(file, bytes);

@@ -29,6 +29,8 @@ namespace save_file {
 
 inline constexpr int Format = 1;
 inline constexpr std::string_view Extension = ".dsave";
+// A save of a long game is well under a megabyte; anything larger is not one of ours.
+inline constexpr std::size_t MaxFileBytes = 64u << 20;
 
 std::vector<std::uint8_t> Encode(const SaveContent& save);
 
@@ -38,10 +40,12 @@ std::vector<std::uint8_t> Encode(const SaveContent& save);
 // with `label` otherwise.
 SaveContent Decode(const std::vector<std::uint8_t>& bytes, const std::string& label);
 
-// Decode of a file's bytes; a missing or unreadable file is a SaveFileError too.
+// Decode of a file's bytes; a missing or unreadable file, one that is not a regular file or
+// one larger than MaxFileBytes is a SaveFileError too.
 SaveContent Read(const std::filesystem::path& file);
 // Encodes, checks as Decode does (a save that would not load is never written) and writes
-// atomically: the file holds the old content or the new one.
+// atomically: the file holds the old content or the new one. A `file` that exists and is not
+// a regular file (a device, a FIFO) is refused, never replaced.
 void Write(const SaveContent& save, const std::filesystem::path& file);
 
 }  // namespace save_file

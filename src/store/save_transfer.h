@@ -13,8 +13,10 @@ struct ImportResult {
     std::filesystem::path keptAs;  // a replaced progress file too damaged to back up
 };
 
-// Checks `file` completely and only then replaces the save of `dataDir` with it, after
-// writing the save it replaces into the backups (or, when that save is damaged, keeping
-// its progress file aside). Throws SaveFileError with the data folder untouched when the
-// file is damaged, cut short, foreign or from a newer version of the game.
+// Checks `file` completely and only then replaces the save of `dataDir` with it in one
+// switch (save_folder::Install), after writing the save it replaces into the backups (or,
+// when that save is damaged, keeping its progress file aside). Throws SaveFileError with
+// the data folder untouched when the file is damaged, cut short, foreign, not a regular
+// file, too large or from a newer version of the game; SaveUnreadable when the save it
+// would replace cannot be read now; save_folder::SwitchFailed when the switch failed.
 ImportResult ImportSave(const std::filesystem::path& dataDir, const std::filesystem::path& file);

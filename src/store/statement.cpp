@@ -19,7 +19,9 @@ Statement::Statement(const Connection& connection, const std::string& sql, std::
 
 Statement::~Statement() { cache_->Give(lease_); }
 
-void Statement::Fail(const std::string& what) const { throw StoreError::For(table_, operation_, what); }
+void Statement::Fail(const std::string& what) const {
+    throw StoreError::For(table_, operation_, what, sqlite3_errcode(db_), sqlite3_system_errno(db_));
+}
 
 void Statement::Check(int code) {
     if (code != SQLITE_OK) Fail(sqlite3_errmsg(db_));
@@ -70,6 +72,10 @@ std::string_view Statement::ColumnName(int index) const {
 }
 
 std::int32_t Statement::ColumnInt(int index) const { return sqlite3_column_int(stmt_, index); }
+
+int Statement::ColumnType(int index) const { return sqlite3_column_type(stmt_, index); }
+
+std::int64_t Statement::ColumnInt64(int index) const { return sqlite3_column_int64(stmt_, index); }
 
 double Statement::ColumnDouble(int index) const { return sqlite3_column_double(stmt_, index); }
 

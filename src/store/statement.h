@@ -39,6 +39,8 @@ class Statement {
     std::int32_t ColumnInt(int index) const;
     double ColumnDouble(int index) const;
     std::optional<std::string> ColumnText(int index) const;  // NULL reads as absent
+    int ColumnType(int index) const;                         // SQLITE_INTEGER, SQLITE_TEXT, ...
+    std::int64_t ColumnInt64(int index) const;
 
   private:
     [[noreturn]] void Fail(const std::string& what) const;

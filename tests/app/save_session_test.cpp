@@ -186,4 +186,38 @@ TEST_F(SaveSessionTest, ADamagedSaveIsRestoredFromTheQuitBackupAndThePlayerTold)
     EXPECT_NE(notices[0].find("was restored"), std::string::npos) << notices[0];
 }
 
+// A long wait runs in one grouped write; the hourly backup is written all the same, and
+// one that cannot be written is told once, failing the command that ran meanwhile.
+TEST_F(SaveSessionTest, HourlyBackupsAreWrittenDuringALongWaitAndAFailureIsToldOnce) {
+    const fs::path backups = root / "data" / "backups";
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "writable" : "a file in place of the backup folder");
+        fs::remove_all(root / "data");
+        fs::create_directories(root / "data");
+        if (!writable) std::ofstream(backups) << "not a folder";
+        GameSession session(Options(root / "data"));
+        session.Start();
+        AutomationRunner runner(session);
+        // A floor mining all the while: the wait writes all the time.
+        Play(runner, {"wait 3.5", "click Playfield/Shaft/Floors/3/UnlockButtons/BtnUnlock", "wait 1",
+                      "click Playfield/Shaft/Floors/3/Container/BtnBuy", "wait 1",
+                      "click Playfield/UiCanvas/PanelDragon/Window/Scroller/Content/Cell0/BtnBuy", "wait 1",
+                      "click Playfield/Shaft/Floors/3/Container/DragonHolder/Dragon", "wait 14"});
+        const nlohmann::json hours = runner.Execute("wait 7300");
+        const nlohmann::json more = runner.Execute("wait 3600");
+        if (writable) {
+            EXPECT_TRUE(hours.value("ok", false)) << hours.dump();
+            std::size_t files = 0;
+            for (const auto& entry : fs::directory_iterator(backups)) files += entry.is_regular_file();
+            EXPECT_EQ(files, 3u) << "one an hour, three hours";
+        } else {
+            EXPECT_NE(hours.value("error", "").find("The backup could not be written in " + backups.string()),
+                      std::string::npos)
+                << hours.dump();
+            EXPECT_TRUE(more.value("ok", false)) << "told once: " << more.dump();
+        }
+        runner.Execute("kill");
+    }
+}
+
 }  // namespace

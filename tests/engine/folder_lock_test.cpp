@@ -1,9 +1,11 @@
 #include "engine/folder_lock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -39,9 +41,44 @@ TEST(FolderLock, OneHolderAtATimeInThisProcessOrAnother) {
     EXPECT_NO_THROW(engine::FolderLock again(folder.Path()));
 }
 
-TEST(FolderLock, AFolderThatCannotHoldTheLockIsNotRefused) {
+TEST(FolderLock, AMissingFolderIsMadeAndLocked) {
     enginetest::TempFolder folder;
-    EXPECT_NO_THROW(engine::FolderLock missing(folder.Path() / "not" / "there"));
+    const auto missing = folder.Path() / "not" / "there";
+    const engine::FolderLock lock(missing);
+    EXPECT_TRUE(std::filesystem::is_regular_file(missing / engine::FolderLock::FileName));
+    EXPECT_THROW(engine::FolderLock second(missing), engine::FolderInUse);
+}
+
+// Anything in the lock file's place but a file: refused, naming the lock file, at once
+// (a FIFO is not waited for), and left as it was.
+TEST(FolderLock, SomethingElseInPlaceOfTheLockFileIsRefused) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        void (*plant)(const fs::path& lock);
+    } cases[] = {
+        {"a directory", [](const fs::path& lock) { fs::create_directory(lock); }},
+        {"a dangling link", [](const fs::path& lock) { fs::create_symlink(lock.parent_path() / "gone", lock); }},
+        {"a link to a file",
+         [](const fs::path& lock) {
+             std::ofstream(lock.parent_path() / "elsewhere") << "";
+             fs::create_symlink(lock.parent_path() / "elsewhere", lock);
+         }},
+        {"a FIFO", [](const fs::path& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enginetest::TempFolder folder;
+        const fs::path lock = folder.Path() / engine::FolderLock::FileName;
+        c.plant(lock);
+        try {
+            engine::FolderLock taken(folder.Path());
+            ADD_FAILURE() << "the folder was taken without a lock";
+        } catch (const engine::FolderLockRefused& e) {
+            EXPECT_NE(std::string(e.what()).find(lock.string()), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(fs::exists(folder.Path() / "gone")) << "nothing made through the link";
+    }
 }
 
 }  // namespace

@@ -171,6 +171,35 @@ TEST_F(PrefsTest, DamagedFileRaisesErrorNamingItAndIsLeftAlone) {
     EXPECT_EQ(std::string(left->begin(), left->end()), damaged);
 }
 
+// Files no game wrote: nested without end, holding a long junk value, or no file at all.
+// Each is refused with a short message that does not repeat the file's content.
+TEST_F(PrefsTest, AHostileFileIsRefusedWithoutCrashingOrEchoingIt) {
+    const std::string junk(100000, 'x');
+    const struct {
+        const char* name;
+        std::string text;
+        const char* told;
+    } cases[] = {
+        {"deep", std::string(100000, '[') + std::string(100000, ']'), "nested deeper than"},
+        {"deep object", "{\"k\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "nested deeper than"},
+        {"junk", "{\"k\": \"" + junk + "\n\"}", "syntax error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRaw(file, c.text);
+        try {
+            PreferenceStore store(file);
+            ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << e.what();
+            EXPECT_LT(std::string(e.what()).size(), 300u) << e.what();
+        }
+    }
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_THROW(PreferenceStore store(file), std::runtime_error) << "a folder in its place";
+}
+
 // One kind of fault, one answer: an entry of the wrong type is told with its key, reads
 // as the fallback and stays in the file, whether the store cannot read it or the game
 // reads it as another type.

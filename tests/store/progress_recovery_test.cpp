@@ -10,6 +10,7 @@
 #include "save_fixture.h"
 #include "store/connection.h"
 #include "store/save_backups.h"
+#include "store/save_file.h"
 #include "store/save_folder.h"
 #include "store/statement.h"
 #include "store/users.h"
@@ -114,6 +115,74 @@ TEST_F(ProgressRecoveryTest, WithNoGoodBackupTheDamagedSaveIsKeptAsideBeforeANew
     EXPECT_EQ(FileBytes(recovery.keptAs), damaged);
     EXPECT_FALSE(fs::exists(Progress()));
     EXPECT_NE(recovery.Notice().find("No good backup was found, so a new game starts"), std::string::npos);
+}
+
+TEST_F(ProgressRecoveryTest, OfSeveralGoodBackupsTheNewestIsRestored) {
+    SaveBackups backups(Folder());
+    for (int level : {7, 8}) {
+        MakeSave(root / "was", level);
+        backups.Write(*save_folder::CaptureStored(root / "was"));
+    }
+    DamagePages(Progress());
+    const ProgressRecovery recovery = RecoverProgress(Folder());
+    EXPECT_EQ(recovery.restoredFrom.filename(), "backup-000004.dsave");
+    EXPECT_EQ(Level(Folder()), "8");
+}
+
+// A good save under a name beyond the numbering, or at its end, never counts as newer than
+// the backups written after it.
+TEST_F(ProgressRecoveryTest, PlantedBackupNamesDoNotOutrankNewerBackups) {
+    SaveBackups backups(Folder());
+    MakeSave(root / "stale", 2);
+    const SaveContent stale = *save_folder::CaptureStored(root / "stale");
+    for (const char* planted : {"backup-4294967295.dsave", "backup-999999.dsave"}) {
+        SCOPED_TRACE(planted);
+        fs::remove_all(backups.Folder());
+        fs::create_directories(backups.Folder());
+        save_file::Write(stale, backups.Folder() / planted);
+        MakeSave(root / "was", 8);
+        const fs::path newest = backups.Write(*save_folder::CaptureStored(root / "was"));
+        EXPECT_EQ(backups.NewestFirst().front(), newest);
+        MakeSave(Folder(), 6);
+        DamagePages(Progress());
+        RecoverProgress(Folder());
+        EXPECT_EQ(Level(Folder()), "8");
+    }
+}
+
+// A restore a kill interrupted in an earlier version: the damaged file set aside, nothing
+// in its place.
+TEST_F(ProgressRecoveryTest, ADamagedFileSetAsideWithNoSaveInItsPlaceIsRestoredAgain) {
+    MakeSave(root / "was", 7);
+    SaveBackups(Folder()).Write(*save_folder::CaptureStored(root / "was"));
+    save_folder::KeepAside(Progress(), "damaged");
+    const ProgressRecovery recovery = RecoverProgress(Folder());
+    EXPECT_EQ(recovery.outcome, ProgressRecovery::Outcome::Restored);
+    EXPECT_EQ(Level(Folder()), "7");
+}
+
+TEST_F(ProgressRecoveryTest, AValueTheGameCannotReadIsDamageNamedByFileTableAndRow) {
+    Exec(Progress(), "UPDATE users SET level = 'six'");
+    const ProgressRecovery recovery = RecoverProgress(Folder());
+    EXPECT_EQ(recovery.outcome, ProgressRecovery::Outcome::Restored);
+    EXPECT_NE(recovery.Notice().find("scores.sqlite: check: table users, row uid 1: column level"), std::string::npos)
+        << recovery.Notice();
+    EXPECT_EQ(recovery.Notice().find("six"), std::string::npos) << "the value is not repeated";
+}
+
+// A file another program holds is no damage: nothing is moved, and the reason is plain.
+TEST_F(ProgressRecoveryTest, ASaveThatCannotBeReadNowIsLeftAlone) {
+    Connection holder(Progress());
+    Statement(holder, "BEGIN EXCLUSIVE", "test", "lock").Run();
+    const auto before = Files(Folder());
+    try {
+        RecoverProgress(Folder());
+        ADD_FAILURE() << "no failure";
+    } catch (const SaveUnreadable& e) {
+        EXPECT_NE(std::string(e.what()).find("database is locked in " + Folder().string()), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(Files(Folder()), before);
 }
 
 TEST_F(ProgressRecoveryTest, TheStoreOpensTheRestoredSave) {

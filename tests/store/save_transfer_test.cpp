@@ -1,6 +1,7 @@
 #include "store/save_transfer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
@@ -28,11 +29,27 @@ class SaveTransferTest : public SaveTest {
     }
     fs::path exported;
 
+    // The save as a killed game leaves it: commits in the write-ahead log, not yet in the file.
+    // Returns the save's files but the log's index, which every reader rewrites.
+    static Snapshot WithCommitsInItsLog(const fs::path& folder) {
+        {
+            const auto killed = Connection::Inspect(folder / "scores.sqlite");
+            Statement(*killed, "PRAGMA journal_mode = WAL", "test", "wal").Run();
+            Statement(*killed, "UPDATE users SET level = 9", "users", "update").Run();
+        }
+        auto files = Files(folder);
+        files.erase("scores.sqlite-shm");
+        return files;
+    }
     // A save file whose envelope is whole but whose content is not: only the deep checks see it.
     static Bytes Sealed(const Bytes& file, const std::function<void(SaveContent&)>& spoil) {
         SaveContent save = save_file::Decode(file, "test");
         spoil(save);
         return save_file::Encode(save);
+    }
+    // Cash of `amount` (SQL) in the progress database.
+    static std::string Cash(const std::string& amount) {
+        return "INSERT INTO idle_resources (resid, amount, amount_exp) VALUES (1001, " + amount + ", '0')";
     }
     // The same with the progress database changed on disk by `spoil`.
     Bytes SpoiledDatabase(const Bytes& file, const std::function<void(const fs::path&)>& spoil) const {
@@ -109,6 +126,34 @@ TEST_F(SaveTransferTest, ImportRejectsABadFileAndLeavesTheSaveByteIdentical) {
                    save.preferences = {'{', '"', 'x'};
                }); },
          "the preferences in it are unusable"},
+        {"bytes after its end",
+         [&] {
+             Bytes b = good;
+             b.push_back('\n');
+             return b;
+         },
+         "bytes after its end"},
+        // Values the game's reading refuses, named by table, row and column.
+        {"cash of letters", [&] { return SpoiledDatabase(good, [](auto& f) { Exec(f, Cash("'abc'")); }); },
+         "table idle_resources, row resid 1001: column amount does not hold an amount"},
+        {"negative cash", [&] { return SpoiledDatabase(good, [](auto& f) { Exec(f, Cash("'-5'")); }); },
+         "column amount does not hold an amount"},
+        {"level of text",
+         [&] { return SpoiledDatabase(good, [](auto& f) { Exec(f, "UPDATE users SET level = 'x'"); }); },
+         "table users, row uid 1: column level does not hold a whole number"},
+        {"view in place of a table",
+         [&] {
+             return SpoiledDatabase(good, [](auto& f) {
+                 Exec(f, "ALTER TABLE idle_resources RENAME TO kept; CREATE VIEW idle_resources AS SELECT * FROM kept");
+             });
+         },
+         "the game does not make"},
+        {"trigger",
+         [&] {
+             return SpoiledDatabase(
+                 good, [](auto& f) { Exec(f, "CREATE TRIGGER t AFTER UPDATE ON users BEGIN SELECT 1; END"); });
+         },
+         "it holds a trigger the game does not make"},
     };
     const auto before = Files(Folder());
     for (const Case& c : cases) {
@@ -126,12 +171,86 @@ TEST_F(SaveTransferTest, ImportRejectsABadFileAndLeavesTheSaveByteIdentical) {
     }
 }
 
+// Read without waiting and within a size: a FIFO, a device, a folder or a huge file is
+// refused at once, with the save unchanged.
+TEST_F(SaveTransferTest, ImportReadsOnlyARegularFileOfASaveFilesSize) {
+    const fs::path fifo = root / "fifo.dsave", huge = root / "huge.dsave";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    WriteBytes(huge, FileBytes(exported));
+    fs::resize_file(huge, std::uintmax_t{1} << 30);  // sparse: no gigabyte written
+    const struct {
+        fs::path file;
+        const char* message;
+    } cases[] = {{fifo, "is not a regular file"},
+                 {"/dev/zero", "is not a regular file"},
+                 {root, "is not a regular file"},
+                 {huge, "is larger than 64 MB"}};
+    const auto before = Files(Folder());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        try {
+            ImportSave(Folder(), c.file);
+            ADD_FAILURE() << "imported";
+        } catch (const SaveFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Files(Folder()), before);
+    }
+}
+
+// A target that is not a regular file is never replaced by the export.
+TEST_F(SaveTransferTest, ExportRefusesATargetThatIsNoRegularFile) {
+    const fs::path fifo = root / "fifo.dsave", link = root / "link.dsave", folder = root / "folder.dsave";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_symlink(exported, link);
+    fs::create_directory(folder);
+    for (const fs::path& target : {fifo, link, folder}) {
+        SCOPED_TRACE(target.string());
+        EXPECT_THROW(ExportSave(Folder(), target), SaveFileError);
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_directory(folder));
+}
+
 TEST_F(SaveTransferTest, ExportNeedsASoundSaveAndLeavesTheTargetAloneOtherwise) {
     const Bytes previous = FileBytes(exported);
     EXPECT_THROW(ExportSave(root / "nothing", exported), SaveFileError);
     Exec(root / "other" / "scores.sqlite", "DROP TABLE users");
     EXPECT_THROW(ExportSave(root / "other", exported), SaveFileError);
     EXPECT_EQ(FileBytes(exported), previous);
+}
+
+TEST_F(SaveTransferTest, AFailedSwitchLeavesTheOldSaveWithItsLogAsItWasAndSaysSo) {
+    const auto before = WithCommitsInItsLog(Folder());
+    ASSERT_TRUE(before.count("scores.sqlite-wal"));
+    // The marker of the switch cannot be written, after both new files were.
+    fs::create_directories(Folder() / "save-switch.json.tmp" / "in the way");
+    try {
+        ImportSave(Folder(), exported);
+        ADD_FAILURE() << "imported";
+    } catch (const save_folder::SwitchFailed& e) {
+        EXPECT_TRUE(e.Undone()) << e.what();
+    }
+    fs::remove_all(Folder() / "save-switch.json.tmp");
+    fs::remove_all(Folder() / "backups");  // the save it would have replaced, backed up
+    auto after = Files(Folder());
+    after.erase("scores.sqlite-shm");
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Level(Folder()), "9") << "the commits of the log";
+}
+
+// The old progress file goes with its log and is gone once the new one is in place; the
+// save it was is in the backup, commits of the log included.
+TEST_F(SaveTransferTest, TheReplacedSaveKeepsItsLogUntilTheNewOneIsInPlace) {
+    WithCommitsInItsLog(Folder());
+    const ImportResult result = ImportSave(Folder(), exported);
+    EXPECT_EQ(Level(Folder()), "3");
+    for (const char* left : {"scores.sqlite-wal", "scores.sqlite.old", "scores.sqlite.old-wal",
+                             "scores.sqlite.incoming", "preferences.json.incoming", "save-switch.json"})
+        EXPECT_FALSE(fs::exists(Folder() / left)) << left;
+    ImportSave(root / "undo", result.backup);
+    EXPECT_EQ(Level(root / "undo"), "9");
 }
 
 TEST_F(SaveTransferTest, TheImageOfALiveDatabaseHoldsWhatIsStillInItsWriteAheadLog) {

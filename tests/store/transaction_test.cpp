@@ -134,6 +134,24 @@ TEST_F(TransactionTest, WhatAChangePublishedIsToldOnceAfterItEnds) {
     EXPECT_EQ(seen.size(), 1u) << "outside a change, at once";
 }
 
+// As in a headless wait: the failed change is taken back inside the group, which commits
+// what came before it.
+TEST_F(TransactionTest, AChangeThatFailsInsideGroupedWritesLeavesNothingInTheGroup) {
+    FailUpdatesOf(3);
+    {
+        DatabaseManager::GroupedWrites grouped;
+        EXPECT_TRUE(StoreChange("Before", [&](Transaction& change) { Pay(change, *coins, -1); }));
+        EXPECT_FALSE(StoreChange("The purchase", [&](Transaction& change) {
+            Pay(change, *coins, -5);
+            Pay(change, *gems, 20);
+        }));
+        grouped.Commit();
+    }
+    EXPECT_EQ(coins->amount, 9);
+    EXPECT_EQ(Stored(1), "9") << "the failed change's coins are not in the file";
+    EXPECT_EQ(Stored(3), "50");
+}
+
 TEST_F(TransactionTest, PreferencesOfACommittedChangeSurviveAKillBeforeTheirFileIsWritten) {
     // The preference file cannot be replaced: the change is stored, its preferences wait in
     // the progress file, as after a kill between the two writes.
