@@ -250,6 +250,12 @@ void ReadTable(Section& table, Tuning& tuning) {
         tuning.keyBoard.keys = board.Int("keys", 1, Tuning::BoardChests);
         tuning.keyBoard.gemPrizes = board.Ints("gemPrizes", 1, kLargeAmount, Tuning::BoardChests);
     }
+    {
+        Section from = table.Object("sideActivitiesFromFloors");
+        tuning.sideActivities.boardFloors = from.Int("keyBoard", 0, 1000);
+        tuning.sideActivities.boostFloors = from.Int("boost", 0, 1000);
+        tuning.sideActivities.hundredfoldFloors = from.Int("hundredfold", 0, 1000);
+    }
     ReadInstantCash(table, tuning);
     tuning.rewardedVideosPerDay = table.Int("rewardedVideosPerDay", 0, Tuning::MostVideosPerDay);
     ReadLevelGrowth(table, tuning);

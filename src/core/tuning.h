@@ -41,6 +41,12 @@ struct Tuning {
         int keys = 0;                // a video refills the keys to this many
         std::vector<int> gemPrizes;  // one per chest
     };
+    // The resource bar shows each activity's button from this many unlocked floors on.
+    struct SideActivities {
+        int boardFloors = 0;
+        int boostFloors = 0;
+        int hundredfoldFloors = 0;
+    };
     struct InstantCashOffer {
         int incomeSeconds = 0;  // the reward is this many seconds of the income shown
         costType price = costType::Free;
@@ -66,6 +72,7 @@ struct Tuning {
     Hundredfold hundredfold;
     int freeGemsPerVideo = 0;
     KeyBoard keyBoard;
+    SideActivities sideActivities;
     std::vector<InstantCashOffer> instantCash;  // in the panel's order
     int rewardedVideosPerDay = 0;               // the remote value's built-in default (0: no cap)
     std::vector<StationGrowth> stationGrowth;

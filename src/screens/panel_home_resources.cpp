@@ -7,6 +7,7 @@
 #include "core/constants.h"
 #include "core/enums.h"
 #include "core/number_notation.h"
+#include "core/tuning.h"
 #include "engine/node.h"
 #include "engine/tween.h"
 #include "kit/sound_manager.h"
@@ -110,11 +111,12 @@ void PanelHomeResources::UpdateResourceBar() {
 
 void PanelHomeResources::CHeckAllButtonActivation() {
     auto* floors = ScrollViewManager::SharedManager();
-    const std::size_t unlocked = floors ? floors->myActiveContents.size() : 0;
+    const int unlocked = floors ? static_cast<int>(floors->myActiveContents.size()) : 0;
     const bool income = !CC::isNumberZero(arrIdleCash);
-    Show(BtnPgBoard, unlocked > 2);
-    Show(btn100x, unlocked >= 5 && income);
-    Show(AdBoost, unlocked >= 4 && income);
+    const Tuning::SideActivities& from = Tuning::Current().sideActivities;
+    Show(BtnPgBoard, unlocked >= from.boardFloors);
+    Show(btn100x, unlocked >= from.hundredfoldFloors && income);
+    Show(AdBoost, unlocked >= from.boostFloors && income);
     Show(btnInstantCash, income);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/automation_runner.h"
 
@@ -33,6 +35,27 @@ TEST_F(GameSessionTest, NewGameStartsAndSurvivesQuitAndRestart) {
     runner.Execute("wait 4");
     EXPECT_EQ(runner.Execute("state")["cash"], cash);
     EXPECT_FALSE(runner.Execute("events")["events"].empty());
+}
+
+TEST_F(GameSessionTest, AFaultyTuningTableFailsTheStartNamingItsEntryAndCreatesNoSave) {
+    const std::filesystem::path packaged = dataDir.parent_path() / (dataDir.filename().string() + "-packaged");
+    std::filesystem::remove_all(packaged);
+    std::filesystem::copy(DS_PACKAGED_DIR, packaged);
+    nlohmann::json table = nlohmann::json::parse(std::ifstream(packaged / "tuning.json"));
+    table["jackpot"].erase("incomeSeconds");
+    std::ofstream(packaged / "tuning.json", std::ios::trunc) << table.dump();
+    GameSession session({dataDir, packaged, 7, true});
+    try {
+        session.Start();
+        ADD_FAILURE() << "the game started with a faulty tuning table";
+    } catch (const StartFailure& e) {
+        EXPECT_NE(std::string(e.what()).find("the game could not start in " + dataDir.string() +
+                                             ": packaged file tuning.json: jackpot.incomeSeconds is missing"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "scores.sqlite"));
+    std::filesystem::remove_all(packaged);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/constants.h"
+#include "core/tuning.h"
 #include "engine/prefs.h"
+#include "engine/singletons.h"
 #include "store/catalogue_version.h"
 #include "store/database_manager.h"
 #include "store/idle_manager.h"
@@ -170,6 +172,22 @@ TEST_F(CopyStepTest, MissingPackagedFileOnFirstStartIsAnError) {
     fs::remove(PackagedFile("scores.sqlite"));
     EXPECT_THROW(OpenStore(), StoreError);
     EXPECT_FALSE(fs::exists(DataFile("scores.sqlite")));
+}
+
+// The tuning table is read from the package with the catalogue and never copied, so a
+// catalogue kept from an older build plays with this build's values.
+TEST_F(CopyStepTest, TheTuningTableComesFromThePackageAtTheStoresOpeningAndIsNeverCopied) {
+    StartAt("1.6");
+    EXPECT_FALSE(fs::exists(DataFile("tuning.json")));
+    Tuning::Reset();
+    engine::Singletons::ForgetAll();
+    fs::remove(PackagedFile("tuning.json"));
+    try {
+        StartAt("1.6");
+        ADD_FAILURE() << "the store opened without a tuning table";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("packaged file tuning.json: missing from"), std::string::npos) << e.what();
+    }
 }
 
 TEST(CatalogueVersion, ParsesDecimalNumbersWithAPoint) {
