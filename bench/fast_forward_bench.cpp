@@ -1,8 +1,8 @@
 // How fast the real game runs headless: automated saves of 1, 5, 10 and 25 floors, each
 // played for one game day with `wait 86400`, the data folder on the ordinary disk beside
-// the binary. Prints game-seconds per wall-second against the goal of 100,000x, the cost
+// the binary. Prints game-seconds per wall-second against the goal of 1,000,000x, the cost
 // per game-second and per floor (which should not grow with floors), and the store's
-// commits per game-second.
+// commits per game-second; then one wait of thirty days at 25 floors against 3 seconds.
 //
 //   fast_forward_bench [benchmark flags]
 //
@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -42,7 +43,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kGameDay = 86400;
-constexpr double kGoal = 100'000;  // game-seconds per wall-second
+constexpr double kGoal = 1'000'000;  // game-seconds per wall-second
+constexpr double kMonth = 30 * kGameDay;
+constexpr int kMonthFloors = 25;
+constexpr double kMonthGoal = 3;  // wall-seconds
 const int kFloorCounts[] = {1, 5, 10, 25};
 
 fs::path g_packaged, g_folder;
@@ -180,9 +184,10 @@ struct Row {
 };
 std::map<int, Row> g_rows;
 
-void GameDay(benchmark::State& state) {
-    const int floors = static_cast<int>(state.range(0));
+// Plays `seconds` in one wait on a copy of the save of `floors` floors.
+Row PlayFor(benchmark::State& state, int floors, double seconds) {
     const fs::path run = g_folder / ("run_" + std::to_string(floors));
+    Row row;
     for (auto _ : state) {
         state.PauseTiming();
         CopyFolder(SaveFolder(floors), run);
@@ -192,26 +197,35 @@ void GameDay(benchmark::State& state) {
         const auto frames = game.World().Clock().FrameCount();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        game.Must("wait " + std::to_string(kGameDay));
+        game.Must("wait " + std::to_string(seconds));
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
-        Row& row = g_rows[floors];
-        row.gamePerWall = kGameDay / wall;
-        row.commitsPerGameSecond = static_cast<double>(game.Commits() - commits) / kGameDay;
-        row.framesPerGameSecond = static_cast<double>(game.World().Clock().FrameCount() - frames) / kGameDay;
+        row.gamePerWall = seconds / wall;
+        row.commitsPerGameSecond = static_cast<double>(game.Commits() - commits) / seconds;
+        row.framesPerGameSecond = static_cast<double>(game.World().Clock().FrameCount() - frames) / seconds;
         game.Must("quit");
         state.ResumeTiming();
     }
-    const Row& row = g_rows[floors];
     state.counters["game_s_per_wall_s"] = row.gamePerWall;
     state.counters["commits_per_game_s"] = row.commitsPerGameSecond;
     state.counters["frames_per_game_s"] = row.framesPerGameSecond;
+    return row;
+}
+
+void GameDay(benchmark::State& state) {
+    const int floors = static_cast<int>(state.range(0));
+    g_rows[floors] = PlayFor(state, floors, kGameDay);
 }
 BENCHMARK(GameDay)->Arg(1)->Arg(5)->Arg(10)->Arg(25)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+std::optional<Row> g_month;
+
+void ThirtyDays(benchmark::State& state) { g_month = PlayFor(state, kMonthFloors, kMonth); }
+BENCHMARK(ThirtyDays)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void PrintReport() {
     std::printf("\nOne game day (wait 86400) headless, data folder %s\n", g_folder.c_str());
-    std::printf("%6s %18s %12s %8s %14s %22s %15s %15s\n", "floors", "game-s per wall-s", "vs 100,000x", "verdict",
+    std::printf("%6s %18s %12s %8s %14s %22s %15s %15s\n", "floors", "game-s per wall-s", "vs 1,000,000x", "verdict",
                 "us per game-s", "cost / 1 floor (<= N)", "frames/game-s", "commits/game-s");
     const double one = g_rows.count(1) ? 1e6 / g_rows[1].gamePerWall : 0;
     for (const auto& [floors, row] : g_rows) {
@@ -220,6 +234,12 @@ void PrintReport() {
         std::printf("%6d %18.0f %11.2fx %8s %14.2f %14.2f %7s %15.2f %15.4f\n", floors, row.gamePerWall,
                     row.gamePerWall / kGoal, row.gamePerWall >= kGoal ? "meets" : "MISSES", cost, growth,
                     growth <= floors ? "linear" : "MORE", row.framesPerGameSecond, row.commitsPerGameSecond);
+    }
+    if (g_month) {
+        const double wall = kMonth / g_month->gamePerWall;
+        std::printf(
+            "\nThirty days (wait %.0f) at %d floors: %.2f s wall, goal under %.0f s: %s (%.0f game-s per wall-s)\n",
+            kMonth, kMonthFloors, wall, kMonthGoal, wall < kMonthGoal ? "meets" : "MISSES", g_month->gamePerWall);
     }
 }
 
