@@ -145,10 +145,10 @@ engine::World& GameSession::World() {
 namespace {
 
 // While it lives, changes of the installed preference store reach its file at most once
-// a second of wall time. At its end the store installed then keeps what waits: in the
-// file, or, a second after the last write, in the progress file's journal, which the
-// grouped commit that follows stores. (A store replaced meanwhile, by a save imported in
-// place, writes what waits as it goes.)
+// a second of wall time. At its end the store installed then keeps what waits in the
+// progress file's journal, which the grouped commit that follows stores (or, without a
+// journal, in the file). (A store replaced meanwhile, by a save imported in place, writes
+// what waits as it goes.)
 class GroupedPreferences {
   public:
     GroupedPreferences() {

@@ -178,9 +178,8 @@ void PreferenceStore::Flush() {
 void PreferenceStore::UseJournal(std::optional<Journal> journal) { journal_ = std::move(journal); }
 
 void PreferenceStore::EndGroupedWrites() {
-    const bool recent = groupWindow_ && std::chrono::steady_clock::now() - lastWrite_ < *groupWindow_;
     groupWindow_.reset();
-    if (unwritten_ && !held_ && recent && journal_) {
+    if (unwritten_ && !held_ && journal_) {
         Entries entries;
         for (const std::string& key : unwrittenKeys_) entries[key] = EntryOf(key);
         try {

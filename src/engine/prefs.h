@@ -79,9 +79,10 @@ class PreferenceStore {
         std::function<void()> forget;
     };
     void UseJournal(std::optional<Journal> journal);
-    // Ends a window of grouped writes. When the file was written less than the window ago
-    // and a journal is set, what the file lacks goes to the journal instead, and reaches
-    // the file with a later write: back-to-back windows then cost no file write each.
+    // Ends a window of grouped writes. With a journal set, what the file lacks goes to the
+    // journal instead of the file, and reaches the file with a later write: back-to-back
+    // windows then cost no file write each. Which of the two happens never depends on
+    // the wall clock, so the same play makes the same writes.
     void EndGroupedWrites();
 
   private:

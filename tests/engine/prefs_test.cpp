@@ -6,7 +6,6 @@
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "engine/application.h"
 #include "engine/log.h"
@@ -80,7 +79,7 @@ TEST_F(PrefsTest, AWindowEndingSoonAfterAWriteLeavesWhatTheFileLacksToTheJournal
     store.DeleteKey("Gone");
     store.EndGroupedWrites();
     const PreferenceStore::Entries kept{{"Gone", std::nullopt}, {"Stamp", R"({"int":2})"}};
-    EXPECT_EQ(journal, kept) << "the file was written within the window";
+    EXPECT_EQ(journal, kept);
     EXPECT_EQ(StoredInt(file, "Stamp"), 1);
     EXPECT_EQ(forgets, 0);
 
@@ -102,13 +101,11 @@ TEST_F(PrefsTest, AWindowEndingSoonAfterAWriteLeavesWhatTheFileLacksToTheJournal
     store.EndGroupedWrites();
     EXPECT_EQ(StoredInt(file, "Counter"), 5) << "a journal that cannot keep them leaves them to the file";
 
-    store.GroupWrites(50ms);
+    store.UseJournal(std::nullopt);
+    store.GroupWrites(1h);
     store.SetInt("Counter", 6);
-    journalWorks = true;
-    std::this_thread::sleep_for(60ms);
     store.EndGroupedWrites();
-    EXPECT_TRUE(journal.empty()) << "a window whose time has passed writes the file";
-    EXPECT_EQ(StoredInt(file, "Counter"), 6);
+    EXPECT_EQ(StoredInt(file, "Counter"), 6) << "without a journal the file takes them";
 }
 
 TEST_F(PrefsTest, ValuesKeepTheirTypeAcrossReopen) {
