@@ -8,7 +8,6 @@
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"Dragonshaft: an idle production game of creatures, coins and an elevator."};
-    app.set_version_flag("--version", "dragonshaft " + engine::Application::BuildVersion());
     app.require_subcommand(0, 1);
     app.footer(
         "Exit codes: 0 done, 1 a command or check failed, 2 a bad command line, 3 the game could not start "
@@ -18,7 +17,17 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     std::string dataDir, packagedDir, script, validateDir, renderer, saveFile, record, replay;
     std::uint64_t seed = 0;
     std::vector<std::string> variants;
+    bool verbose = false, quiet = false;
+    // On the game itself and on every subcommand: `dragonshaft --quiet` plays.
+    auto addEverywhere = [&](CLI::App* on) {
+        on->set_version_flag("--version", engine::Application::VersionText());
+        auto* loud = on->add_flag("--verbose", verbose, "standard error shows the debug log too");
+        on->add_flag("--quiet", quiet, "standard error shows failures only")->excludes(loud);
+    };
+    addEverywhere(&app);
+    app.add_flag("--fullscreen", result.fullscreen, "play in full screen (F11 or Alt+Enter toggles it)");
     auto addCommon = [&](CLI::App* sub) {
+        addEverywhere(sub);
         sub->add_option("--data-dir", dataDir, "folder of the save and settings (default: XDG data folder)");
         if (sub->get_name() == "simulate")
             sub->add_option("--packaged-dir", variants,
@@ -32,6 +41,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                      "auto, software or accelerated (default: DRAGONSHAFT_RENDERER, else auto: the software "
                      "renderer where OpenGL would run on the CPU)")
         ->check(CLI::IsMember({"auto", "software", "accelerated"}));
+    play->add_flag("--fullscreen", result.fullscreen, "start in full screen (F11 or Alt+Enter toggles it; remembered)");
     play->add_option("--record", record, "write the game as an automation script that headless --replay plays again");
     auto* headless = app.add_subcommand("headless", "run with no window, driven by automation commands");
     headless->add_option("--script", script, "file of commands (default: standard input)")->check(CLI::ExistingFile);
@@ -102,6 +112,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         result.mode = Mode::Simulate;
     else
         result.mode = Mode::Play;
+    result.verbosity = verbose ? Verbosity::Verbose : quiet ? Verbosity::Quiet : Verbosity::Normal;
     result.dataDir = dataDir;
     result.packagedDir = packagedDir;
     for (auto* sub : all)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/log_routing.h"
 #include "app/sim/strategy.h"
 #include "frontend/renderer_choice.h"
 
@@ -19,6 +20,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> script;       // headless: commands from this file
     std::optional<std::filesystem::path> record;       // play: the game written as a script here
     std::optional<std::filesystem::path> replay;       // headless: a recording to play and check
+    Verbosity verbosity = Verbosity::Normal;           // what standard error shows of the log
+    bool fullscreen = false;                           // play: start in full screen
     bool keepGoing = false;                            // headless: read the commands after a failed start
     std::optional<double> clockStart;                  // headless: the virtual clock's start, seconds since 1970
     std::optional<std::filesystem::path> validateDir;  // validate-data: folder to check

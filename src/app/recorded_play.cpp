@@ -8,6 +8,7 @@
 #include "app/game_recorder.h"
 #include "engine/application.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "frontend/frontend.h"
 #include "platform/local_remote_config.h"
 #include "platform/settings.h"
@@ -53,7 +54,7 @@ RecordingHeader BeginRecording(SessionOptions& options, const fs::path& file, st
 }
 
 int RunRecordedPlay(SessionOptions options, const fs::path& file, std::optional<frontend::RendererKind> renderer,
-                    std::ostream& err) {
+                    bool fullscreen, std::ostream& err) {
     RecordingHeader header;
     try {
         header = BeginRecording(options, file, err);
@@ -70,13 +71,14 @@ int RunRecordedPlay(SessionOptions options, const fs::path& file, std::optional<
     out << "# replay: dragonshaft headless --replay " << file.filename().string() << '\n' << std::flush;
 
     GameSession session(options);
-    session.OnNotice([&err](const std::string& notice) { err << "dragonshaft: " << notice << '\n'; });
+    session.OnNotice([](const std::string& notice) { engine::Debug::LogWarning(notice); });
     session.Start();
     GameRecorder recorder(session, out);
     const engine::RealDeviceClock real;
     frontend::WindowOptions window;
     window.screenshotDir = options.dataDir;
     window.renderer = renderer;
+    window.fullscreen = fullscreen;
     window.observer = &recorder;
     window.onPresent = [&recorder, &real](int) { recorder.FrameDone(real.NowUnixSeconds()); };
     // The state as the player left it, before the quit save puts the loads on their way away.

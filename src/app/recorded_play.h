@@ -18,4 +18,4 @@ RecordingHeader BeginRecording(SessionOptions& options, const std::filesystem::p
 // writes every input as it comes; the window's exit code, or 1 when the recording could
 // not be begun (the reason on `err`).
 int RunRecordedPlay(SessionOptions options, const std::filesystem::path& file,
-                    std::optional<frontend::RendererKind> renderer, std::ostream& err);
+                    std::optional<frontend::RendererKind> renderer, bool fullscreen, std::ostream& err);

@@ -9,6 +9,7 @@
 #include "app/recording.h"
 #include "app/scratch_folder.h"
 #include "engine/application.h"
+#include "engine/log.h"
 #include "engine/quit_signal.h"
 #include "store/save_file.h"
 #include "store/save_folder.h"
@@ -86,7 +87,7 @@ int RunReplay(const fs::path& file, SessionOptions options, bool freshFolder, st
     }
 
     GameSession session(options);
-    session.OnNotice([&err](const std::string& notice) { err << "dragonshaft: " << notice << '\n'; });
+    session.OnNotice([](const std::string& notice) { engine::Debug::LogWarning(notice); });
     session.Start();
     AutomationRunner runner(session);
     in.clear();

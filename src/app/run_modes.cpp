@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <thread>
 
 #include "app/automation_runner.h"
 #include "app/game_session.h"
+#include "app/log_routing.h"
 #include "app/packaged_folder.h"
 #include "app/quit_on_signal.h"
 #include "app/recorded_play.h"
@@ -58,13 +60,26 @@ SessionOptions OptionsFor(const CommandLine& commandLine, bool headless) {
 
 // Start-up notices go to standard error in both modes, so that a player who started the
 // game from a terminal sees them whatever the window shows.
-void TellThePlayer(GameSession& session, std::ostream& err) {
-    session.OnNotice([&err](const std::string& notice) { err << "dragonshaft: " << notice << '\n'; });
+void TellThePlayer(GameSession& session) {
+    session.OnNotice([](const std::string& notice) { engine::Debug::LogWarning(notice); });
+}
+
+// The log file lives in the state folder, or with everything else in --data-dir; the
+// data check and the simulator keep none.
+std::filesystem::path LogFolder(const CommandLine& commandLine) {
+    if (commandLine.mode == Mode::ValidateData) return {};
+    return commandLine.dataDir.empty() ? DefaultStateFolder() : commandLine.dataDir;
+}
+
+Verbosity VerbosityOf(const CommandLine& commandLine) {
+    const char* verbose = std::getenv("DRAGONSHAFT_VERBOSE");
+    const bool asked = verbose && *verbose && std::string_view(verbose) != "0";
+    return asked && commandLine.verbosity == Verbosity::Normal ? Verbosity::Verbose : commandLine.verbosity;
 }
 
 int RunHeadless(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     GameSession session(OptionsFor(commandLine, true));
-    TellThePlayer(session, err);
+    TellThePlayer(session);
     try {
         session.Start();
     } catch (const StartFailure& e) {
@@ -149,9 +164,10 @@ int RunSweepFor(const CommandLine& commandLine, std::ostream& out, std::ostream&
 }  // namespace
 
 int RunCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
-    engine::Debug::EchoToStderr();
-    const char* verbose = std::getenv("DRAGONSHAFT_VERBOSE");
-    engine::Debug::SetVerbose(verbose && *verbose && std::string_view(verbose) != "0");
+    const Verbosity verbosity = VerbosityOf(commandLine);
+    engine::Debug::SetVerbose(verbosity == Verbosity::Verbose);
+    std::optional<LogRouting> log;
+    if (commandLine.mode != Mode::Simulate) log.emplace(LogFolder(commandLine), verbosity, err);
     try {
         switch (commandLine.mode) {
             case Mode::ValidateData: return RunValidate(commandLine, out);
@@ -186,7 +202,7 @@ int RunCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& 
                         err << "dragonshaft: no display; a game is recorded only as it is played in a window\n";
                         return 1;
                     }
-                    err << "dragonshaft: no display; running headless, reading commands from standard input\n";
+                    engine::Debug::LogWarning("no display; running headless, reading commands from standard input");
                     return RunHeadless(commandLine, out, err);
                 }
                 if (const auto font = frontend::ChooseFont(PackagedFolder(commandLine)); font.file.empty()) {
@@ -197,10 +213,10 @@ int RunCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& 
                 }
                 if (commandLine.record)
                     return RunRecordedPlay(OptionsFor(commandLine, false), *commandLine.record, commandLine.renderer,
-                                           err);
+                                           commandLine.fullscreen, err);
                 const SessionOptions options = OptionsFor(commandLine, false);
                 GameSession session(options);
-                TellThePlayer(session, err);
+                TellThePlayer(session);
                 try {
                     session.Start();
                 } catch (const StartFailure& e) {
@@ -209,6 +225,7 @@ int RunCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& 
                     throw;
                 }
                 frontend::WindowOptions window;
+                window.fullscreen = commandLine.fullscreen;
                 window.screenshotDir = options.dataDir;
                 window.renderer = commandLine.renderer;
                 return frontend::RunWindow(session.World(), window);

@@ -50,4 +50,12 @@ void SetTextSizePercent(int percent) {
     Write(TextSizeKey, percent);
 }
 
+bool Fullscreen() { return Read(FullscreenKey, 0) != 0; }
+
+void SetFullscreen(bool on) { Write(FullscreenKey, on ? 1 : 0); }
+
+int SoundVolumePercent() { return std::clamp(Read(SoundVolumeKey, 100), 0, 100); }
+
+void SetSoundVolumePercent(int percent) { Write(SoundVolumeKey, std::clamp(percent, 0, 100)); }
+
 }  // namespace PlayerSettings

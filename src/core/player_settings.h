@@ -11,6 +11,8 @@ inline constexpr const char* SoundMutedKey = "SoundMuted";  // also what the M k
 inline constexpr const char* NotationKey = "NumberNotation";
 inline constexpr const char* ReducedMotionKey = "ReducedMotion";
 inline constexpr const char* TextSizeKey = "TextSizePercent";
+inline constexpr const char* FullscreenKey = "Fullscreen";  // the window's, as F11 last left it
+inline constexpr const char* SoundVolumeKey = "SoundVolumePercent";
 
 inline constexpr std::array<int, 3> TextSizes = {100, 125, 150};
 
@@ -25,5 +27,10 @@ void SetReducedMotion(bool reduced);
 // One of TextSizes; anything else stored reads as 100.
 int TextSizePercent();
 void SetTextSizePercent(int percent);
+bool Fullscreen();
+void SetFullscreen(bool on);
+// 0..100, 100 unless the player chose less; stored values outside are clamped.
+int SoundVolumePercent();
+void SetSoundVolumePercent(int percent);
 
 }  // namespace PlayerSettings

@@ -73,6 +73,8 @@ fs::path Application::DefaultDataPath() {
 
 std::string Application::BuildVersion() { return DS_BUILD_VERSION; }
 std::string Application::BuildIdentifier() { return DS_BUILD_IDENTIFIER; }
+std::string Application::BuildCommit() { return DS_BUILD_COMMIT; }
+std::string Application::VersionText() { return "dragonshaft " + BuildVersion() + " (commit " + BuildCommit() + ")"; }
 
 namespace files {
 

@@ -31,6 +31,8 @@ class Application {
 
     static std::string BuildVersion();     // the version compiled in
     static std::string BuildIdentifier();  // "com.tolvo.dragonshaft"
+    static std::string BuildCommit();      // the git commit built, or "unknown" outside git
+    static std::string VersionText();      // "dragonshaft 1.0 (commit 0123456789ab)"
 };
 
 namespace files {

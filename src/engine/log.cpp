@@ -1,36 +1,47 @@
 #include "engine/log.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace engine {
 
 namespace {
-Debug::Sink& CurrentSink() {
-    static Debug::Sink sink;
+Debug::LevelSink& CurrentSink() {
+    static Debug::LevelSink sink;
     return sink;
 }
 bool verbose = false;
+
+void Write(LogLevel level, std::string_view line) {
+    if (auto& sink = CurrentSink()) sink(level, line);
+}
 }  // namespace
 
-void Debug::Log(std::string_view line) {
-    if (auto& sink = CurrentSink()) sink(line);
-}
+void Debug::Log(std::string_view line) { Write(LogLevel::Debug, line); }
 
-void Debug::LogError(std::string_view line) { Log("Error: " + std::string(line)); }
+void Debug::LogInfo(std::string_view line) { Write(LogLevel::Info, line); }
+
+void Debug::LogWarning(std::string_view line) { Write(LogLevel::Warning, line); }
+
+void Debug::LogError(std::string_view line) { Write(LogLevel::Error, "Error: " + std::string(line)); }
 
 void Debug::LogVerbose(std::string_view line) {
-    if (verbose) Log(line);
+    if (verbose) Write(LogLevel::Debug, line);
 }
 
 void Debug::SetVerbose(bool on) { verbose = on; }
 
-void Debug::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+bool Debug::Verbose() { return verbose; }
 
-void Debug::EchoToStderr() {
-    SetSink([](std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); });
+void Debug::SetSink(Sink sink) {
+    if (!sink) {
+        CurrentSink() = {};
+        return;
+    }
+    CurrentSink() = [sink = std::move(sink)](LogLevel, std::string_view line) { sink(line); };
 }
+
+void Debug::SetLevelSink(LevelSink sink) { CurrentSink() = std::move(sink); }
 
 LogCapture::LogCapture() : previous_(CurrentSink()), previousVerbose_(verbose) {
     Debug::SetSink([this](std::string_view line) { lines_.emplace_back(line); });
@@ -38,7 +49,7 @@ LogCapture::LogCapture() : previous_(CurrentSink()), previousVerbose_(verbose) {
 }
 
 LogCapture::~LogCapture() {
-    Debug::SetSink(std::move(previous_));
+    CurrentSink() = std::move(previous_);
     verbose = previousVerbose_;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The engine's debug log. Lines go to the installed sink; tests capture them.
+// The engine's log. Lines go to the installed sink with their level; tests capture them.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -7,16 +7,22 @@
 
 namespace engine {
 
+enum class LogLevel { Debug, Info, Warning, Error };
+
 class Debug {
   public:
     using Sink = std::function<void(std::string_view line)>;
-    static void Log(std::string_view line);
-    static void LogError(std::string_view line);  // prefixed "Error: "
+    using LevelSink = std::function<void(LogLevel level, std::string_view line)>;
+    static void Log(std::string_view line);  // debug level: the game's chatter
+    static void LogInfo(std::string_view line);
+    static void LogWarning(std::string_view line);  // something the player should know
+    static void LogError(std::string_view line);    // prefixed "Error: "
     // Lines of the debug level, written many times a minute; dropped unless verbose is on.
     static void LogVerbose(std::string_view line);
     static void SetVerbose(bool on);
-    static void SetSink(Sink sink);  // empty sink: lines are dropped
-    static void EchoToStderr();      // the default for interactive runs
+    static bool Verbose();
+    static void SetSink(Sink sink);  // every line whatever its level; empty sink: lines are dropped
+    static void SetLevelSink(LevelSink sink);
 };
 
 // Collects every line written while it lives, verbose ones too, and restores the previous
@@ -32,7 +38,7 @@ class LogCapture {
 
   private:
     std::vector<std::string> lines_;
-    Debug::Sink previous_;
+    Debug::LevelSink previous_;
     bool previousVerbose_;
 };
 

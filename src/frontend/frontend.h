@@ -27,6 +27,7 @@ struct WindowOptions {
     std::filesystem::path fontFile = TextCache::DefaultFontFile();  // see ChooseFont
     std::filesystem::path screenshotDir = ".";                      // F12 writes here
     int width = 0, height = 0;                                      // window size in screen points; 0 fits the display
+    bool fullscreen = false;                    // start in full screen (so does a player who left it so with F11)
     std::optional<RendererKind> renderer;       // unset: DRAGONSHAFT_RENDERER, else chosen by the machine
     int frameLimit = 0;                         // ends the run after so many frames; 0 runs until closed
     WindowStats* stats = nullptr;               // filled in when given
@@ -44,8 +45,9 @@ void ShowError(const std::string& title, const std::string& message);
 // Runs frames, about 60 a second, until the window closes, the frame limit is reached
 // (World::Quit is called then) or the world asks to quit. Game time goes in steps of
 // 1/60 s, as headless, and the pointer reaches the game between frames, as the
-// automation's does. Keys: M mutes and unmutes (kept in the preference store), F12 saves
-// a PNG. Returns 0, or 1 when no window could be opened or the font not read.
+// automation's does. Keys: M mutes and unmutes (kept in the preference store), F11 and
+// Alt+Enter switch full screen on and off (kept too), F12 saves a PNG. Returns 0, or 1 when no window could be opened
+// or the font not read.
 int RunWindow(engine::World& world, const WindowOptions& options = {});
 
 // The current frame drawn with the software renderer into a PNG of width x height

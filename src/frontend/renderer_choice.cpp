@@ -120,7 +120,7 @@ WindowRenderer CreateWindowRenderer(SDL_Window* window, RendererKind requested) 
     if (kind == RendererKind::Auto && name.rfind("opengl", 0) == 0) {
         const std::string gl = CurrentGlRenderer();
         if (IsSoftwareRasterizer(gl)) {
-            engine::Debug::Log("OpenGL runs on the CPU (" + gl + "); drawing with the software renderer");
+            engine::Debug::LogInfo("OpenGL runs on the CPU (" + gl + "); drawing with the software renderer");
             renderer.reset();
             return Software(window);
         }

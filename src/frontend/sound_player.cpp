@@ -48,7 +48,7 @@ SoundPlayer::SoundPlayer(const std::vector<std::string>& clips, bool inBackgroun
     if (!inBackground) return;
     opening_ = SDL_CreateThread(&SoundPlayer::OpenDevice, "sound", this);
     if (!opening_) {
-        engine::Debug::Log(std::string("No audio: ") + SDL_GetError());
+        engine::Debug::LogWarning(std::string("No audio: ") + SDL_GetError());
         settled_ = true;
     }
 }
@@ -56,9 +56,9 @@ SoundPlayer::SoundPlayer(const std::vector<std::string>& clips, bool inBackgroun
 int SoundPlayer::OpenDevice(void* self) {
     auto& player = *static_cast<SoundPlayer*>(self);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::Debug::Log(std::string("No audio: ") + SDL_GetError());
+        engine::Debug::LogWarning(std::string("No audio: ") + SDL_GetError());
     } else if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        engine::Debug::Log(std::string("No audio: ") + Mix_GetError());
+        engine::Debug::LogWarning(std::string("No audio: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
         Mix_AllocateChannels(16);

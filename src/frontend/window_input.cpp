@@ -1,8 +1,11 @@
 #include "frontend/window_input.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "core/player_settings.h"
+#include "engine/log.h"
 #include "frontend/player_pointer.h"
 #include "frontend/sound_player.h"
 #include "frontend/window_setup.h"
@@ -62,8 +65,23 @@ void WindowInput::Wheel(const SDL_MouseWheelEvent& e) {
 
 void WindowInput::Key(const SDL_KeyboardEvent& e) {
     if (e.repeat) return;
+    if (e.keysym.sym == SDLK_F11 || (e.keysym.sym == SDLK_RETURN && (e.keysym.mod & KMOD_ALT) != 0)) {
+        ToggleFullscreen();
+        return;
+    }
     if (e.keysym.sym == SDLK_m) sound_.SetMuted(!sound_.Muted());
     if (e.keysym.sym == SDLK_F12) screenshotWanted_ = true;
+}
+
+void WindowInput::ToggleFullscreen() {
+    const bool now = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window_, now ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        engine::Debug::LogWarning(std::string("Full screen: ") + SDL_GetError());
+        return;
+    }
+    PlayerSettings::SetFullscreen(!now);
+    ReportScreen(window_, renderer_);
+    repaintWanted_ = true;
 }
 
 Point WindowInput::ToPixels(int x, int y) const {

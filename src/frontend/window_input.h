@@ -1,6 +1,6 @@
 #pragma once
-// The window's events turned into the game's: the pointer through the router, the mute
-// and screenshot keys, a resize reported to the layout, closing.
+// The window's events turned into the game's: the pointer through the router, the mute,
+// full-screen and screenshot keys, a resize reported to the layout, closing.
 #include <SDL.h>
 
 #include "frontend/affine.h"
@@ -30,6 +30,7 @@ class WindowInput {
     void Motion(const SDL_MouseMotionEvent& e);
     void Wheel(const SDL_MouseWheelEvent& e);
     void Key(const SDL_KeyboardEvent& e);
+    void ToggleFullscreen();  // and keeps the choice for the next start
     // Window points to output pixels (they differ on high-density displays).
     Point ToPixels(int x, int y) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/player_settings.h"
 #include "effects/screen_dpi.h"
 #include "engine/log.h"
 #include "frontend/app_icon.h"
@@ -35,8 +36,11 @@ std::optional<GameWindow> OpenGameWindow(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     const SDL_Point size = WindowSize(options);
     GameWindow opened;
-    opened.window.reset(SDL_CreateWindow("Dragonshaft", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (options.fullscreen) PlayerSettings::SetFullscreen(true);  // asked once, kept as F11 would
+    const bool fullscreen = PlayerSettings::Fullscreen();
+    opened.window.reset(SDL_CreateWindow(
+        "Dragonshaft", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
     if (!opened.window) {
         engine::Debug::LogError(std::string("No window: ") + SDL_GetError());
         return std::nullopt;
@@ -48,7 +52,7 @@ std::optional<GameWindow> OpenGameWindow(const WindowOptions& options) {
         engine::Debug::LogError(std::string("No renderer: ") + SDL_GetError());
         return std::nullopt;
     }
-    engine::Debug::Log("Drawing with the " + opened.renderer.name + " renderer");
+    engine::Debug::LogInfo("Drawing with the " + opened.renderer.name + " renderer");
     SDL_SetRenderDrawBlendMode(opened.renderer.renderer.get(), SDL_BLENDMODE_BLEND);
     ReportScreen(opened.window.get(), opened.renderer.renderer.get());
     return opened;

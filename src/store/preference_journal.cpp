@@ -43,7 +43,7 @@ void preference_journal::Replay(const Connection& progress, engine::PreferenceSt
     Statement select(progress, std::string("SELECT key, entry FROM ") + kTable, kTable, "select");
     while (select.Step()) entries[select.ColumnText(0).value_or("")] = select.ColumnText(1);
     if (entries.empty()) return;
-    engine::Debug::Log("Preferences of the last change restored: " + std::to_string(entries.size()));
+    engine::Debug::LogInfo("Preferences of the last change restored: " + std::to_string(entries.size()));
     // Left for the next start when the preference file cannot take them now.
     if (preferences.Restore(entries)) Clear(progress);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/application.h"
+
 namespace {
 
 ParsedCommandLine Parse(std::vector<std::string> args, std::string* out = nullptr) {
@@ -38,6 +40,26 @@ TEST(CommandLine, ModesAndCommonOptions) {
     EXPECT_EQ(software.commandLine->renderer, frontend::RendererKind::Software);
 }
 
+TEST(CommandLine, VerbosityAndFullScreenOnTheGameAndItsSubcommands) {
+    struct Case {
+        std::vector<std::string> args;
+        Verbosity verbosity;
+        bool fullscreen;
+    };
+    for (const Case& c :
+         {Case{{}, Verbosity::Normal, false}, Case{{"--quiet"}, Verbosity::Quiet, false},
+          Case{{"headless", "--verbose"}, Verbosity::Verbose, false},
+          Case{{"export", "f", "--quiet"}, Verbosity::Quiet, false}, Case{{"--fullscreen"}, Verbosity::Normal, true},
+          Case{{"play", "--fullscreen", "--verbose"}, Verbosity::Verbose, true}}) {
+        auto parsed = Parse(c.args);
+        ASSERT_TRUE(parsed.commandLine) << c.args.size();
+        EXPECT_EQ(parsed.commandLine->verbosity, c.verbosity);
+        EXPECT_EQ(parsed.commandLine->fullscreen, c.fullscreen);
+    }
+    EXPECT_EQ(Parse({"play", "--quiet", "--verbose"}).exitCode, 2) << "one or the other";
+    EXPECT_EQ(Parse({"headless", "--fullscreen"}).exitCode, 2) << "only a window has a full screen";
+}
+
 TEST(CommandLine, ExportAndImportTakeTheirFileAndTheDataFolder) {
     for (const auto& [word, mode] : {std::pair{"export", Mode::Export}, std::pair{"import", Mode::Import}}) {
         auto parsed = Parse({word, "/tmp/save.dsave", "--data-dir", "/tmp/x"});
@@ -54,6 +76,15 @@ TEST(CommandLine, HelpAndVersionEndTheRunSuccessfully) {
     EXPECT_FALSE(version.commandLine);
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_NE(text.find("dragonshaft 1.0"), std::string::npos);
+
+    // Every subcommand answers --version too, with the commit built.
+    for (const char* sub : {"play", "headless", "validate-data", "export", "import", "simulate"}) {
+        auto asked = Parse({sub, "--version"}, &text);
+        EXPECT_FALSE(asked.commandLine) << sub;
+        EXPECT_EQ(asked.exitCode, 0) << sub;
+        EXPECT_EQ(text, engine::Application::VersionText() + "\n") << sub;
+    }
+    EXPECT_NE(engine::Application::VersionText().find("(commit "), std::string::npos);
 
     auto help = Parse({"--help"}, &text);
     EXPECT_EQ(help.exitCode, 0);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "core/player_settings.h"
 #include "engine/node.h"
@@ -13,6 +14,7 @@
 #include "frame_image.h"
 #include "frontend/frontend.h"
 #include "frontend/sound_player.h"
+#include "platform/screen.h"
 
 namespace {
 
@@ -31,6 +33,15 @@ void PressKey(SDL_Keycode key) {
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key;
     SDL_PushEvent(&e);
+}
+
+// Whether the one open window is in full screen.
+bool FullScreen() {
+    for (Uint32 id = 1; id < 1000; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id))
+            return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    ADD_FAILURE() << "no window open";
+    return false;
 }
 
 TEST(Window, TheOffscreenDriverIsNoDisplay) {
@@ -81,6 +92,63 @@ TEST(Window, KeysMuteAndSaveAFrameAndTheLoopEndsWhenTheGameQuits) {
         EXPECT_LT(centre.g, 40);
     }
     EXPECT_EQ(shots, 1);
+    engine::Prefs::Use(nullptr);
+    fs::remove_all(dir);
+}
+
+// F11 and Alt+Enter switch full screen (the offscreen driver's display is larger than
+// the window), the choice is kept, and the next window starts as it was left.
+TEST(Window, FullScreenKeysSwitchItAndTheNextWindowStartsAsItWasLeft) {
+    const fs::path dir = fs::temp_directory_path() /
+                         ("ds_fullscreen_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    engine::PreferenceStore prefs(dir / "prefs.json");
+    engine::Prefs::Use(&prefs);
+    SDL_setenv("SDL_RENDER_DRIVER", "software", 1);
+    SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    frontend::WindowOptions options;
+    options.width = 270;
+    options.height = 480;
+
+    auto play = [&](const std::function<void(int frame)>& onFrame, int frames) {
+        engine::World world;
+        auto& script = world.Root().AddChild("Script").AddComponent<FrameScript>();
+        script.onFrame = [&](int frame) {
+            onFrame(frame);
+            if (frame == frames) world.Quit();
+        };
+        EXPECT_EQ(frontend::RunWindow(world, options), 0);
+    };
+    auto pressAltEnter = [] {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_RETURN;
+        e.key.keysym.mod = KMOD_LALT;
+        SDL_PushEvent(&e);
+    };
+    std::vector<bool> full;  // the window's state before each key
+    play(
+        [&](int frame) {
+            if (frame % 3 != 1) return;
+            full.push_back(FullScreen());
+            if (frame == 1 || frame == 7) PressKey(SDLK_F11);
+            if (frame == 4) {
+                EXPECT_TRUE(PlayerSettings::Fullscreen());
+                pressAltEnter();
+            }
+            if (frame == 7) {
+                EXPECT_FALSE(PlayerSettings::Fullscreen());
+            }
+        },
+        10);
+    EXPECT_EQ(full, (std::vector<bool>{false, true, false, true})) << "F11, Alt+Enter, F11";
+    EXPECT_GT(platform::Screen::Width(), 270) << "the game lays out for the whole screen";
+    EXPECT_EQ(prefs.GetInt(PlayerSettings::FullscreenKey), 1) << "kept";
+
+    bool startedFull = false;
+    play([&](int frame) { startedFull = frame == 1 ? FullScreen() : startedFull; }, 2);
+    EXPECT_TRUE(startedFull) << "starts as it was left";
     engine::Prefs::Use(nullptr);
     fs::remove_all(dir);
 }
