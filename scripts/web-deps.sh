@@ -7,7 +7,7 @@ set -euo pipefail
 
 cache="${DRAGONSHAFT_WEB_CACHE:-$HOME/.cache/dragonshaft-web}"
 prefix="$cache/prefix"
-jobs="${JOBS:-3}"
+jobs="${JOBS:-$(nproc)}"
 mkdir -p "$cache"
 cache="$(cd "$cache" && pwd)"
 prefix="$cache/prefix"

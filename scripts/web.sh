@@ -26,14 +26,14 @@ echo "web: WebAssembly libraries ready in $((SECONDS - start)) s ($prefix)"
 
 # The packaged data is made by the native build's packing tool.
 cmake --preset release >/dev/null
-cmake --build --preset release --target packaged_data -j"${JOBS:-3}" >/dev/null
+cmake --build --preset release --target packaged_data -j"${JOBS:-$(nproc)}" >/dev/null
 
 export NODE_PATH=/usr/share/nodejs  # where Debian's Emscripten finds its JavaScript modules
 page_start=$SECONDS
 emcmake cmake -S . -B build/web-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DDRAGONSHAFT_WEB_PREFIX="$prefix" -DDRAGONSHAFT_WEB_PACKAGED="$PWD/build/release/packaged" \
   -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$PWD/build/web" >/dev/null
-cmake --build build/web-wasm --target dragonshaft -j"${JOBS:-3}"
+cmake --build build/web-wasm --target dragonshaft -j"${JOBS:-$(nproc)}"
 echo "web: page built in $((SECONDS - page_start)) s into build/web/ ($(du -sh build/web | cut -f1))"
 
 if [ "$serve" -eq 1 ]; then
