@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -14,6 +15,7 @@
 
 #include "app/automation_runner.h"
 #include "app/game_session.h"
+#include "app/log_routing.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "frontend/web_page.h"
@@ -128,7 +130,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dragonshaft_page_point(double x, dou
 }
 
 int main() {
-    engine::Debug::EchoToStderr();
+    // The page's console shows warnings and errors, as a terminal does; a page keeps no log file.
+    static LogRouting log({}, Verbosity::Normal, std::cerr);
     frontend::MountSaveFolder(kSaveFolder, StartGame);
     return 0;
 }
