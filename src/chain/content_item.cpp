@@ -27,6 +27,7 @@
 #include "model/idle_resources.h"
 #include "model/mining.h"
 #include "model/product_data.h"
+#include "model/trip_times.h"
 #include "services/ad_viewer.h"
 #include "services/video_ads_manager.h"
 #include "store/idle_item.h"
@@ -317,26 +318,25 @@ engine::Task ContentItem::ResourceGeneration() {
         if (holder) engine::tween::RotateLocal(*holder, {0, angle, 0}, duration);
     };
     auto walk = [holder](float x) {
-        if (holder) engine::tween::MoveLocalX(*holder, x, 2).SetEase(engine::Ease::Linear);
+        if (holder) engine::tween::MoveLocalX(*holder, x, trip_times::kWalk).SetEase(engine::Ease::Linear);
     };
     while (startGenerating) {
         capacity = myIdleItemData->GetWorkerCapacity(1);
         miningSpeed = generateRate = myIdleItemData->GetMiningSpeed(1);
-        constexpr double walkingTime = 2;
         turn(-290, 0.25);
         for (;;) {
             if (mining::Dig(currentAmountPerDragon, generateRate, capacity)) {
                 turn(-150, 0.5);
-                co_await engine::WaitSeconds{0.25};
+                co_await engine::WaitSeconds{trip_times::kTurnAfterDigging};
                 break;
             }
             trigger("Attack");
             if (progressBar) progressBar->Init(1);
-            co_await engine::WaitSeconds{1};
+            co_await engine::WaitSeconds{trip_times::kDig};
         }
         trigger("Walk");
         walk(-170);
-        co_await engine::WaitSeconds{walkingTime};
+        co_await engine::WaitSeconds{trip_times::kWalk};
 
         SetCurrentAmount(CC::addition(currentAmount, currentAmountPerDragon));
         currentAmountPerDragon = CC::getNewVector("0");
@@ -345,13 +345,13 @@ engine::Task ContentItem::ResourceGeneration() {
             ShowTutorial();
             if (auto* elevator = IdleGameElevatorManager::SharedManager()) elevator->ShowTutorial();
         }
-        if (progressBar) progressBar->Init(0.5f);
-        co_await engine::WaitSeconds{0.5};
+        if (progressBar) progressBar->Init(static_cast<float>(trip_times::kDrop));
+        co_await engine::WaitSeconds{trip_times::kDrop};
 
         turn(-290, 0.25);
         trigger("Walk");
         walk(100);
-        co_await engine::WaitSeconds{walkingTime};
+        co_await engine::WaitSeconds{trip_times::kWalk};
 
         automationOn = Level() >= automationLevel;
         if (!automationOn) {

@@ -12,6 +12,7 @@
 #include "model/box_cash.h"
 #include "model/guide.h"
 #include "model/idle_item_data.h"
+#include "model/trip_times.h"
 #include "store/idle_item_level_up.h"
 #include "store/idle_my_item.h"
 
@@ -51,8 +52,7 @@ void IdleGameElevatorManager::SetMyData() {
 
 void IdleGameElevatorManager::UpdateElevator() {
     if (!myItemData) return;
-    if (!myItemData->allItemLevelUp.empty())
-        elevatorSpeed = static_cast<float>(myItemData->allItemLevelUp.front()->walking_speed);
+    elevatorSpeed = static_cast<float>(trip_times::ElevatorOf(*myItemData).move);
     capacity = myItemData->GetWorkerCapacity(1);
 }
 

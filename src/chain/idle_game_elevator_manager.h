@@ -10,6 +10,7 @@
 #include "engine/behaviour.h"
 #include "engine/math.h"
 #include "engine/ui.h"
+#include "model/trip_times.h"
 
 class IdleItemData;
 class ProgressBar;
@@ -24,8 +25,8 @@ class IdleGameElevatorManager final : public engine::Behaviour {
     BigNumber capacity = ZeroAmount();
     BigNumber currentAmount = ZeroAmount();
     float elevatorSpeed = 1;
-    float loadingTime = 1;
-    float unloadingTime = 1;
+    float loadingTime = static_cast<float>(trip_times::Elevator{}.stop);
+    float unloadingTime = static_cast<float>(trip_times::Elevator{}.unload);
     float TopCellPos = -3480;
     float basePos = -3650;
     float baseStep = 220;

@@ -24,6 +24,7 @@
 #include "model/box_cash.h"
 #include "model/guide.h"
 #include "model/idle_item_data.h"
+#include "model/trip_times.h"
 #include "store/idle_item_level_up.h"
 #include "store/idle_my_item.h"
 #include "store/transaction.h"
@@ -70,10 +71,10 @@ void TopCellManager::OnApplicationQuit() {
 }
 
 void TopCellManager::ReadCartData() {
-    if (!wareHouseData->allItemLevelUp.empty()) {
-        const auto seconds = static_cast<float>(wareHouseData->allItemLevelUp.front()->walking_speed);
-        cartMoveSpeed = cartLoadTime = cartUnloadTime = seconds;
-    }
+    const trip_times::Cart times = trip_times::CartOf(*wareHouseData);
+    cartMoveSpeed = static_cast<float>(times.move);
+    cartLoadTime = static_cast<float>(times.load);
+    cartUnloadTime = static_cast<float>(times.unload);
     cartCapacity = wareHouseData->GetWorkerCapacity(1);
 }
 

@@ -80,6 +80,16 @@ class Section {
         return static_cast<int>(value->get<long long>());
     }
 
+    bool Bool(const std::string& key) {
+        const json* value = Get(key);
+        if (!value) return false;
+        if (!value->is_boolean()) {
+            Fault(Path(key), "is not true or false");
+            return false;
+        }
+        return value->get<bool>();
+    }
+
     // A growth factor: every level must add something, and no level more than tenfold.
     float Factor(const std::string& key) {
         const json* value = Get(key);
@@ -231,6 +241,11 @@ void ReadTable(Section& table, Tuning& tuning) {
         if (tuning.boost.secondsPerVideo > 0 && tuning.boost.mostSecondsAhead > 0 &&
             tuning.boost.mostSecondsAhead < tuning.boost.secondsPerVideo)
             boost.Fault("boost.mostSecondsAhead", "is shorter than boost.secondsPerVideo, so no video could book it");
+        Section doubles = boost.Object("doubles");
+        tuning.boost.doubles.offlineEarnings = doubles.Bool("offlineEarnings");
+        tuning.boost.doubles.jackpot = doubles.Bool("jackpot");
+        tuning.boost.doubles.hundredfold = doubles.Bool("hundredfold");
+        tuning.boost.doubles.instantCash = doubles.Bool("instantCash");
     }
     {
         Section jackpot = table.Object("jackpot");

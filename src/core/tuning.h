@@ -32,6 +32,10 @@ struct Tuning {
         int deliveryMultiplier = 0;  // the cart's delivery and the income shown while it runs
         int secondsPerVideo = 0;
         int mostSecondsAhead = 0;  // never booked further ahead than this
+        // Which rewards it multiplies too while it runs.
+        struct Doubles {
+            bool offlineEarnings = false, jackpot = false, hundredfold = false, instantCash = false;
+        } doubles;
     };
     struct Hundredfold {
         int incomeMultiplier = 0;  // added once a second while it counts

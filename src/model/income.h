@@ -1,22 +1,44 @@
 #pragma once
-// The cash the floors make, computed here once for every reader: the income the bar shows,
-// the offline earnings and the rewards that pay a share of the income.
+// The cash the chain delivers, computed here once for every reader: the income the bar
+// shows, the offline earnings and the rewards that pay a share of the income. It is the
+// least of what the floors that work alone make, what the elevator can carry up and what
+// the cart can carry off, each from its capacity and the times of its trip; a station that
+// waits for a tap passes nothing on.
+#include <string>
+
 #include "core/big_number.h"
 
 class IdleItemData;
 
 namespace income {
 
-// What one floor makes per ten seconds: its extraction at its level once it is unlocked
-// and holds a creature, else nothing.
-BigNumber FloorProduction(const IdleItemData& floor);
-// The sum of every floor's production.
-BigNumber ProductionSum();
-// The cash the floors make in `seconds`.
-BigNumber EarnedOver(int seconds);
-// The cash per second before any boost.
+enum class Station { Floors, Elevator, Cart };
+
+struct Flow {
+    // Coins a second each station can pass on as the chain runs now.
+    double floors = 0, elevator = 0, cart = 0;
+    double rate = 0;  // the least of them, before any boost
+    Station limit = Station::Floors;
+    std::string why;  // what holds the rate down, for the player
+};
+
+// The chain as it runs now; with `raised`, as it would run with that station `levels` higher.
+Flow Now(const IdleItemData* raised = nullptr, int levels = 0);
+// What one more level of `station` would add to the rate, in coins a second.
+BigNumber AddedByLevelUp(const IdleItemData& station);
+
+// What one floor's creature brings to its box per second while it works alone at `level`.
+double FloorOutput(const IdleItemData& floor, int level);
+bool FloorWorksAlone(const IdleItemData& floor, int level);
+
+// The cash per second before any boost, and as the bar shows it: doubled while the boost runs.
 BigNumber Rate();
-// The cash per second the bar shows: the rate, boosted while the boost runs.
 BigNumber Shown();
+
+// What each reward pays on: the rate, boosted while the boost runs when the tuning table says so.
+enum class Reward { OfflineEarnings, Jackpot, Hundredfold, InstantCash };
+BigNumber RewardBase(Reward reward);
+// The offline earnings of `seconds` away.
+BigNumber EarnedOver(int seconds);
 
 }  // namespace income

@@ -4,6 +4,6 @@
 #include "model/income.h"
 
 void InstantCashItemData::CalculateRewardValue() {
-    rewardVal = ClickerCalculation::multiplication(income::Shown(),
+    rewardVal = ClickerCalculation::multiplication(income::RewardBase(income::Reward::InstantCash),
                                                    ClickerCalculation::getNewVector(std::to_string(timeValueMINUTES)));
 }

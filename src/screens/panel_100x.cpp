@@ -23,7 +23,7 @@ namespace {
 
 using CC = ClickerCalculation;
 
-BigNumber CurrentIncome() { return income::Shown(); }
+BigNumber CurrentIncome() { return income::RewardBase(income::Reward::Hundredfold); }
 
 int Multiplier() { return Tuning::Current().hundredfold.incomeMultiplier; }
 

@@ -41,7 +41,7 @@ void PanelJackpot::Start() {
     LoadData();
 }
 
-BigNumber PanelJackpot::GetIDleCashAmount() { return income::Rate(); }
+BigNumber PanelJackpot::GetIDleCashAmount() { return income::RewardBase(income::Reward::Jackpot); }
 
 void PanelJackpot::LoadData() {
     jackpotAmount = ClickerCalculation::multiplication(Tuning::Current().jackpotIncomeSeconds, GetIDleCashAmount());

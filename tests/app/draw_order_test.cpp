@@ -1,13 +1,26 @@
 // Buttons and figures a player needs are drawn above the scenery.
+#include "core/clicker_calculation.h"
+#include "core/tuning.h"
 #include "engine/world.h"
 #include "frontend/scene_map.h"
+#include "model/idle_item_data.h"
+#include "model/income.h"
 #include "played_game.h"
+#include "screens/panel_home_resources.h"
+#include "store/idle_my_item.h"
 
 namespace {
 
 using DrawOrderTest = playtest::PlayedGameAfterTheTutorial;
 
 TEST_F(DrawOrderTest, TheJackpotButtonShowsOverTheTopCell) {
+    // The jackpot is offered on an income: every station working alone.
+    const auto& automation = Tuning::Current().automation;
+    for (auto [id, level] : {std::pair{1001, automation.topCellLevel}, std::pair{2001, automation.topCellLevel},
+                             std::pair{3001, automation.firstFloorLevel}})
+        IdleItemData::GetIdleItemForItem(id)->myItem->item_my_level = level;
+    PanelHomeResources::SharedManager()->UpdateResourceBar();
+    ASSERT_FALSE(ClickerCalculation::isNumberZero(income::Rate())) << income::Now().why;
     Do("wait 91");
     ASSERT_TRUE(Do("shown Playfield/ResourceBar/BtnWizard")["shown"].get<bool>());
     const auto seen = Visible("Playfield/ResourceBar/BtnWizard");

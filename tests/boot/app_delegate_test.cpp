@@ -283,7 +283,7 @@ TEST_F(AppDelegateTest, TheShippedGameStartsWithTheFirstFloorReadyToUnlock) {
     hub.selectedIdleItemDataIndex = 2;
     ProductData::CreateProductInDatabase(hub.startProductId, false, 1, "");
     EXPECT_EQ(floors.front()->myProductData->productInfo->productid, hub.startProductId);
-    EXPECT_FALSE(ClickerCalculation::isNumberZero(income::ProductionSum()));
+    EXPECT_GT(income::FloorOutput(*floors.front(), 1), 0);
 }
 
 TEST_F(AppDelegateTest, WaitingObjectsRunAfterTheLoadInRequestOrder) {

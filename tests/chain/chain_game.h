@@ -18,6 +18,7 @@
 #include "core/app_delegate.h"
 #include "core/clicker_calculation.h"
 #include "core/screen_hooks.h"
+#include "core/tuning.h"
 #include "engine/node.h"
 #include "engine/singletons.h"
 #include "engine/ui.h"
@@ -37,6 +38,7 @@
 #include "services/firebase_manager.h"
 #include "services/video_ads_manager.h"
 #include "store/database_manager.h"
+#include "store/idle_item_level_up.h"
 #include "store/idle_my_item.h"
 
 namespace chaintest {
@@ -179,6 +181,36 @@ class ChainGame : public modeltest::GameFixture {
         world.reset();
         ResetProcess();
         Launch();
+    }
+
+    // An income of `rate` a second: every station works alone, and the cart, carrying
+    // 176 x rate in trips of 4 x 44 s, holds the rate down under a first floor and an elevator
+    // that could move far more. The catalogue's rows, for a game not yet launched.
+    static std::string CartBoundRows(int rate) {
+        return "UPDATE idle_item_level_up SET mining_speed = '1000000', worker_capacity = '1000000' WHERE idle_item_id "
+               "IN (2001, 3001); UPDATE idle_item_level_up SET worker_capacity = '" +
+               std::to_string(100 * rate) + "', walking_speed = 44 WHERE idle_item_id = 1001;";
+    }
+    // The levels from which they work alone, stored.
+    void AutomateChain() {
+        const auto& automation = Tuning::Current().automation;
+        SetLevel(*Floor(0).myIdleItemData, automation.firstFloorLevel);
+        SetLevel(*Top().storageData, automation.topCellLevel);
+        SetLevel(*Top().wareHouseData, automation.topCellLevel);
+    }
+    // The same income set in memory on a running game whose first floor has a creature.
+    void CartBoundIncome(int rate) {
+        const auto set = [](const std::shared_ptr<IdleItemData>& station, const std::string& capacity, int walk) {
+            auto& base = *station->allItemLevelUp.front();
+            base.mining_speed = "1000000";
+            base.worker_capacity = capacity;
+            base.walking_speed = walk;
+        };
+        set(Floor(0).myIdleItemData, "1000000", 2);
+        set(Top().storageData, "1000000", 1);
+        set(Top().wareHouseData, std::to_string(100 * rate), 44);
+        AutomateChain();
+        Top().cartMoveSpeed = Top().cartLoadTime = Top().cartUnloadTime = 44;  // the chain reads them at start
     }
 
     void Advance(double seconds) { world->Advance(seconds); }

@@ -57,6 +57,7 @@ const BrokenCase kBroken[] = {
      "tuning.json: rewardedVideosPerDay is not a whole number within 0..1000"},
     {"BoostBeyondItsLimit", "/boost/mostSecondsAhead", 3600,
      "tuning.json: boost.mostSecondsAhead is shorter than boost.secondsPerVideo"},
+    {"BoostDoublesNotABool", "/boost/doubles/jackpot", 1, "tuning.json: boost.doubles.jackpot is not true or false"},
     {"JackpotNoAmount", "/jackpot/incomeSeconds", "25x", "tuning.json: jackpot.incomeSeconds is not a positive amount"},
     {"JackpotZero", "/jackpot/incomeSeconds", "0e1", "tuning.json: jackpot.incomeSeconds is not a positive amount"},
     {"JackpotNumber", "/jackpot/incomeSeconds", 2500, "tuning.json: jackpot.incomeSeconds is not a positive amount"},

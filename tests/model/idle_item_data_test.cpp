@@ -8,9 +8,7 @@
 
 #include "core/big_number.h"
 #include "game_fixture.h"
-#include "model/boost_clock.h"
 #include "model/idle_manager_data.h"
-#include "model/income.h"
 #include "store/idle_item.h"
 #include "store/idle_manager.h"
 #include "store/idle_my_item.h"
@@ -136,28 +134,6 @@ TEST_F(IdleItemDataTest, SumsRunFromTheCurrentLevel) {
     EXPECT_EQ(floor->GetWorkerCapacity(1), (BigNumber{"72", "0"}));
     const auto top = Item(1001);
     EXPECT_EQ(top->GetLevelUpPrice(1), (BigNumber{"200", "0"})) << "level 1 costs its base price";
-}
-
-TEST_F(IdleItemDataTest, IncomeCountsUnlockedFloorsWithACreature) {
-    EXPECT_EQ(income::Rate(), (BigNumber{"0", "0"}));
-    EXPECT_EQ(income::EarnedOver(60), (BigNumber{"0"})) << "nothing made, nothing earned";
-    SetFloor(3001, 2, 11);                   // 20 × 115 / 100 = 23
-    SetFloor(3002, 0, 12);                   // ready to unlock: nothing
-    SetFloor(3003, 3, 0);                    // no creature: nothing
-    SetFloor(3004, -1, 13);                  // locked: nothing
-    Item(1001)->myItem->my_product_id = 14;  // not a floor
-    EXPECT_EQ(income::ProductionSum(), (BigNumber{"23", "0"}));
-    EXPECT_EQ(income::FloorProduction(*Item(3003)), ZeroAmount());
-    EXPECT_EQ(income::Rate(), (BigNumber{"2", "0"}));
-    SetFloor(3002, 1, 12);  // + 30
-    EXPECT_EQ(income::ProductionSum(), (BigNumber{"53", "0"}));
-    EXPECT_EQ(income::Rate(), (BigNumber{"5", "0"}));
-    // Over a span the sum is multiplied first: 53 × 7 / 10, not 5 × 7.
-    EXPECT_EQ(income::EarnedOver(7), (BigNumber{"37", "0"}));
-    EXPECT_EQ(income::EarnedOver(0), (BigNumber{"0"}));
-    EXPECT_EQ(income::Shown(), income::Rate()) << "no boost";
-    BoostClock::SetBoostedTime();
-    EXPECT_EQ(income::Shown(), (BigNumber{"10", "0"})) << "doubled while boosted";
 }
 
 TEST_F(IdleItemDataTest, AStationWithoutLevelUpRowsIsAClearError) {

@@ -9,12 +9,14 @@ namespace {
 
 const char* kPanel = "Playfield/UiCanvas/PanelOffLineEarning";
 
-// One floor with a creature whose extraction sum S is 1000 at level 1.
+// One floor with a creature and a chain that delivers 100 a second.
 class OfflineEarning : public ChainGame {
   protected:
     void SetUp() override {
+        ExecuteSql(PackagedPath() / "scores.sqlite", CartBoundRows(100));
         Launch();
         UnlockWithDragon(0);
+        AutomateChain();
     }
     std::string Stamp() { return std::to_string(engine::Prefs::GetInt(Constants::tagOfflineEarning)); }
     std::string Now() { return std::to_string(AppDelegate::GetTime()); }

@@ -36,9 +36,11 @@ TEST_F(ResourceBarTest, SideButtonsShowByUnlockedFloorsAndIncome) {
         for (; unlocked < step.unlocked; ++unlocked) {
             ASSERT_TRUE(Click(FloorPath(unlocked, "UnlockButtons/BtnUnlock"))) << "floor " << unlocked;
         }
-        if (step.withDragons)
+        if (step.withDragons) {
             for (std::size_t i = 0; i < unlocked; ++i)
                 if (!Floor(i).HasDragon()) GiveDragon(i);
+            CartBoundIncome(10);
+        }
         bar->UpdateResourceBar();
         SCOPED_TRACE("unlocked floors " + std::to_string(step.unlocked));
         EXPECT_EQ(Shown(kBar + "BtnPgBoard"), step.board);
@@ -64,6 +66,7 @@ TEST_F(ResourceBarTest, EachSideButtonPlaysItsSoundAndOpensItsPanel) {
     Hub().SetTutorialStep(TutorialStep::Over);
     Open();
     UnlockFloors(5, true);
+    CartBoundIncome(10);
     bar->UpdateResourceBar();
     Advance(91);  // the jackpot button comes back
     struct Row {
@@ -89,7 +92,8 @@ TEST_F(ResourceBarTest, EachSideButtonPlaysItsSoundAndOpensItsPanel) {
 
 TEST_F(ResourceBarTest, TextsOfCashGemsAndIncomeWithBoost) {
     Open();
-    UnlockFloors(2, true);  // two floors extracting 1000 and 30: 103/s
+    UnlockFloors(2, true);
+    CartBoundIncome(103);
     SetCash("1234567");
     const struct {
         int gems;
@@ -130,7 +134,10 @@ TEST_P(JackpotCycleTest, AwayNinetySecondsPresentThirty) {
     const WizardCase& c = GetParam();
     Hub().SetTutorialIndex(c.tutorialIndex);
     Open();
-    if (c.income) UnlockFloors(1, true);
+    if (c.income) {
+        UnlockFloors(1, true);
+        CartBoundIncome(12);
+    }
     bar->UpdateResourceBar();
     engine::Node& wizard = *world->Find(kBar + "BtnWizard");
     const engine::Vec3 rest = bar->WizardPosition;
@@ -170,9 +177,15 @@ TEST_F(ResourceBarTest, AFloorLevelUpShowsAndPaysOnTheNewIncomeAtOnce) {
     Open();
     EndTutorial();
     UnlockFloors(1, true);
+    // The first floor's creature, mining 100 a dig up to 1000, holds the rate down.
+    CartBoundIncome(1000000);
+    auto& base = *Floor(0).myIdleItemData->allItemLevelUp.front();
+    base.mining_speed = "100";
+    base.worker_capacity = "1000";
     bar->UpdateResourceBar();
     const std::string before = Text(kBar + "IdleCash");
-    for (int level = 2; level <= 4; ++level) {
+    const int from = Floor(0).Level();
+    for (int level = from + 1; level <= from + 3; ++level) {
         ASSERT_TRUE(Click(FloorPath(0, "Container/BtnLevelUp")));
         ASSERT_EQ(Floor(0).Level(), level);
         // What the instant-cash and hundredfold offers pay on is the rate of the new level.

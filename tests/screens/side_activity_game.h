@@ -42,8 +42,7 @@ class SideActivityGame : public panelstest::PanelGame {
     // The first floor working with a creature, at `rate` cash per second unboosted.
     void SetIncome(int rate) {
         UnlockFloors(1, true);
-        auto station = IdleItemData::GetIdleItemForItem(3001);
-        station->allItemLevelUp.front()->total_reward = std::to_string(rate * 10);
+        CartBoundIncome(rate);
         bar->UpdateResourceBar();
         SetCash("0");
     }

@@ -80,6 +80,7 @@ TEST_F(SideActivities, EveryDocumentedPathExistsAndEveryButtonIsDocumented) {
 TEST_F(SideActivities, TheResourceBarsButtonsOpenTheirPanels) {
     Open();
     UnlockFloors(5, true);
+    CartBoundIncome(103);
     bar->UpdateResourceBar();
     bar->BtnWizard->GetNode().SetActive(true);  // its turn on the bar
     const struct {
