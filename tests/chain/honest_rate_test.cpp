@@ -57,14 +57,14 @@ constexpr const char* kBigFloorsAndStorage =
     "UPDATE idle_item_level_up SET mining_speed = '100', worker_capacity = '300' WHERE idle_item_id > 3001;"
     "UPDATE idle_item_level_up SET worker_capacity = '1000' WHERE idle_item_id = 2001;";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HonestRate,
-    ::testing::Values(RateCase{"FloorsBound", "SELECT 1;", false, income::Station::Floors},
-                      RateCase{"ElevatorBound", kBigFloors, false, income::Station::Elevator},
-                      RateCase{"CartBound", kBigFloorsAndStorage, false, income::Station::Cart},
-                      RateCase{"CartBoundBoosted", kBigFloorsAndStorage, true, income::Station::Cart},
-                      RateCase{"FloorsBoundBoosted", "SELECT 1;", true, income::Station::Floors}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HonestRate,
+                         ::testing::Values(RateCase{"FloorsBound", "SELECT 1;", false, income::Station::Floors},
+                                           RateCase{"ElevatorBound", kBigFloors, false, income::Station::Elevator},
+                                           RateCase{"CartBound", kBigFloorsAndStorage, false, income::Station::Cart},
+                                           RateCase{"CartBoundBoosted", kBigFloorsAndStorage, true,
+                                                    income::Station::Cart},
+                                           RateCase{"FloorsBoundBoosted", "SELECT 1;", true, income::Station::Floors}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace chaintest
