@@ -301,7 +301,7 @@ void ContentItem::SpawnDragon() {
 
 void ContentItem::DragonClicked() {
     if (isWorking || automationOn) return;
-    if (AtStep(TutorialStep::TapFirstCreature) && ItemOrder() == 1) Show(floor_parts::DragonArrow, false);
+    Show(floor_parts::DragonArrow, false);
     engine::Debug::Log("Dragon clicked");
     isWorking = true;
     startGenerating = true;
@@ -358,6 +358,7 @@ engine::Task ContentItem::ResourceGeneration() {
             turn(-150, 0.5);
             trigger("Idle");
             isWorking = false;
+            PointAtIdleCreature();
             startGenerating = false;
             co_await engine::WaitSeconds{0.5};
             co_return;
@@ -453,7 +454,7 @@ void ContentItem::ShowTutorial() {
         if (AtStep(TutorialStep::TapFirstCreature)) Show(floor_parts::DragonArrow, true);
         if (AtStep(TutorialStep::LevelUpFirstFloor)) {
             Show(floor_parts::BtnLevelUp, true);
-            Show(floor_parts::LevelUpArrow, true);
+            CheckLevelUpArrow();  // an arrow on a level the cash cannot pay leads only to the alert
         }
     } else if (order == 2) {
         if (guide::CatchUpSecondFloor(*myIdleItemData)) {
@@ -469,4 +470,10 @@ void ContentItem::ShowTutorial() {
     } else if (order != 1) {
         Show(floor_parts::BtnUnlock, false);
     }
+    PointAtIdleCreature();
+    if (auto* top = TopCellManager::SharedManager()) top->ShowTutorial();
+}
+
+void ContentItem::PointAtIdleCreature() {
+    if (guide::PointsAtWaitingStations()) Show(floor_parts::DragonArrow, HasDragon() && !automationOn && !isWorking);
 }

@@ -78,6 +78,7 @@ class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviou
     void ShowCloudHill();
 
     bool HasDragon() const;
+    void PointAtIdleCreature();  // while the guide points at every station that waits
     int ItemOrder() const;
     int Level() const;
     engine::Node* Dragon() const;

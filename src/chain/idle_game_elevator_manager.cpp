@@ -138,7 +138,10 @@ engine::Task IdleGameElevatorManager::Trip() {
         top->StorageCoinAnimation();
         top->doElevatorCommand = false;
         myElevatorState = ElevatorStates::Idle;
-        if (!Automated()) co_return;
+        if (!Automated()) {
+            ShowTutorial();
+            co_return;
+        }
     }
 }
 
@@ -168,7 +171,11 @@ void IdleGameElevatorManager::HideManager() {
 
 void IdleGameElevatorManager::ShowTutorial() {
     HideArrow();
-    if (AppDelegate::sharedManager().AtTutorialStep(TutorialStep::TapElevator)) ShowArrow();
+    auto* top = TopCellManager::SharedManager();
+    const bool waiting = top && !top->doElevatorCommand && myElevatorState == ElevatorStates::Idle && !Automated();
+    if (AppDelegate::sharedManager().AtTutorialStep(TutorialStep::TapElevator) ||
+        (waiting && guide::PointsAtWaitingStations()))
+        ShowArrow();
 }
 
 void IdleGameElevatorManager::ShowArrow() {

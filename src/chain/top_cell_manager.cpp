@@ -102,7 +102,7 @@ void TopCellManager::TypeDo(type mytype) {
     if (!FirstFloorWorks()) return;
     auto* elevator = IdleGameElevatorManager::SharedManager();
     if (mytype == type::typeStorage) {
-        if (AtStep(TutorialStep::TapElevator) && elevator) elevator->HideArrow();
+        if (elevator) elevator->HideArrow();
         if (elevatortActivated && elevator && !doElevatorCommand &&
             storageData->myItem->item_my_level < automationStartLevel) {
             doElevatorCommand = true;
@@ -110,7 +110,7 @@ void TopCellManager::TypeDo(type mytype) {
             engine::Debug::Log("Elevator clicked");
         }
     } else if (mytype == type::typeWarehouse) {
-        if (AtStep(TutorialStep::TapWarehouse)) SetShown(tutorialArrow, false);
+        SetShown(tutorialArrow, false);
         doWareHouseCommand = true;
     }
 }
@@ -171,6 +171,7 @@ void TopCellManager::AddToWareHouse() {
     if (doWareHouseCommand) {
         SetWalk(false);
         doWareHouseCommand = false;
+        ShowTutorial();
     }
 }
 
@@ -294,6 +295,7 @@ void TopCellManager::OnClickStorageLevelUp() {
     if (elevator) elevator->UpdateElevator();
     if (storageData->myItem->item_my_level == automationStartLevel && elevator && elevatortActivated)
         elevator->DoMoveTarget();
+    ShowTutorial();
 }
 
 void TopCellManager::OnCLickWareHouseLevelUp() {
@@ -301,6 +303,7 @@ void TopCellManager::OnCLickWareHouseLevelUp() {
     ReadCartData();
     SoundManager::Play(&SoundManager::castleLevelUp);
     PlayLevelUpBurst(wareHouseModel, {0.9f, 0.9f, 0.2f});
+    ShowTutorial();
 }
 
 // Over the building, in the space of the bursts' parent, so they stay with the playfield
@@ -348,6 +351,8 @@ void TopCellManager::TurnOnCartManager() {
 }
 
 void TopCellManager::ShowTutorial() {
-    SetShown(tutorialArrow, false);
-    if (AtStep(TutorialStep::TapWarehouse)) SetShown(tutorialArrow, true);
+    const bool waiting =
+        wareHouseData && !doWareHouseCommand && wareHouseData->myItem->item_my_level < automationStartLevel;
+    SetShown(tutorialArrow, AtStep(TutorialStep::TapWarehouse) || (waiting && guide::PointsAtWaitingStations()));
+    if (auto* elevator = IdleGameElevatorManager::SharedManager()) elevator->ShowTutorial();
 }

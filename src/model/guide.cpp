@@ -35,4 +35,9 @@ bool CatchUpSecondFloor(const IdleItemData& floor) {
            MoveOnFrom(TutorialStep::BuySecondCreature, floor.myItem->my_product_id != 0);
 }
 
+bool PointsAtWaitingStations() {
+    const int step = AppDelegate::sharedManager().tutorialIndex;
+    return step > static_cast<int>(TutorialStep::TapWarehouse) && step < static_cast<int>(TutorialStep::Over);
+}
+
 }  // namespace guide

@@ -13,5 +13,8 @@ bool AfterElevatorTrip();
 bool AfterCartDelivery();
 // The second floor unlocked, then its creature bought, however the player got there.
 bool CatchUpSecondFloor(const IdleItemData& floor);
+// After the guided trips and until the guide ends, every station that waits for a tap is
+// pointed at: a player who follows the arrows never sits with nothing moving.
+bool PointsAtWaitingStations();
 
 }  // namespace guide

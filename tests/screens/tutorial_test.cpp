@@ -59,7 +59,11 @@ TEST_F(Tutorial, FromTheFirstUnlockToTheSecondFloorsCreature) {
     EXPECT_TRUE(ShownArrows().empty());
     Advance(4.1);
     ASSERT_EQ(Index(), 6);
-    EXPECT_EQ(ShownArrows(), Only(FloorPath(0, floor_parts::LevelUpArrow)));
+    // From here on every station that waits for a tap is pointed at, beside the step's own arrow.
+    const std::vector<std::string> waiting = {FloorPath(0, floor_parts::LevelUpArrow),
+                                              FloorPath(0, floor_parts::DragonArrow),
+                                              "Playfield/Shaft/Elevator/Cabin/Arrow", "Playfield/TopCell/Arrow"};
+    EXPECT_EQ(ShownArrows(), waiting);
 
     for (int level = 2; level <= 4; ++level) {
         ASSERT_TRUE(Click(FloorPath(0, floor_parts::BtnLevelUp)));
