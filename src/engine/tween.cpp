@@ -92,6 +92,7 @@ std::uint64_t TweenRunner::Add(Tween t) {
 
 void TweenRunner::Begin(Tween& t) {
     t.begun = true;
+    if (t.property == Property::Value) return;  // a value tween has no node to read
     const Node& n = *t.target;
     switch (t.property) {
         case Property::LocalPosition: t.from = Of(n.transform.localPosition); break;
