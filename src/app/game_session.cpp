@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/clock_ahead.h"
+#include "app/game_folders.h"
 #include "app/panel_catalogue.h"
 #include "boot/game_loader.h"
 #include "core/change_signal.h"
@@ -36,7 +37,7 @@
 
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)) {
     engine::Application::Configure({engine::Application::BuildVersion(), engine::Application::BuildIdentifier(),
-                                    options_.dataDir, options_.packagedDir});
+                                    options_.dataDir, options_.packagedDir, options_.configDir, options_.stateDir});
     if (options_.headless || options_.virtualClock) {
         engine::RealDeviceClock real;
         // A whole second, as the game's stamps are: a script then replays the same
@@ -66,6 +67,13 @@ void GameSession::Start() {
         folder_ = std::make_unique<engine::FolderLock>(options_.dataDir);
     } catch (const std::exception& e) {
         throw failure(e);
+    }
+    try {
+        MoveFromTheDataFolder(
+            {options_.dataDir, engine::Application::ConfigPath(), engine::Application::StatePath(), {}});
+    } catch (const std::exception& e) {
+        // Neither file is the save: the game plays on, and the next start tries again.
+        engine::Debug::LogWarning(std::string("files of an earlier version not moved: ") + e.what());
     }
     try {
         // Before anything reads the folder: a damaged save is replaced by its newest good backup.

@@ -44,6 +44,10 @@ struct SessionOptions {
     // Advance runs every frame of 60 Hz, drawn, instead of jumping from one due moment to
     // the next: the reference a fast-forward must match.
     bool everyFrame = false;
+    // Of settings.json, and of the analytics file; empty: the data folder. Files an earlier
+    // version kept in the data folder move there at the start.
+    std::filesystem::path configDir = {};
+    std::filesystem::path stateDir = {};
 };
 
 // A start that could not give the player a game: nothing of it runs, no file was changed

@@ -42,12 +42,6 @@ bool ShownOnStderr(engine::LogLevel level, Verbosity verbosity) {
 
 }  // namespace
 
-std::filesystem::path DefaultStateFolder() {
-    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "dragonshaft";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local" / "state" / "dragonshaft";
-}
-
 LogRouting::LogRouting(const std::filesystem::path& folder, Verbosity verbosity, std::ostream& err)
     : verbosity_(verbosity), err_(err) {
     if (!folder.empty()) {

@@ -15,9 +15,6 @@ enum class Verbosity { Quiet, Normal, Verbose };
 inline constexpr std::uintmax_t kLogFileBytes = 1 << 20;
 inline constexpr int kOldLogFiles = 3;
 
-// $XDG_STATE_HOME/dragonshaft, else ~/.local/state/dragonshaft.
-std::filesystem::path DefaultStateFolder();
-
 class LogRouting {
   public:
     // folder: where dragonshaft.log is kept; empty for no file.

@@ -19,13 +19,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The files of the data folder besides the save that change how the game plays.
-std::map<std::string, std::string> ConfigurationFiles(const fs::path& dataDir) {
+// The files besides the save that change how the game plays. The settings are the config
+// folder's, or the data folder's until the start moves them there.
+std::map<std::string, std::string> ConfigurationFiles(const SessionOptions& options) {
     std::map<std::string, std::string> files;
-    for (const char* name : {platform::Settings::FileName, platform::LocalRemoteConfig::ServerFileName,
-                             platform::LocalRemoteConfig::ActiveFileName}) {
-        std::ifstream in(dataDir / name, std::ios::binary);
-        if (!in) continue;
+    const fs::path config = options.configDir.empty() ? options.dataDir : options.configDir;
+    for (const auto& file : {config / platform::Settings::FileName, options.dataDir / platform::Settings::FileName,
+                             options.dataDir / platform::LocalRemoteConfig::ServerFileName,
+                             options.dataDir / platform::LocalRemoteConfig::ActiveFileName}) {
+        const std::string name = file.filename().string();
+        std::ifstream in(file, std::ios::binary);
+        if (files.count(name) > 0 || !in) continue;
         std::ostringstream content;
         content << in.rdbuf();
         files[name] = content.str();
@@ -45,7 +49,7 @@ RecordingHeader BeginRecording(SessionOptions& options, const fs::path& file, st
         err << "dragonshaft: " << notice << '\n';
     RecordingHeader header{
         engine::Application::BuildVersion(), options.seed, *options.clockStart, options.utcOffsetSeconds, {},
-        ConfigurationFiles(options.dataDir)};
+        ConfigurationFiles(options)};
     if (const auto save = save_folder::CaptureStored(options.dataDir)) {
         save_file::Write(*save, StartSaveFile(file));
         header.start = StartSaveFile(file).filename().string();

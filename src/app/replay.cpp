@@ -76,6 +76,8 @@ int RunReplay(const fs::path& file, SessionOptions options, bool freshFolder, st
             scratch.emplace("replay");
             options.dataDir = scratch->Path();
         }
+        // The recorded configuration is restored beside the save, and read from there.
+        options.configDir = options.stateDir = options.dataDir;
         Restore(header, file, options.dataDir);
         options.seed = header.seed;
         options.clockStart = header.clockStart;

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/automation_runner.h"
+#include "app/game_folders.h"
 #include "app/game_session.h"
 #include "app/log_routing.h"
 #include "app/packaged_folder.h"
@@ -41,13 +42,14 @@ std::filesystem::path PackagedFolder(const CommandLine& commandLine) {
     return FindPackagedFolder(named, ec ? std::filesystem::current_path(ec) : exe.parent_path());
 }
 
-std::filesystem::path DataFolder(const CommandLine& commandLine) {
-    return commandLine.dataDir.empty() ? engine::Application::DefaultDataPath() : commandLine.dataDir;
-}
+std::filesystem::path DataFolder(const CommandLine& commandLine) { return GameFolders::For(commandLine.dataDir).data; }
 
 SessionOptions OptionsFor(const CommandLine& commandLine, bool headless) {
+    const GameFolders folders = GameFolders::For(commandLine.dataDir);
     SessionOptions options;
-    options.dataDir = DataFolder(commandLine);
+    options.dataDir = folders.data;
+    options.configDir = folders.config;
+    options.stateDir = folders.state;
     options.packagedDir = PackagedFolder(commandLine);
     options.seed = commandLine.seed ? *commandLine.seed : std::random_device{}();
     options.headless = headless;
@@ -68,7 +70,7 @@ void TellThePlayer(GameSession& session) {
 // data check and the simulator keep none.
 std::filesystem::path LogFolder(const CommandLine& commandLine) {
     if (commandLine.mode == Mode::ValidateData) return {};
-    return commandLine.dataDir.empty() ? DefaultStateFolder() : commandLine.dataDir;
+    return GameFolders::For(commandLine.dataDir).state;
 }
 
 Verbosity VerbosityOf(const CommandLine& commandLine) {

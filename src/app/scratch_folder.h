@@ -5,7 +5,8 @@
 
 class ScratchFolder {
   public:
-    // Under the temporary folder, named by `purpose`, the process and a count.
+    // Under the cache folder (the temporary folder when it cannot be made), named by
+    // `purpose`, the process and a count.
     explicit ScratchFolder(const std::string& purpose);
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;

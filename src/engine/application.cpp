@@ -65,10 +65,23 @@ const ApplicationInfo& Application::Info() {
     return *info;
 }
 
-fs::path Application::DefaultDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "dragonshaft";
+const fs::path& Application::ConfigPath() { return Info().configPath.empty() ? DataPath() : Info().configPath; }
+const fs::path& Application::StatePath() { return Info().statePath.empty() ? DataPath() : Info().statePath; }
+
+fs::path Application::XdgFolder(XdgBase base) {
+    struct Place {
+        const char* variable;
+        const char* underHome;
+    };
+    static constexpr Place places[] = {{"XDG_DATA_HOME", ".local/share"},
+                                       {"XDG_CONFIG_HOME", ".config"},
+                                       {"XDG_STATE_HOME", ".local/state"},
+                                       {"XDG_CACHE_HOME", ".cache"}};
+    const Place& place = places[static_cast<int>(base)];
+    // A relative path is no base folder: the game would follow the current folder.
+    if (const char* xdg = std::getenv(place.variable); xdg && *xdg == '/') return fs::path(xdg) / "dragonshaft";
     const char* home = std::getenv("HOME");
-    return fs::path(home && *home ? home : ".") / ".local" / "share" / "dragonshaft";
+    return fs::path(home && *home ? home : ".") / place.underHome / "dragonshaft";
 }
 
 std::string Application::BuildVersion() { return DS_BUILD_VERSION; }

@@ -13,8 +13,13 @@ struct ApplicationInfo {
     std::string version;             // from the build, a decimal number such as "1.0" (the catalogue check parses it)
     std::string identifier;          // package identifier
     std::filesystem::path dataPath;  // private, writable
-    std::filesystem::path packagedPath;  // read-only packaged files
+    std::filesystem::path packagedPath;     // read-only packaged files
+    std::filesystem::path configPath = {};  // the player's settings file; empty: the data folder
+    std::filesystem::path statePath = {};   // the analytics file; empty: the data folder
 };
+
+// The XDG base folders a desktop game keeps its files in.
+enum class XdgBase { Data, Config, State, Cache };
 
 class Application {
   public:
@@ -25,9 +30,14 @@ class Application {
     static const std::string& Identifier() { return Info().identifier; }
     static const std::filesystem::path& DataPath() { return Info().dataPath; }
     static const std::filesystem::path& PackagedPath() { return Info().packagedPath; }
+    static const std::filesystem::path& ConfigPath();
+    static const std::filesystem::path& StatePath();
 
     // The XDG data folder for this game: $XDG_DATA_HOME/dragonshaft or ~/.local/share/dragonshaft.
-    static std::filesystem::path DefaultDataPath();
+    static std::filesystem::path DefaultDataPath() { return XdgFolder(XdgBase::Data); }
+    // $XDG_<BASE>_HOME/dragonshaft; unset, empty or relative, under the home folder:
+    // ~/.local/share, ~/.config, ~/.local/state or ~/.cache.
+    static std::filesystem::path XdgFolder(XdgBase base);
 
     static std::string BuildVersion();     // the version compiled in
     static std::string BuildIdentifier();  // "com.tolvo.dragonshaft"

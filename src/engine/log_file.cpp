@@ -39,16 +39,16 @@ void LogFile::Rotate() {
     size_ = 0;
 }
 
-void LogFile::Write(std::string_view line) {
-    if (!file_) return;
+bool LogFile::Write(std::string_view line) {
+    if (!file_) return false;
     if (size_ > 0 && size_ + line.size() + 1 > maxBytes_) {
         Rotate();
-        if (!file_) return;
+        if (!file_) return false;
     }
-    std::fwrite(line.data(), 1, line.size(), file_);
-    std::fputc('\n', file_);
-    std::fflush(file_);
+    const bool written = std::fwrite(line.data(), 1, line.size(), file_) == line.size() &&
+                         std::fputc('\n', file_) != EOF && std::fflush(file_) == 0;
     size_ += line.size() + 1;
+    return written;
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ class LogFile {
 
     bool Open() const { return file_ != nullptr; }
     const std::filesystem::path& Path() const { return path_; }
-    void Write(std::string_view line);  // a newline is added
+    bool Write(std::string_view line);  // a newline is added; false when it could not be written
 
   private:
     void Rotate();

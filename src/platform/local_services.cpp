@@ -6,7 +6,7 @@
 namespace platform {
 
 LocalServices::LocalServices(bool headless)
-    : analytics(engine::Application::DataPath(),
+    : analytics(engine::Application::StatePath(),
                 static_cast<DependencyStatus>(Settings::Current().analyticsDependencyStatus)),
       remoteConfig(engine::Application::DataPath()),
       review(headless && !Settings::Current().reviewShownHeadless, Settings::Current().reviewCompletes,

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop game's analytics, remote configuration, attribution and store review,
-// built from the settings and the data folder and installed as the current services for
+// built from the settings and the data and state folders and installed as the current services for
 // as long as this lives.
 #include "platform/attribution.h"
 #include "platform/local_analytics.h"

@@ -134,17 +134,17 @@ void Apply(const fs::path& file, Settings& s) {
 
 }  // namespace
 
-Settings Settings::Load(const fs::path& packagedFolder, const fs::path& dataFolder) {
+Settings Settings::Load(const fs::path& packagedFolder, const fs::path& configFolder) {
     Settings s;
     if (!packagedFolder.empty()) Apply(packagedFolder / FileName, s);
-    if (!dataFolder.empty()) Apply(dataFolder / FileName, s);
+    if (!configFolder.empty()) Apply(configFolder / FileName, s);
     ReadInsetVariable(s.safeAreaInset);
     return s;
 }
 
 const Settings& Settings::Current() {
     auto& s = Installed();
-    if (!s) s = Load(engine::Application::PackagedPath(), engine::Application::DataPath());
+    if (!s) s = Load(engine::Application::PackagedPath(), engine::Application::ConfigPath());
     return *s;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The build's account settings and the knobs of the local service stand-ins. They come
-// from "settings.json" in the packaged folder, and a "settings.json" in the data folder
+// from "settings.json" in the packaged folder, and a "settings.json" in the config folder
 // overrides any of its keys. The account keys are secrets: nothing here ever writes a
 // value to a log or an event.
 #include <filesystem>
@@ -34,11 +34,11 @@ struct Settings {
     // DRAGONSHAFT_SAFE_AREA="TOP,BOTTOM,LEFT,RIGHT", which wins over the files.
     ScreenInset safeAreaInset;
 
-    // Reads the packaged file, then the data folder's, then the environment's safe-area
+    // Reads the packaged file, then the config folder's, then the environment's safe-area
     // inset. A missing file is skipped; a file that is not a JSON object, or a key of the
     // wrong type or range, is reported on the error log by file and key name only and
     // leaves the earlier value in place.
-    static Settings Load(const std::filesystem::path& packagedFolder, const std::filesystem::path& dataFolder);
+    static Settings Load(const std::filesystem::path& packagedFolder, const std::filesystem::path& configFolder);
 
     // The settings the game uses: loaded from the application's folders on first use.
     static const Settings& Current();

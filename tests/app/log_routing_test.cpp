@@ -57,17 +57,6 @@ TEST(LogRouting, EveryLineGoesToTheFileAndStandardErrorShowsWhatTheVerbosityLets
     }
 }
 
-TEST(LogRouting, TheStateFolderFollowsXdg) {
-    const char* old = std::getenv("XDG_STATE_HOME");
-    const std::string saved = old ? old : "";
-    ::setenv("XDG_STATE_HOME", "/tmp/xdg-state", 1);
-    EXPECT_EQ(DefaultStateFolder(), fs::path("/tmp/xdg-state/dragonshaft"));
-    ::unsetenv("XDG_STATE_HOME");
-    const char* home = std::getenv("HOME");
-    EXPECT_EQ(DefaultStateFolder(), fs::path(home ? home : ".") / ".local/state/dragonshaft");
-    if (old) ::setenv("XDG_STATE_HOME", saved.c_str(), 1);
-}
-
 // The real binary: the debug chatter of every start stays in the log file, the notices
 // and nothing else reach standard error, --quiet silences them, --verbose shows it all.
 TEST(LogRouting, TheBinaryKeepsItsChatterInTheLogFile) {

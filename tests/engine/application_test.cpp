@@ -11,15 +11,31 @@ namespace {
 
 namespace files = engine::files;
 
-TEST(ApplicationTest, DefaultDataPathFollowsXdg) {
-    const char* saved = std::getenv("XDG_DATA_HOME");
-    const std::string savedValue = saved ? saved : "";
-    ::setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
-    EXPECT_EQ(engine::Application::DefaultDataPath(), std::filesystem::path("/tmp/xdg/dragonshaft"));
-    ::unsetenv("XDG_DATA_HOME");
+TEST(ApplicationTest, EachXdgFolderFollowsItsVariableElseTheHomeFolder) {
+    struct Case {
+        engine::XdgBase base;
+        const char* variable;
+        const char* underHome;
+    };
     const auto home = std::filesystem::path(std::getenv("HOME"));
-    EXPECT_EQ(engine::Application::DefaultDataPath(), home / ".local/share/dragonshaft");
-    if (saved) ::setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
+    for (const Case& c : {Case{engine::XdgBase::Data, "XDG_DATA_HOME", ".local/share"},
+                          Case{engine::XdgBase::Config, "XDG_CONFIG_HOME", ".config"},
+                          Case{engine::XdgBase::State, "XDG_STATE_HOME", ".local/state"},
+                          Case{engine::XdgBase::Cache, "XDG_CACHE_HOME", ".cache"}}) {
+        SCOPED_TRACE(c.variable);
+        const char* saved = std::getenv(c.variable);
+        const std::string savedValue = saved ? saved : "";
+        ::setenv(c.variable, "/tmp/xdg", 1);
+        EXPECT_EQ(engine::Application::XdgFolder(c.base), std::filesystem::path("/tmp/xdg/dragonshaft"));
+        for (const char* unusable : {"", "relative/path"}) {
+            ::setenv(c.variable, unusable, 1);
+            EXPECT_EQ(engine::Application::XdgFolder(c.base), home / c.underHome / "dragonshaft") << unusable;
+        }
+        ::unsetenv(c.variable);
+        EXPECT_EQ(engine::Application::XdgFolder(c.base), home / c.underHome / "dragonshaft");
+        if (saved) ::setenv(c.variable, savedValue.c_str(), 1);
+    }
+    EXPECT_EQ(engine::Application::DefaultDataPath(), engine::Application::XdgFolder(engine::XdgBase::Data));
 }
 
 TEST(ApplicationTest, ConfigureCreatesDataFolderAndServesPackagedFiles) {
@@ -36,6 +52,15 @@ TEST(ApplicationTest, ConfigureCreatesDataFolderAndServesPackagedFiles) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "abc");
     EXPECT_FALSE(files::ReadPackaged("missing.bin"));
+
+    // The settings and the analytics stay with the data unless given folders of their own.
+    EXPECT_EQ(engine::Application::ConfigPath(), engine::Application::DataPath());
+    EXPECT_EQ(engine::Application::StatePath(), engine::Application::DataPath());
+    info.configPath = folder.Path() / "config";
+    info.statePath = folder.Path() / "state";
+    engine::Application::Configure(info);
+    EXPECT_EQ(engine::Application::ConfigPath(), folder.Path() / "config");
+    EXPECT_EQ(engine::Application::StatePath(), folder.Path() / "state");
 }
 
 TEST(FilesTest, WriteReplacesAtomicallyAndDeleteRemoves) {

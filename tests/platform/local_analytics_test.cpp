@@ -46,6 +46,32 @@ TEST(LocalAnalytics, AppendsOneJsonLinePerEvent) {
     EXPECT_EQ(analytics.EventsJson()[0], lines[1]);
 }
 
+// Appended to for as long as the game is played, the file keeps within its limit: full, it
+// moves to .1 (and .1 to .2, the oldest dropped) and a new one begins.
+TEST(LocalAnalytics, TheFileIsRotatedAtItsLimit) {
+    enginetest::TempFolder temp;
+    const std::uintmax_t limit = 400;
+    {
+        platform::LocalAnalytics analytics(temp.Path(), DependencyStatus::Available, limit);
+        for (int n = 0; n < 40; ++n) analytics.LogEvent("tap", {{"n", n}});
+    }
+    platform::LocalAnalytics next(temp.Path(), DependencyStatus::Available, limit);
+    next.LogEvent("tap", {{"n", 40}});
+    const fs::path file = next.EventFile();
+    const fs::path older = file.string() + ".1", oldest = file.string() + ".2";
+    for (const fs::path& kept : {file, older, oldest}) {
+        ASSERT_TRUE(fs::exists(kept)) << kept;
+        EXPECT_LE(fs::file_size(kept), limit) << kept;
+    }
+    EXPECT_FALSE(fs::exists(file.string() + ".3"));
+    // Whole events, the newest last, continuing from the file before.
+    const auto lines = Lines(file), before = Lines(older);
+    ASSERT_FALSE(lines.empty());
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(lines.back()["parameters"]["n"], 40);
+    EXPECT_EQ(before.back()["parameters"]["n"].get<int>() + 1, lines.front()["parameters"]["n"].get<int>());
+}
+
 TEST(LocalAnalytics, AnswersOnTheNextFrame) {
     enginetest::TempFolder temp;
     engine::World world;
