@@ -1,10 +1,13 @@
 #include "frontend/frame_steps.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace frontend {
 
 FrameSteps::FrameSteps(double step, int mostAtOnce) : step_(step), mostAtOnce_(mostAtOnce), behind_(step) {}
+
+double FrameSteps::UntilNext() const { return std::max(0.0, step_ * 0.5 - behind_); }
 
 int FrameSteps::Due(double elapsed) {
     behind_ += elapsed;

@@ -13,6 +13,8 @@ class FrameSteps {
     // gives one at least, so the first frame is drawn at once.
     int Due(double elapsed);
     double Step() const { return step_; }
+    // Real time until Due gives a step again.
+    double UntilNext() const;
 
   private:
     double step_;

@@ -34,7 +34,12 @@ bool RunFrames(engine::World& world, const GameWindow& opened, const WindowOptio
     }
     WindowFrames frames(world, opened, options, text, true);
     FramePacer pacer(kFramesPerSecond);
-    while (frames.Frame()) pacer.Wait();
+    while (frames.Frame()) {
+        if (frames.Seen())
+            pacer.Wait();
+        else
+            frames.WaitForNextStep();
+    }
     if (options.stats) *options.stats = frames.Stats();
     return true;
 }

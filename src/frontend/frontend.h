@@ -20,7 +20,8 @@ class InputObserver;
 // What a run of the window did, for benchmarks and tests.
 struct WindowStats {
     std::string renderer;  // SDL's name of the renderer that drew
-    int frames = 0;
+    int frames = 0;        // presented
+    int drawn = 0;         // frames the scene was drawn for: none while the window is minimised or hidden
 };
 
 struct WindowOptions {
@@ -46,8 +47,9 @@ void ShowError(const std::string& title, const std::string& message);
 // (World::Quit is called then) or the world asks to quit. Game time goes in steps of
 // 1/60 s, as headless, and the pointer reaches the game between frames, as the
 // automation's does. Keys: M mutes and unmutes (kept in the preference store), F11 and
-// Alt+Enter switch full screen on and off (kept too), F12 saves a PNG. Returns 0, or 1 when no window could be opened
-// or the font not read.
+// Alt+Enter switch full screen on and off (kept too), F12 saves a PNG. Minimised or hidden,
+// the game plays on undrawn and the loop sleeps until an event or the next step. Returns
+// 0, or 1 when no window could be opened or the font not read.
 int RunWindow(engine::World& world, const WindowOptions& options = {});
 
 // The current frame drawn with the software renderer into a PNG of width x height

@@ -1,5 +1,6 @@
 #include "frontend/window_frames.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -47,8 +48,9 @@ WindowFrames::WindowFrames(engine::World& world, const GameWindow& opened, const
       // The clips are made where the device opens: the first frame does not wait for them.
       sound_(SoundPlayer::GameClips(), soundInBackground),
       input_(opened.window.get(), renderer_, pointer_, sound_),
+      visibility_(opened.window.get()),
       steps_(1.0 / kFramesPerSecond, kMostStepsAFrame),
-      stats_{opened.renderer.name, 0},
+      stats_{opened.renderer.name, 0, 0},
       last_(std::chrono::steady_clock::now()) {
     // Only the software renderer's window surface keeps its pixels after presenting.
     scene_.SetRetained(opened.renderer.name == "software");
@@ -59,6 +61,7 @@ WindowFrames::WindowFrames(engine::World& world, const GameWindow& opened, const
         if (!drawStep_) return;
         scene_.SetPressed(pointer_.Pressed());
         scene_.Draw(w);
+        ++stats_.drawn;
     });
 }
 
@@ -79,17 +82,24 @@ bool WindowFrames::Frame() {
     const int due = steps_.Due(std::chrono::duration<double>(now - last_).count());
     last_ = now;
     if (due == 0) return true;  // ahead of time: nothing new to show yet
-    if (input_.TakeRepaintRequest()) scene_.RepaintWhole();
+    // Both taken: either means the window's pixels are gone.
+    if (input_.TakeRepaintRequest() | visibility_.TakeShownAgain()) scene_.RepaintWhole();
+    const bool seen = visibility_.Seen();
     for (int i = 1; i <= due && !world_.QuitRequested(); ++i) {
-        drawStep_ = i == due;
+        drawStep_ = seen && i == due;
         world_.Tick(steps_.Step());
     }
+    if (!seen) return true;
     // Read before presenting: the back buffer is undefined afterwards.
     if (input_.TakeScreenshotRequest()) SaveScreenshot(renderer_, options_.screenshotDir, options_.observer);
     SDL_RenderPresent(renderer_);
     ++stats_.frames;
     if (options_.onPresent) options_.onPresent(stats_.frames);
     return stats_.frames != options_.frameLimit;
+}
+
+void WindowFrames::WaitForNextStep() const {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(steps_.UntilNext() * 1000)));
 }
 
 }  // namespace frontend

@@ -14,6 +14,7 @@
 #include "frontend/text_cache.h"
 #include "frontend/window_input.h"
 #include "frontend/window_setup.h"
+#include "frontend/window_visibility.h"
 
 namespace frontend {
 
@@ -35,6 +36,10 @@ class WindowFrames {
     // once the window has closed, the world asked to quit, a quit signal came or the frame
     // limit is reached.
     bool Frame();
+    // Minimised or hidden, the game plays on and nothing is drawn or presented.
+    bool Seen() const { return visibility_.Seen(); }
+    // Sleeps until an event comes or the next game step is due: the wait of an unseen window.
+    void WaitForNextStep() const;
     const WindowStats& Stats() const { return stats_; }
     const PlayerPointer& Pointer() const { return pointer_; }
 
@@ -47,6 +52,7 @@ class WindowFrames {
     PlayerPointer pointer_;
     SoundPlayer sound_;
     WindowInput input_;
+    WindowVisibility visibility_;
     FrameSteps steps_;
     WindowStats stats_;
     bool drawStep_ = true;

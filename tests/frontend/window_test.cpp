@@ -35,13 +35,25 @@ void PressKey(SDL_Keycode key) {
     SDL_PushEvent(&e);
 }
 
+SDL_Window* TheWindow() {
+    for (Uint32 id = 1; id < 1000; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    ADD_FAILURE() << "no window open";
+    return nullptr;
+}
+
 // Whether the one open window is in full screen.
 bool FullScreen() {
-    for (Uint32 id = 1; id < 1000; ++id)
-        if (SDL_Window* window = SDL_GetWindowFromID(id))
-            return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-    ADD_FAILURE() << "no window open";
-    return false;
+    SDL_Window* window = TheWindow();
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SendWindowEvent(SDL_WindowEventID event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    e.window.windowID = SDL_GetWindowID(TheWindow());
+    SDL_PushEvent(&e);
 }
 
 TEST(Window, TheOffscreenDriverIsNoDisplay) {
@@ -151,6 +163,47 @@ TEST(Window, FullScreenKeysSwitchItAndTheNextWindowStartsAsItWasLeft) {
     EXPECT_TRUE(startedFull) << "starts as it was left";
     engine::Prefs::Use(nullptr);
     fs::remove_all(dir);
+}
+
+// Minimised or hidden, the window draws and presents nothing while the game goes on step by
+// step; shown again, it draws every frame.
+TEST(Window, UnseenItDrawsNothingAndTheGamePlaysOn) {
+    struct Case {
+        const char* name;
+        std::function<void()> hide, show;
+    };
+    const Case cases[] = {
+        {"minimised", [] { SendWindowEvent(SDL_WINDOWEVENT_MINIMIZED); },
+         [] { SendWindowEvent(SDL_WINDOWEVENT_RESTORED); }},
+        {"hidden", [] { SDL_HideWindow(TheWindow()); }, [] { SDL_ShowWindow(TheWindow()); }},
+    };
+    SDL_setenv("SDL_RENDER_DRIVER", "software", 1);
+    SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World world;
+        auto& script = world.Root().AddChild("Script").AddComponent<FrameScript>();
+        script.onFrame = [&](int step) {
+            if (step == 10) c.hide();
+            if (step == 40) c.show();
+            if (step == 60) world.Quit();
+        };
+        std::vector<int> presentedAt;  // the game step of each presented frame
+        frontend::WindowStats stats;
+        frontend::WindowOptions options;
+        options.width = 270;
+        options.height = 480;
+        options.stats = &stats;
+        options.onPresent = [&](int) { presentedAt.push_back(script.frames); };
+        EXPECT_EQ(frontend::RunWindow(world, options), 0);
+
+        EXPECT_EQ(script.frames, 60) << "the game went on";
+        ASSERT_FALSE(presentedAt.empty());
+        EXPECT_LE(presentedAt.front(), 2);
+        EXPECT_EQ(presentedAt.back(), 60);
+        for (int step : presentedAt) EXPECT_TRUE(step <= 10 || step > 40) << "presented at step " << step;
+        EXPECT_EQ(stats.drawn, stats.frames) << "every drawn frame presented, none drawn unseen";
+    }
 }
 
 }  // namespace
