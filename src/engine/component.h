@@ -29,10 +29,11 @@ class Component {
 
     // Lifecycle, all optional. Awake runs when the component joins a world (or at once
     // when added to a node that already is in one); Start before its first frame.
-    // The defaults of Update and FixedUpdate note that the object has none, and the frame
-    // loop stops calling them; an override never calls them.
+    // The defaults of Start, Update and FixedUpdate note that the object has none: the
+    // frame loop stops calling them, and later objects of the class need no frame to
+    // start; an override never calls them.
     virtual void Awake() {}
-    virtual void Start() {}
+    virtual void Start() { learned_.noStart = true; }
     virtual void Update(float /*dt*/) { learned_.noUpdate = true; }
     virtual void FixedUpdate() { learned_.noFixedUpdate = true; }
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -69,6 +70,7 @@ class Component {
     friend class ComponentList;
     // What the frame loop found out about this object; a copy finds out afresh.
     struct Learned {
+        bool noStart = false;
         bool noUpdate = false;
         bool noFixedUpdate = false;
         Learned() = default;

@@ -158,7 +158,10 @@ void TweenRunner::SetDelay(std::uint64_t id, double seconds) {
 }
 
 void TweenRunner::OnComplete(std::uint64_t id, std::function<void()> fn) {
-    if (auto* t = Get(id)) t->onComplete = std::move(fn);
+    if (auto* t = Get(id)) {
+        t->onComplete = std::move(fn);
+        events_.emplace(t->End(), id);  // its end may have been taken for a quiet one
+    }
 }
 
 void TweenRunner::EraseNow(std::uint64_t id) {
@@ -193,8 +196,39 @@ void TweenRunner::KillAll(const Node& node) {
 }
 
 double TweenRunner::NextEvent() {
-    while (!events_.empty() && !Get(events_.top().second)) events_.pop();
-    return events_.empty() ? std::numeric_limits<double>::infinity() : events_.top().first;
+    while (!events_.empty()) {
+        const Tween* t = Get(events_.top().second);
+        if (t && !t->EndsQuietly()) return events_.top().first;
+        if (t) quietEnds_.push(events_.top());
+        events_.pop();
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
+double TweenRunner::NextQuietEnd() {
+    // One that took a callback since has its end among the other events too.
+    while (!quietEnds_.empty()) {
+        const Tween* t = Get(quietEnds_.top().second);
+        if (t && t->EndsQuietly()) return quietEnds_.top().first;
+        quietEnds_.pop();
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
+void TweenRunner::EndQuietly(double now) {
+    std::vector<std::uint64_t> ids;
+    TakeDue(quietEnds_, now, &ids);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    for (std::uint64_t id : ids)
+        if (const Tween* t = Get(id); t && t->EndsQuietly()) Step(id, now, false);
+}
+
+void TweenRunner::TakeDue(EventQueue& queue, double now, std::vector<std::uint64_t>* ids) {
+    while (!queue.empty() && queue.top().first <= now + kSlack) {
+        if (ids) ids->push_back(queue.top().second);
+        queue.pop();
+    }
 }
 
 void TweenRunner::Tick(bool everyTween) {
@@ -211,10 +245,8 @@ void TweenRunner::Tick(bool everyTween) {
         ids.insert(ids.end(), unstepped_.begin(), unstepped_.end());
     }
     unstepped_.clear();
-    while (!events_.empty() && events_.top().first <= now + kSlack) {
-        if (!everyTween) ids.push_back(events_.top().second);
-        events_.pop();
-    }
+    TakeDue(events_, now, everyTween ? nullptr : &ids);
+    TakeDue(quietEnds_, now, everyTween ? nullptr : &ids);
     if (!everyTween) {
         std::sort(ids.begin(), ids.end());
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());

@@ -5,6 +5,10 @@
 // tweens with something due: those not stepped yet, those whose start (after the delay)
 // or end has come, and, before one starts and reads its start value, the older tweens of
 // the same node, which leave it as a drawn frame would have.
+//
+// A node's tween that has begun and has no completion callback ends quietly: its end only
+// writes the target value, so it needs no frame of its own. A world that jumps ahead ends
+// such tweens, frame by frame as it would have, just before the next frame it runs.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -59,6 +63,10 @@ class TweenRunner {
     // earliest start or end of the others (infinity if none).
     bool HasUnstepped() const { return !unstepped_.empty(); }
     double NextEvent();
+    // The earliest end of a tween that ends quietly (infinity if none), and the steps a
+    // frame at `now` that is not drawn would have taken of those.
+    double NextQuietEnd();
+    void EndQuietly(double now);
 
   private:
     // Kept in creation order, by id, in place: a tween costs no allocation of its own.
@@ -78,13 +86,17 @@ class TweenRunner {
         std::function<void()> onComplete;
         double Start() const { return created + delay; }
         double End() const { return created + delay + duration; }
+        bool EndsQuietly() const { return bound && begun && !onComplete; }
     };
     using Event = std::pair<double, std::uint64_t>;  // (time, id)
+    using EventQueue = std::priority_queue<Event, std::vector<Event>, std::greater<Event>>;
 
     std::uint64_t Add(Tween tween);
     Tween* Get(std::uint64_t id);
     const Tween* Get(std::uint64_t id) const;
     void Step(std::uint64_t id, double now, bool everyTween);
+    // Moves the events due by `now` from the queue to `ids`.
+    static void TakeDue(EventQueue& queue, double now, std::vector<std::uint64_t>* ids);
     // The older tweens of the node, applied at `now`, as a drawn frame would have.
     void CatchUp(const Node& target, std::uint64_t before, double now);
     void ExpectAt(const Tween& t, std::uint64_t id);
@@ -99,7 +111,8 @@ class TweenRunner {
     std::deque<Tween> tweens_;  // tweens_[i] has id firstId_ + i; erased ones stay until the front is reached
     std::uint64_t firstId_ = 1;
     std::size_t alive_ = 0;
-    std::priority_queue<Event, std::vector<Event>, std::greater<Event>> events_;
+    EventQueue events_;
+    EventQueue quietEnds_;  // events of tweens that end quietly, which call for no frame
     std::vector<std::uint64_t> unstepped_;
     std::vector<std::uint64_t> passIds_;
     std::uint64_t stepping_ = 0;  // the tween whose step runs now

@@ -123,13 +123,17 @@ void World::Awaken(Component& component) {
 void World::Show(Component& c) {
     if (c.listing_.shown) return;
     c.listing_.shown = true;
-    if (!c.started_) QueueStart(c);
-    if (!c.learned_.noUpdate || !c.learned_.noFixedUpdate) {
+    if (!c.started_ || !c.learned_.noUpdate || !c.learned_.noFixedUpdate) {
         // What the class is known for, the object is too; it saves looking again.
         const Component::Learned& facts = FactsOf(c);
+        c.learned_.noStart = c.learned_.noStart || facts.noStart;
         c.learned_.noUpdate = c.learned_.noUpdate || facts.noUpdate;
         c.learned_.noFixedUpdate = c.learned_.noFixedUpdate || facts.noFixedUpdate;
     }
+    // A Start that does nothing needs no frame to run in: a coin shown between due
+    // moments would otherwise cost a fast-forward a frame of its own.
+    if (!c.started_ && c.learned_.noStart) c.started_ = true;
+    if (!c.started_) QueueStart(c);
     const bool drawing = c.DrawingOnly();
     if (!c.learned_.noUpdate) (drawing ? drawUpdates_ : updates_).Add(c);
     if (!c.learned_.noFixedUpdate) (drawing ? drawFixedUpdates_ : fixedUpdates_).Add(c);
@@ -186,6 +190,7 @@ void World::EnsureStarted(Component& component) {
         std::replace(startQueue_.begin(), startQueue_.end(), &component, static_cast<Component*>(nullptr));
     }
     component.Start();
+    if (component.learned_.noStart) FactsOf(component).noStart = true;
 }
 
 template <class Hook>
@@ -217,7 +222,16 @@ void World::Advance(double seconds, double maxFrame) {
 void World::FastForward(double seconds, double frame) {
     const FramePlan plan(clock_.Time(), seconds, frame);
     for (std::size_t k = 0; k < plan.Count();) {
-        k = plan.FirstReaching(NextDueTime(plan.TimeAt(k + 1)) - kDueMargin, k + 1);
+        const std::size_t next = plan.FirstReaching(NextDueTime(plan.TimeAt(k + 1)) - kDueMargin, k + 1);
+        // Frames in which only tweens end quietly would do nothing else: only their tween
+        // steps are taken, in their order, before the next frame runs.
+        for (;;) {
+            const std::size_t quiet = plan.FirstReaching(tweens_->NextQuietEnd() - kDueMargin, k + 1);
+            if (quiet >= next) break;
+            tweens_->EndQuietly(plan.TimeAt(quiet));
+            k = quiet;
+        }
+        k = next;
         const double time = plan.TimeAt(k);
         RunFrame(0, &time, k == plan.Count());
     }

@@ -335,6 +335,88 @@ TEST(FastForward, PerFrameWorkKeepsEveryFrameAndDrawingWaitsForTheLastOne) {
     EXPECT_EQ(world.Clock().FrameCount(), frames + 1) << "only the drawn last frame";
 }
 
+engine::Task MovesAndWrites(Node& a, Node& b) {
+    engine::tween::MoveLocalX(a, 5, 0.25);
+    engine::tween::MoveLocalX(b, 7, 2);  // ends after the newer one below
+    auto later = engine::tween::MoveLocalX(b, 3, 1);
+    co_await engine::WaitSeconds{0.5};
+    a.transform.localPosition.x = -1;  // after its tween ended: this write stands
+    // A callback given once the tween moves calls for its end's frame after all.
+    later.OnComplete([&b] { b.transform.localPosition.y = static_cast<float>(b.GetWorld()->Clock().Time()); });
+    engine::tween::MoveLocalX(a, 9, 4);
+    co_await engine::WaitSeconds{2};
+    engine::tween::MoveLocalX(b, 0, 2);  // from where the two before left it
+}
+
+TEST(FastForward, TweensWithNothingToCallAtTheirEndLeaveNodesAsEveryFrameWould) {
+    // Their ends get no frames of their own; what those frames wrote is written in order
+    // before the next frame runs, so direct writes and later tweens' start values agree.
+    std::vector<std::vector<float>> ends;
+    std::vector<std::uint64_t> frames;
+    for (bool fastForward : {false, true}) {
+        engine::World world;
+        Node& a = world.Root().AddChild("a");
+        Node& b = world.Root().AddChild("b");
+        auto& owner = world.Root().AddChild("owner").AddComponent<Timeline>();
+        owner.StartCoroutine(MovesAndWrites(a, b));
+        fastForward ? world.FastForward(3) : world.Advance(3);
+        ends.push_back({a.transform.localPosition.x, b.transform.localPosition.x, b.transform.localPosition.y});
+        frames.push_back(world.Clock().FrameCount());
+    }
+    EXPECT_EQ(ends[1], ends[0]);
+    EXPECT_NE(ends[0][0], 9.0f) << "the fixture ends while the tweens move";
+    EXPECT_NEAR(ends[0][2], 1, 0.02) << "the callback ran at the tween's end";
+    // The owner's start with the first tween steps, the two waits, the callback's frame
+    // and the drawn last frame.
+    EXPECT_EQ(frames[1], 5u);
+}
+
+// Shown in the middle of a fast-forward; `Started` says whether it has a Start of its own.
+template <bool Started>
+struct Shown : engine::Component {
+    void Start() override {
+        if constexpr (Started)
+            started = true;
+        else
+            engine::Component::Start();
+    }
+    bool started = false;
+};
+
+engine::Task ShowOneBetweenDueMoments(Node& first, Node& second) {
+    co_await engine::WaitSeconds{0.5};
+    first.SetActive(true);
+    co_await engine::WaitSeconds{1};
+    second.SetActive(true);
+}
+
+template <bool Started>
+std::uint64_t FramesShowingTwo() {
+    engine::World world;
+    Node& first = world.Root().AddChild("first");
+    Node& second = world.Root().AddChild("second");
+    for (Node* n : {&first, &second}) {
+        n->SetActive(false);
+        n->AddComponent<Shown<Started>>();
+    }
+    world.Root().AddChild("owner").AddComponent<Timeline>().StartCoroutine(ShowOneBetweenDueMoments(first, second));
+    world.FastForward(10);
+    if (Started) {
+        EXPECT_TRUE(first.GetComponent<Shown<Started>>()->started);
+        EXPECT_TRUE(second.GetComponent<Shown<Started>>()->started);
+    }
+    return world.Clock().FrameCount();
+}
+
+TEST(FastForward, AClassWithNothingToStartNeedsNoFrameToStartIn) {
+    // The first objects of a class show which of its hooks are empty; after them, the two
+    // waits and the drawn last frame, and a Start to run adds the frame after each show.
+    FramesShowingTwo<true>();
+    FramesShowingTwo<false>();
+    EXPECT_EQ(FramesShowingTwo<true>(), 5u);
+    EXPECT_EQ(FramesShowingTwo<false>(), 3u);
+}
+
 TEST(FastForward, TheDeviceClockReadsTheSameAtTheSameGameTime) {
     engine::VirtualDeviceClock device(1'700'000'000);
     engine::DeviceClock::Use(&device);
