@@ -13,6 +13,7 @@ std::string_view CodeOf(Error error) {
         case Error::OutOfRange: return "out-of-range";
         case Error::BadRequestId: return "bad-request-id";
         case Error::UnsupportedProtocol: return "unsupported-protocol";
+        case Error::UnknownKey: return "unknown-key";
         case Error::NotRunning: return "not-running";
         case Error::NoNode: return "no-node";
         case Error::Hidden: return "hidden";
@@ -39,6 +40,7 @@ Error ErrorOf(Refusal::Kind kind) {
         case Refusal::Kind::NotANumber: return Error::NotANumber;
         case Refusal::Kind::MissingSign: return Error::MissingSign;
         case Refusal::Kind::OutOfRange: return Error::OutOfRange;
+        case Refusal::Kind::UnknownKey: return Error::UnknownKey;
     }
     return Error::Failed;
 }

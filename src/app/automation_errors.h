@@ -24,6 +24,7 @@ enum class Error {
     OutOfRange,
     BadRequestId,
     UnsupportedProtocol,
+    UnknownKey,
     // What the command met.
     NotRunning,
     NoNode,

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <span>
 
+#include "kit/key_router.h"
+
 namespace automation {
 namespace {
 
@@ -16,7 +18,7 @@ struct Number {
     double min, max;
 };
 
-enum class Takes { Nothing, Numbers, SignedNumbers, Text, OptionalText, Word };
+enum class Takes { Nothing, Numbers, SignedNumbers, Text, OptionalText, Word, KeyName };
 
 struct Shape {
     std::string_view name;
@@ -59,6 +61,7 @@ constexpr std::array kShapes{
     Shape{"screenshot", Takes::Text, {}, {}, "a FILE"},
     Shape{"state", Takes::OptionalText, {}},
     Shape{"ad", Takes::Word, {}, {}, "one word"},
+    Shape{"key", Takes::KeyName, {}, {}, "one key name"},
 };
 
 bool Space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
@@ -140,9 +143,11 @@ std::variant<Command, Refusal> Parse(std::string_view line) {
     if (!shape) return Refuse(Refusal::Kind::UnknownCommand, "unknown command " + std::string(name));
 
     const auto extra = [&](std::string_view left) {
-        return Refuse(Refusal::Kind::ExtraWords, std::string(name) + " takes " +
-                                                     (shape->takes == Takes::Word ? shape->usage : "no argument") +
-                                                     "; \"" + std::string(left) + "\" is left over");
+        return Refuse(
+            Refusal::Kind::ExtraWords,
+            std::string(name) + " takes " +
+                (shape->takes == Takes::Word || shape->takes == Takes::KeyName ? shape->usage : "no argument") +
+                "; \"" + std::string(left) + "\" is left over");
     };
     switch (shape->takes) {
         case Takes::Nothing:
@@ -150,10 +155,15 @@ std::variant<Command, Refusal> Parse(std::string_view line) {
             return Command{std::string(name), {}, {}};
         case Takes::Numbers:
         case Takes::SignedNumbers: return ParseNumbers(*shape, rest);
-        case Takes::Word: {
+        case Takes::Word:
+        case Takes::KeyName: {
             const auto words = Words(rest);
-            if (words.empty()) return Refuse(Refusal::Kind::MissingArgument, std::string(name) + " needs one word");
+            if (words.empty())
+                return Refuse(Refusal::Kind::MissingArgument, std::string(name) + " needs " + shape->usage);
             if (words.size() > 1) return extra(rest.substr(words[1].data() - rest.data()));
+            if (shape->takes == Takes::KeyName && !keys::Named(rest))
+                return Refuse(Refusal::Kind::UnknownKey,
+                              fmt::format("{}: no key \"{}\" (keys: {})", name, rest, keys::Names()));
             return Command{std::string(name), {}, std::string(rest)};
         }
         case Takes::Text:

@@ -24,6 +24,7 @@ struct Refusal {
         NotANumber,       // not digits with one optional sign and "." as decimal point
         MissingSign,      // clock takes +SECONDS or -SECONDS
         OutOfRange,       // a number beyond what its command takes
+        UnknownKey,       // key takes one of the router's key names
     };
     Kind kind;
     std::string message;

@@ -25,7 +25,9 @@
 #include "engine/world.h"
 #include "engine/write_trouble.h"
 #include "frontend/finger.h"
+#include "frontend/key_input.h"
 #include "frontend/node_sight.h"
+#include "kit/key_router.h"
 
 namespace {
 
@@ -91,6 +93,8 @@ nlohmann::json AutomationRunner::Execute(std::string_view line) {
     nlohmann::json answer = request->command.empty()
                                 ? Failure(Error::MissingArgument, "a request id needs a command after it")
                                 : Answer(request->command);
+    // The player chose to quit inside the game (the quit confirmation): the game ends as by `quit`.
+    if (host_.Running() && host_.World().QuitRequested()) host_.Quit();
     // What the game could not store meanwhile fails the command that caused it.
     std::string told;
     for (const std::string& message : engine::WriteTrouble::TakeTold()) told += (told.empty() ? "" : " ") + message;
@@ -161,6 +165,7 @@ nlohmann::json AutomationRunner::Answer(std::string_view line) {
             return error.empty() ? Ok() : Failure(Error::AdRefused, error);
         }
         if (command == "screenshot") return Screenshot(argument);
+        if (command == "key") return Key(argument);
         if (command == "quit") {
             host_.Quit();
             return Ok();
@@ -181,6 +186,12 @@ nlohmann::json AutomationRunner::Screenshot(const std::string& file) {
         return Failure(Error::NoFolder, "screenshot: no folder " + folder.string());
     host_.Screenshot(path);
     return {{"ok", true}, {"file", file}};
+}
+
+nlohmann::json AutomationRunner::Key(const std::string& name) {
+    frontend::PressKey(host_.World(), *keys::Named(name));  // the grammar let only key names through
+    const engine::Node* focused = keys::Router::Focused();
+    return {{"ok", true}, {"focused", focused ? nlohmann::json(focused->Path()) : nlohmann::json()}};
 }
 
 nlohmann::json AutomationRunner::Click(const std::string& path) {

@@ -24,6 +24,7 @@ class AutomationRunner {
     nlohmann::json Answer(std::string_view line);
     nlohmann::json Invoke(const std::string& path);
     nlohmann::json Click(const std::string& path);
+    nlohmann::json Key(const std::string& name);
     nlohmann::json Visible(const std::string& path);
     nlohmann::json Screenshot(const std::string& file);
     nlohmann::json State(std::string_view expected);

@@ -238,7 +238,7 @@ void GameSession::NoteClockAhead() {
 
 void GameSession::Quit() {
     NoteClockAhead();
-    World().Quit();
+    if (!World().QuitRequested()) World().Quit();  // the game may have quit itself, with its quit save
     Stop();
 }
 

@@ -126,6 +126,7 @@ void PGBoard::InititalizeAgain() {
         btnPlus->AddListener([] {});
     }
     if (crossBtn) crossBtn->AddListener([this] { crossCallBack(); });
+    panel_parts::WireBackdrop(GetNode(), PgBoardParts::BtnCrossBack, PgBoardParts::crossBtn);
     RefreshCounters();
     loadAllData();
     BoardIntro();

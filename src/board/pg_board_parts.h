@@ -3,6 +3,7 @@
 #include "kit/panel_parts.h"
 
 #define DS_PG_BOARD_PARTS(P)                                 \
+    P(Button, BtnCrossBack, "BtnCrossBack")                  \
     P(Label, Title, "Title")                                 \
     P(Label, TopPrizeCaption, "TopPrizeCaption")             \
     P(Label, lblReward, "lblReward")                         \

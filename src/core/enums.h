@@ -95,6 +95,7 @@ enum class Panel : std::int32_t {
     // The player's own pages, which the first release did not have.
     PanelSettings = 160,
     PanelStatistics = 161,
+    PanelQuit = 162,  // asks before the game ends
     ProductDetail = 201,
 };
 

@@ -80,7 +80,7 @@ void RenderToPng(engine::World& world, const std::filesystem::path& file, int wi
 }
 
 int RunWindow(engine::World& world, const WindowOptions& options) {
-    const SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    const SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
     if (!sdl.Ok()) {
         engine::Debug::LogError("No window: " + sdl.Error());
         return 1;

@@ -12,6 +12,7 @@
 #include "frontend/art.h"
 #include "frontend/draw_order.h"
 #include "frontend/painter.h"
+#include "kit/key_router.h"
 
 namespace frontend {
 
@@ -83,6 +84,23 @@ void SceneRenderer::DrawNode(const engine::Node& node, const Placement& parent, 
         canvas_.PopClip();
         clipStack_.pop_back();
     }
+    if (&node == keys::Router::Focused()) DrawFocusRing(placed);
+}
+
+void SceneRenderer::DrawFocusRing(const Placement& placed) {
+    // Four bars just outside the rectangle, over whatever it drew.
+    const PixelRect box = BoundsOf(placed);
+    const float s = placed.toPixels.ScaleY(), gap = 6 * s, width = 8 * s;
+    const float x0 = box.x0 - gap - width, x1 = box.x1 + gap + width, y0 = box.y0 - gap - width,
+                y1 = box.y1 + gap + width;
+    const auto bar = [&](float left, float top, float right, float bottom) {
+        canvas_.Fill(Mask::RoundRect, {(left + right) / 2, (top + bottom) / 2}, right - left, bottom - top, 0,
+                     width / 2, kFocusColor);
+    };
+    bar(x0, y0, x1, y0 + width);
+    bar(x0, y1 - width, x1, y1);
+    bar(x0, y0, x0 + width, y1);
+    bar(x1 - width, y0, x1, y1);
 }
 
 void SceneRenderer::DrawExtras(const engine::Node& node, const Placement& placed, double time) {

@@ -37,12 +37,14 @@ class SceneRenderer {
     long PaintedPixels() const { return painted_; }
 
     static constexpr engine::Color kBackground{0.11f, 0.09f, 0.16f, 1};
+    static constexpr engine::Color kFocusColor{1, 0.85f, 0.2f, 1};  // the keys' focus ring
 
   private:
     void DrawNode(const engine::Node& node, const Placement& parent, double time);
     void DrawImage(const engine::Node& node, const Placement& placed, double time);
     void DrawLabel(const engine::Node& node, const Placement& placed);
     void DrawExtras(const engine::Node& node, const Placement& placed, double time);
+    void DrawFocusRing(const Placement& placed);
     // How a label's text fits its box, worked out once for each text, size and box.
     const TextFit& Fit(const std::string& text, int size, bool bold, const SDL_Rect& box);
 

@@ -47,7 +47,7 @@ WindowFrames::WindowFrames(engine::World& world, const GameWindow& opened, const
       pointer_(world, [](std::function<void()> event) { event(); }),
       // The clips are made where the device opens: the first frame does not wait for them.
       sound_(SoundPlayer::GameClips(), soundInBackground),
-      input_(opened.window.get(), renderer_, pointer_, sound_),
+      input_(world, opened.window.get(), renderer_, pointer_, sound_),
       visibility_(opened.window.get()),
       steps_(1.0 / kFramesPerSecond, kMostStepsAFrame),
       stats_{opened.renderer.name, 0, 0},

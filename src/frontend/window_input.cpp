@@ -6,6 +6,7 @@
 
 #include "core/player_settings.h"
 #include "engine/log.h"
+#include "frontend/key_input.h"
 #include "frontend/player_pointer.h"
 #include "frontend/sound_player.h"
 #include "frontend/window_setup.h"
@@ -42,6 +43,8 @@ void WindowInput::Handle(const SDL_Event& e) {
         case SDL_MOUSEMOTION: Motion(e.motion); break;
         case SDL_MOUSEWHEEL: Wheel(e.wheel); break;
         case SDL_KEYDOWN: Key(e.key); break;
+        case SDL_CONTROLLERDEVICEADDED: PadAdded(e.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN: HandleKeyEvent(world_, e); break;
         default: break;
     }
 }
@@ -64,13 +67,22 @@ void WindowInput::Wheel(const SDL_MouseWheelEvent& e) {
 }
 
 void WindowInput::Key(const SDL_KeyboardEvent& e) {
-    if (e.repeat) return;
+    SDL_Event event{};
+    event.key = e;
+    if (HandleKeyEvent(world_, event) || e.repeat) return;
     if (e.keysym.sym == SDLK_F11 || (e.keysym.sym == SDLK_RETURN && (e.keysym.mod & KMOD_ALT) != 0)) {
         ToggleFullscreen();
         return;
     }
     if (e.keysym.sym == SDLK_m) sound_.SetMuted(!sound_.Muted());
     if (e.keysym.sym == SDLK_F12) screenshotWanted_ = true;
+}
+
+void WindowInput::PadAdded(int deviceIndex) {
+    if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex))
+        pads_.emplace_back(pad);
+    else
+        engine::Debug::LogWarning(std::string("Gamepad: ") + SDL_GetError());
 }
 
 void WindowInput::ToggleFullscreen() {

@@ -1,9 +1,17 @@
 #pragma once
 // The window's events turned into the game's: the pointer through the router, the mute,
-// full-screen and screenshot keys, a resize reported to the layout, closing.
+// full-screen and screenshot keys, the keyboard's and gamepads' playing keys through the key
+// router, a resize reported to the layout, closing.
 #include <SDL.h>
 
+#include <memory>
+#include <vector>
+
 #include "frontend/affine.h"
+
+namespace engine {
+class World;
+}
 
 namespace frontend {
 
@@ -12,8 +20,9 @@ class SoundPlayer;
 
 class WindowInput {
   public:
-    WindowInput(SDL_Window* window, SDL_Renderer* renderer, PlayerPointer& pointer, SoundPlayer& sound)
-        : window_(window), renderer_(renderer), pointer_(pointer), sound_(sound) {}
+    WindowInput(engine::World& world, SDL_Window* window, SDL_Renderer* renderer, PlayerPointer& pointer,
+                SoundPlayer& sound)
+        : world_(world), window_(window), renderer_(renderer), pointer_(pointer), sound_(sound) {}
 
     // Handles every waiting event; false once the window has been closed.
     bool Pump();
@@ -31,13 +40,20 @@ class WindowInput {
     void Wheel(const SDL_MouseWheelEvent& e);
     void Key(const SDL_KeyboardEvent& e);
     void ToggleFullscreen();  // and keeps the choice for the next start
+    void PadAdded(int deviceIndex);
     // Window points to output pixels (they differ on high-density displays).
     Point ToPixels(int x, int y) const;
 
+    struct PadClose {
+        void operator()(SDL_GameController* pad) const { SDL_GameControllerClose(pad); }
+    };
+
+    engine::World& world_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     PlayerPointer& pointer_;
     SoundPlayer& sound_;
+    std::vector<std::unique_ptr<SDL_GameController, PadClose>> pads_;
     bool closed_ = false, screenshotWanted_ = false, repaintWanted_ = false;
 };
 

@@ -18,3 +18,9 @@ void panel_parts::WireClose(const engine::Component& panel, std::initializer_lis
             Close(panel);
         });
 }
+
+void panel_parts::WireBackdrop(const engine::Node& root, const Button& backdrop, const Button& close) {
+    Wire(root, backdrop, [&root, close] {
+        if (auto* button = close.In(root)) button->Click();
+    });
+}

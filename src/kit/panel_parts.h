@@ -72,6 +72,10 @@ void Close(const engine::Component& panel);
 // the panel.
 void WireClose(const engine::Component& panel, std::initializer_list<Button> closers);
 
+// A tap beside the window (on the whole-screen `backdrop` button) presses the panel's close
+// button: the same close, and none while that button is hidden or disabled.
+void WireBackdrop(const engine::Node& root, const Button& backdrop, const Button& close);
+
 }  // namespace panel_parts
 
 // A declaration is a list macro of entries P(kind, member, path), kind one of the types

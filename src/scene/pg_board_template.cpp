@@ -7,6 +7,7 @@
 #include "board/pg_board_parts.h"
 #include "engine/node.h"
 #include "kit/node_kit.h"
+#include "scene/templates/panel_templates.h"
 
 namespace pg_board_template {
 
@@ -43,7 +44,7 @@ void BuildKeyArea(engine::Node& panel, PGBoard& board) {
     using P = PgBoardParts;
     engine::Node& area =
         Box(panel, P::KeyAdWatchHolder.Name(), {0, -kReferenceHeight / 2 - kKeyAreaHeight}, {900, kKeyAreaHeight});
-    Picture(area, "panel_window");
+    Picture(area, "panel_window").raycastTarget = true;
     engine::Node& holder = Box(area, P::KeyHolder.Name(), {0, 40}, {600, 140});
     const int keys = PGBoard::MaxKeys();
     for (int n = 1; n <= keys; ++n) {
@@ -61,9 +62,10 @@ void BuildKeyArea(engine::Node& panel, PGBoard& board) {
 }  // namespace
 
 void Build(engine::Node& panel) {
-    Picture(panel, "panel_backdrop", engine::Color{0, 0, 0, 0.75f}).raycastTarget = true;
-    auto& board = panel.AddComponent<PGBoard>();
     using P = PgBoardParts;
+    Picture(panel, "panel_backdrop", engine::Color{0, 0, 0, 0.75f}).raycastTarget = true;
+    Button(panel, P::BtnCrossBack.Name(), {0, 0}, {1080, kReferenceHeight});  // a tap beside the boards
+    auto& board = panel.AddComponent<PGBoard>();
     Text(panel, P::Title.Name(), "Chest Hunt", {0, 760}, {800, 80}, 56);
     Text(panel, P::TopPrizeCaption.Name(), "Top prize", {-60, 660}, {300, 50}, 32);
     Text(panel, P::lblReward.Name(), "15", {120, 660}, {120, 60}, 44);
@@ -76,11 +78,12 @@ void Build(engine::Node& panel) {
     Picture(Box(counters, P::CoinIcon.Name(), {150, 0}, {60, 60}), "coin");
     Text(counters, P::coinCounterText.Name(), "0", {270, 0}, {180, 60}, 36);
 
-    Picture(Box(panel, P::imgItemsBackBg.Name(), {0, -70}, {3 * kSlotSize + 120, 3 * kSlotSize + 110}), "panel_window");
+    Picture(Box(panel, P::imgItemsBackBg.Name(), {0, -70}, {3 * kSlotSize + 120, 3 * kSlotSize + 110}), "panel_window")
+        .raycastTarget = true;  // a tap between the chests closes nothing
     BuildSlotTemplate(panel);
     BuildKeyArea(panel, board);
     Hidden(Button(panel, P::unlockDragonBtn.Name(), {0, -620}, {520, 130}, "All chests open!").GetNode());
-    Button(panel, P::crossBtn.Name(), {450, 820}, {100, 100}, "X");
+    panel_templates::CloseButton(panel, P::crossBtn, {450, 820});
     Picture(Hidden(Box(panel, P::imgKeys.Name(), {0, 0}, {120, 120})), "burst");
 }
 

@@ -20,6 +20,7 @@
 #include "kit/sound_manager.h"
 #include "scene/backdrop_camera.h"
 #include "scene/floor_template.h"
+#include "scene/key_layers.h"
 #include "scene/safe_area.h"
 #include "scene/screen_hooks_install.h"
 #include "scene/vehicle_effects.h"
@@ -235,6 +236,7 @@ void BuildLoadingPanel(engine::Node& parent) {
 Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Options options) {
     Playfield out;
     InstallScreenHooks();
+    key_layers::Install();
     // Built apart and joined at the end, so every object wakes with its parts in place.
     auto root = std::make_unique<engine::Node>("Playfield");
     root->rect.anchorMin = {0, 0};

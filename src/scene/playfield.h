@@ -39,7 +39,8 @@ struct Playfield {
 // frame, the screen manager first. Every registered panel gets its template.
 Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Options options = {});
 
-// The panels of the screen manager itself: offline earnings (3) and the alert (8).
+// The panels of the screen manager itself: offline earnings (3), the alert (8) and the quit
+// confirmation (162).
 void RegisterScreenPanels(PanelTemplateRegistry& panels);
 
 }  // namespace playfield

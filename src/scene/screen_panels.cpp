@@ -7,6 +7,8 @@
 #include "screens/panel_off_line_earning.h"
 #include "screens/panel_parts/alert.h"
 #include "screens/panel_parts/offline_earning.h"
+#include "screens/panel_parts/quit.h"
+#include "screens/panel_quit.h"
 #include "screens/panel_template_registry.h"
 
 namespace playfield {
@@ -35,12 +37,22 @@ void BuildAlert(engine::Node& panel) {
     panel.AddComponent<PanelAlert>();
 }
 
+void BuildQuit(engine::Node& panel) {
+    using P = QuitParts;
+    engine::Node& window = panel_templates::Window(panel, {800, 460}, P::Window, P::BtnCross, &P::BtnCrossBack);
+    panel_templates::Title(window, P::Title, "Quit the game?", 80, 80, 48);
+    Button(window, P::BtnQuit.Name(), {-180, -110}, {300, 110}, "Quit");
+    Button(window, P::BtnStay.Name(), {180, -110}, {300, 110}, "Keep playing");
+    panel.AddComponent<PanelQuit>();
+}
+
 }  // namespace
 
 void RegisterScreenPanels(PanelTemplateRegistry& panels) {
     panels.Register(PanelNo(Panel::PanelOfflineEarning), std::string(OffLineEarningParts::Template),
                     BuildOfflineEarning);
     panels.Register(PanelNo(Panel::PanelAlert), std::string(AlertParts::Template), BuildAlert);
+    panels.Register(PanelNo(Panel::PanelQuit), std::string(QuitParts::Template), BuildQuit);
 }
 
 }  // namespace playfield

@@ -36,6 +36,7 @@ void GetFreeGemPopup::Start() {
     UpdateGemBar();
     if (btnGetFreeGem) btnGetFreeGem->AddListener([this] { BtnGetFreeGemCallback(); });
     if (btnCross) btnCross->AddListener([this] { BtnCrossCallBack(); });
+    panel_parts::WireBackdrop(GetNode(), FreeGemsParts::BtnCrossBack, FreeGemsParts::btnCross);
     if (txtFreeGemAmount) txtFreeGemAmount->text = std::to_string(gemAmount);
 }
 

@@ -18,6 +18,7 @@ void PanelInstantCash::Awake() {
 
 void PanelInstantCash::Start() {
     if (btnCross) btnCross->AddListener([this] { panel_parts::Close(*this); });
+    panel_parts::WireBackdrop(GetNode(), InstantCashParts::BtnCrossBack, InstantCashParts::btnCross);
     if (!container || !rowTemplate) return;
     const float top = RowPitch * static_cast<float>(instantCashItemDatas.size() - 1) / 2;
     for (std::size_t i = 0; i < instantCashItemDatas.size(); ++i) {

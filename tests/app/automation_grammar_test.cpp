@@ -43,6 +43,9 @@ TEST(AutomationGrammar, AcceptsEachCommandInItsDocumentedForms) {
         {"state", {}, ""},
         {R"(state {"cash":"600"})", {}, R"({"cash":"600"})"},
         {"ad finish", {}, "finish"},
+        {"key Escape", {}, "Escape"},
+        {"key Shift+Tab", {}, "Shift+Tab"},
+        {"key  Return ", {}, "Return"},
     };
     for (const Case& c : cases) {
         const auto parsed = automation::Parse(c.line);
@@ -69,6 +72,10 @@ TEST(AutomationGrammar, RefusesEachMistakeAndSaysWhatWasWrong) {
         {"ad finish now", Kind::ExtraWords, R"(ad takes one word; "now" is left over)"},
         {"ad", Kind::MissingArgument, "ad needs one word"},
         {"click", Kind::MissingArgument, "click needs a PATH"},
+        {"key", Kind::MissingArgument, "key needs one key name"},
+        {"key Escape Escape", Kind::ExtraWords, R"(key takes one key name; "Escape" is left over)"},
+        {"key escape", Kind::UnknownKey, R"(key: no key "escape" (keys: Escape, Backspace, Tab, Shift+Tab,)"},
+        {"key Space", Kind::UnknownKey, R"(key: no key "Space")"},
         {"screenshot", Kind::MissingArgument, "screenshot needs a FILE"},
         {"wait", Kind::WrongCount, "wait takes SECONDS, not 0 numbers"},
         {"tap 1", Kind::WrongCount, "tap takes X Y, not 1 numbers"},

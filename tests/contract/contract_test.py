@@ -91,6 +91,7 @@ class Answers(unittest.TestCase):
             "click Playfield/Nope": "no-node", "invoke Playfield": "not-tappable",
             'state {"cash":"1"}': "state-differs", "state [1]": "bad-state",
             "screenshot /no/such/folder/x.png": "no-folder", "ad sometimes": "ad-refused",
+            "key Tab": None, "key Escape": None, "key Esc": "unknown-key", "key": "missing-argument",
             "quit": None, "wait 1": "not-running",
         }
         answers, _ = headless(list(lines))

@@ -27,8 +27,15 @@ engine::Node& Window(engine::Node& panel, engine::Vec2 size, const panel_parts::
     engine::Node& frame = Box(panel, window.Name(), {0, 0}, size);
     // The window takes the taps that miss its buttons, so only a tap beside it closes.
     Picture(frame, "panel_window").raycastTarget = true;
-    Button(frame, close.Name(), {size.x / 2 - kCloseInset, size.y / 2 - kCloseInset}, {kCloseSize, kCloseSize}, "X");
+    CloseButton(frame, close, {size.x / 2 - kCloseInset, size.y / 2 - kCloseInset});
     return frame;
+}
+
+engine::Node& CloseButton(engine::Node& parent, const panel_parts::Button& close, engine::Vec2 position) {
+    engine::Node& node = Button(parent, close.Name(), position, {kCloseSize, kCloseSize}, "X").GetNode();
+    // Drawn by one picture whatever the panel calls its button ("BtnBack" would read as a backdrop).
+    node.GetComponent<engine::Image>()->picture = "button_Close";
+    return node;
 }
 
 engine::Label& Title(engine::Node& window, const panel_parts::Label& title, std::string text, float y, float height,

@@ -25,6 +25,8 @@ void BuildDragonShop(engine::Node& panel);
 // the window. Names come from the panel's declared parts.
 engine::Node& Window(engine::Node& panel, engine::Vec2 size, const panel_parts::Node& window,
                      const panel_parts::Button& close, const panel_parts::Button* backdrop);
+// The close button every panel shows, one look for all: a red square with an X.
+engine::Node& CloseButton(engine::Node& parent, const panel_parts::Button& close, engine::Vec2 position);
 // A window's `title` at height `y`, as wide as the window allows beside its close button,
 // so that the button is never drawn under it.
 engine::Label& Title(engine::Node& window, const panel_parts::Label& title, std::string text, float y, float height,

@@ -151,7 +151,7 @@ void Build100X(engine::Node& panel) {
 
 void BuildInstantCash(engine::Node& panel) {
     using P = InstantCashParts;
-    engine::Node& window = panel_templates::Window(panel, {900, 1200}, P::Window, P::btnCross, nullptr);
+    engine::Node& window = panel_templates::Window(panel, {900, 1200}, P::Window, P::btnCross, &P::BtnCrossBack);
     panel_templates::Title(window, P::Title, "Instant Cash", 530, 80, 52);
     ScoreBar(window, P::IapScoreBar, {0, 440});
     engine::Node& container = Box(window, P::container.Name(), {0, -60}, {840, 900});
@@ -162,7 +162,7 @@ void BuildInstantCash(engine::Node& panel) {
 
 void BuildGetFreeGem(engine::Node& panel) {
     using P = FreeGemsParts;
-    engine::Node& window = panel_templates::Window(panel, {800, 700}, P::Window, P::btnCross, nullptr);
+    engine::Node& window = panel_templates::Window(panel, {800, 700}, P::Window, P::btnCross, &P::BtnCrossBack);
     panel_templates::Title(window, P::Title, "Free Gems", 270, 80, 52);
     ScoreBar(window, P::IapScoreBar, {0, 180});
     Picture(Box(window, P::Gem.Name(), {-60, 40}, {120, 120}), "gem");

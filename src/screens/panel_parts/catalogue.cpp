@@ -10,6 +10,7 @@
 #include "screens/panel_parts/jackpot.h"
 #include "screens/panel_parts/level_up.h"
 #include "screens/panel_parts/offline_earning.h"
+#include "screens/panel_parts/quit.h"
 #include "screens/panel_parts/score_bar.h"
 #include "screens/panel_parts/settings.h"
 #include "screens/panel_parts/statistics.h"
@@ -58,6 +59,7 @@ const std::vector<PanelPartGroup>& AllPanelParts() {
             Below<ScoreBarParts>(FreeGemsParts::Template, FreeGemsParts::IapScoreBar),
             Whole<SettingsParts>(),
             Whole<StatisticsParts>(),
+            Whole<QuitParts>(),
         };
     }();
     return groups;

@@ -3,6 +3,7 @@
 #include "kit/panel_parts.h"
 
 #define DS_FREE_GEMS_PARTS(P)                             \
+    P(Button, BtnCrossBack, "BtnCrossBack")               \
     P(Node, Window, "Window")                             \
     P(Button, btnCross, "Window/btnCross")                \
     P(Label, Title, "Window/Title")                       \
