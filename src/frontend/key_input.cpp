@@ -1,7 +1,6 @@
 #include "frontend/key_input.h"
 
 #include "engine/node.h"
-#include "engine/ui.h"
 #include "frontend/layout.h"
 #include "frontend/pointer_router.h"
 #include "frontend/scene_map.h"
@@ -59,12 +58,9 @@ std::vector<keys::Target> Reachable(engine::World& world) {
         if (area.kind != HitArea::Kind::Button && area.kind != HitArea::Kind::Clickable) continue;
         const engine::Node* node = area.node.Get();
         if (!node) continue;
-        if (auto* button = node->GetComponent<engine::Button>(); button && !button->Interactable()) continue;
-        const Affine toPixels = area.toLocal.Inverse();
-        const Point centre = toPixels.Apply({(area.rect.x0 + area.rect.x1) / 2, (area.rect.y0 + area.rect.y1) / 2});
-        const float width = area.rect.Width() * toPixels.ScaleX();
-        const float height = area.rect.Height() * toPixels.ScaleY();
-        if (width >= kReferenceWidth && height >= kReferenceHeight) continue;  // behind a panel's window
+        const LocalRect& r = area.rect;
+        const Point centre = area.toLocal.Inverse().Apply({(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2});
+        // A whole-screen button behind a panel's window is covered there by the window.
         const HitArea* top = PointerRouter::TopAt(centre, map.HitAreas());
         if (!top || top->node.Get() != node) continue;  // covered, or its centre off screen
         targets.push_back({area.node, {centre.x, kReferenceHeight - centre.y}});

@@ -18,8 +18,7 @@ namespace frontend {
 // (M, F11, F12 and Space keep their own meaning). Escape, Backspace and the Back key
 // close; Tab and Shift+Tab, the arrows and the d-pad move; Return and A press; B closes.
 std::optional<keys::Key> KeyOf(const SDL_Event& event);
-// Every button and tappable a tap at its centre would reach now, not the whole-screen
-// buttons behind a panel's window.
+// Every button and tappable a tap at its centre would reach now.
 std::vector<keys::Target> Reachable(engine::World& world);
 void PressKey(engine::World& world, keys::Key key);
 // KeyOf, then PressKey; whether the event was a key of the router.

@@ -15,7 +15,7 @@ namespace {
 
 // Everything the page's frames use; made once and kept for the page's life.
 struct PageWindow {
-    SdlSession sdl{SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER};
+    SdlSession sdl{SDL_INIT_VIDEO | SDL_INIT_EVENTS};
     WindowOptions options;
     std::optional<GameWindow> opened;
     std::optional<TtfSession> ttf;

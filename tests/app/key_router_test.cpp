@@ -7,6 +7,8 @@
 #include "app/panel_catalogue.h"
 #include "board/pg_board_parts.h"
 #include "core/enums.h"
+#include "engine/node.h"
+#include "engine/world.h"
 #include "kit/sound_manager.h"
 #include "played_game.h"
 #include "screens/panel_parts/ad_boost.h"
@@ -150,6 +152,25 @@ TEST_F(KeyRouter, EscapeOnThePlayfieldAsksBeforeQuittingAndQuitEndsTheGameWithIt
     Do("restart");
     EXPECT_EQ(Do("state")["cash"], cash);
     EXPECT_EQ(Do("state")["panels"], nlohmann::json::array());
+}
+
+// The hundredfold panel stays in the canvas once closed, its content hidden: no longer on
+// top. A panel whose close button is hidden meanwhile (the board while a chest's gems fly)
+// keeps Back and a tap outside from doing anything.
+TEST_F(KeyRouter, BackGoesPastAClosedHundredfoldButNotPastAHiddenCloseButton) {
+    const std::string hundredfold = kCanvas + std::string(HundredfoldParts::Template);
+    session->Scene().ui->LoadStorePanel(PanelNo(Panel::Panel100x));
+    Play({"wait 0.5", "invoke " + hundredfold + "/" + std::string(HundredfoldParts::btnCross.path), "key Escape",
+          "wait 0.5"});
+    EXPECT_EQ(Do("state")["panels"], nlohmann::json::array({HundredfoldParts::Template, QuitParts::Template}));
+    Play({"key Escape", "wait 0.5"});
+
+    const std::string board = kCanvas + std::string(PgBoardParts::Template);
+    session->Scene().ui->LoadStorePanel(PanelNo(Panel::PanelPgBoard));
+    Do("wait 2");
+    session->World().Find(board + "/" + std::string(PgBoardParts::crossBtn.path))->SetActive(false);
+    Play({"key Escape", "tap 60 960", "wait 0.5"});
+    EXPECT_EQ(Do("state")["panels"], nlohmann::json::array({HundredfoldParts::Template, PgBoardParts::Template}));
 }
 
 TEST_F(KeyRouter, TheFocusWalksOnlyTheTopPanelInReadingOrderAndByDirection) {
