@@ -98,8 +98,9 @@ TEST_F(KeyRouter, EscapeAndBackspaceCloseEveryPanelAsItsCloseButtonDoes) {
         }
         // Closed: gone, or (the hundredfold) its content hidden with its button.
         EXPECT_FALSE(runner->Execute("shown " + path).value("shown", false)) << "still open";
-        if (entry.name == JackpotParts::Template)  // missing out on the jackpot shows an interstitial
+        if (entry.name == JackpotParts::Template) {  // missing out on the jackpot shows an interstitial
             EXPECT_FALSE(byButton.events.empty());
+        }
     }
 }
 
