@@ -61,9 +61,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     importSave->add_option("FILE", saveFile, "file to read")->required();
     auto* simulate = app.add_subcommand("simulate", "a bot plays a new game fast and reports its pace");
     std::string strategy = "active";
-    simulate->add_option("--strategy", strategy, "active, idle or videos; several (active,idle) or all make a sweep")
+    simulate
+        ->add_option("--strategy", strategy,
+                     "active, idle, videos or newcomer; several (active,idle) or all make a sweep")
         ->check([](const std::string& text) {
-            return ParseStrategies(text) ? std::string() : "not a strategy list: active, idle, videos or all";
+            return ParseStrategies(text) ? std::string() : "not a strategy list: active, idle, videos, newcomer or all";
         });
     std::string seeds;
     simulate->add_option("--seeds", seeds, "a sweep over these seeds: 1-16, 1,4,9 or 1-4,8")

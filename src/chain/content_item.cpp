@@ -126,6 +126,7 @@ void ContentItem::ShowIslands() {
 
 void ContentItem::checkState() {
     CheckLiftWay();
+    ShowLockedInfo();
     switch (myState) {
         case ContentState::unlocked:
             Show(floor_parts::UnlockedCell, true);
@@ -169,6 +170,15 @@ void ContentItem::checkState() {
             break;
     }
     ShowTutorial();
+}
+
+// A closed floor tells its name, and what it will cost where its unlock button does not.
+void ContentItem::ShowLockedInfo() {
+    Show(floor_parts::LockedInfo, myState != ContentState::unlocked);
+    if (myState == ContentState::unlocked) return;
+    const std::string name = myIdleItemData->itemInfo->item_name.value_or("");
+    SetText(floor_parts::LockedInfo,
+            myState == ContentState::locked ? name + ": " + ShowAmount(guide::UnlockPrice(*myIdleItemData)) : name);
 }
 
 void ContentItem::InitStartingPriceCalc() {
@@ -223,11 +233,29 @@ void ContentItem::OnCompleteAd(bool success) {
 }
 
 void ContentItem::ShowUnlock(const Outcome& outcome, ContentItem* next, int stepBefore) {
-    if (outcome.kind == Outcome::Kind::shortOfCash) ScreenHooks::LoadStorePanel(PanelNo(Panel::PanelAlert));
+    if (outcome.kind == Outcome::Kind::shortOfCash) ShowUnlockShortfall();
     if (!outcome.Done()) return;
     UnlockSteps();
     if (next) next->ShowReadyToUnlock();
     if (AppDelegate::sharedManager().tutorialIndex != stepBefore) ShowTutorial();
+}
+
+// Said on the floor, for a moment, in place of an alert that covers the game.
+void ContentItem::ShowUnlockShortfall() {
+    using CC = ClickerCalculation;
+    const BigNumber cash =
+        IdleResources::getInstance().amountOfIdleResource(static_cast<int>(ResourceIndex::cashIndex));
+    SetText(floor_parts::UnlockShort, "Need " + ShowAmount(CC::subtraction(currentUnlockPrice, cash)) + " more");
+    engine::Node* label = Part(floor_parts::UnlockShort);
+    if (!label) return;
+    label->SetActive(true);
+    engine::Weak<engine::Node> shown(label);
+    CancelInvoke("UnlockShortfall");
+    Invoke(
+        [shown] {
+            if (engine::Node* node = shown.Get()) node->SetActive(false);
+        },
+        2.0, "UnlockShortfall");
 }
 
 void ContentItem::UnlockSteps() {
@@ -398,10 +426,18 @@ void ContentItem::SaveData() {
         mining::StoreBox(*myIdleItemData, currentAmount);
 }
 
-void ContentItem::CheckLevelUpArrow() {
-    engine::Node* button = Part(floor_parts::BtnLevelUp);
-    level_up_arrow::Refresh(*myIdleItemData, button ? button->GetComponent<engine::Button>() : nullptr,
-                            Part(floor_parts::LevelUpArrow));
+void ContentItem::CheckPurchaseArrows(const guide::Pointed& pointed) {
+    const auto button = [this](const char* path) {
+        engine::Node* node = Part(path);
+        return node ? node->GetComponent<engine::Button>() : nullptr;
+    };
+    const IdleItemData* self = myIdleItemData.get();
+    if (myState == ContentState::unlocked && HasDragon())
+        level_up_arrow::Refresh(*myIdleItemData, button(floor_parts::BtnLevelUp), Part(floor_parts::LevelUpArrow),
+                                pointed.levelUp == self);
+    if (myState == ContentState::readytounlocked)
+        level_up_arrow::Refresh(currentUnlockPrice, button(floor_parts::BtnUnlock), Part(floor_parts::UnlockArrow),
+                                pointed.unlock == self);
 }
 
 void ContentItem::CheckLiftWay() {
@@ -449,27 +485,20 @@ void ContentItem::ShowTutorial() {
         Show(path, false);
     const int order = ItemOrder();
     if (order == 1) {
-        if (AtStep(TutorialStep::UnlockFirstFloor)) Show(floor_parts::UnlockArrow, true);
-        if (AtStep(TutorialStep::BuyFirstCreature)) Show(floor_parts::BuyArrow, true);
         if (AtStep(TutorialStep::TapFirstCreature)) Show(floor_parts::DragonArrow, true);
-        if (AtStep(TutorialStep::LevelUpFirstFloor)) {
-            Show(floor_parts::BtnLevelUp, true);
-            CheckLevelUpArrow();  // an arrow on a level the cash cannot pay leads only to the alert
-        }
-    } else if (order == 2) {
-        if (guide::CatchUpSecondFloor(*myIdleItemData)) {
-            ShowTutorial();
-            return;
-        }
-        if (AtStep(TutorialStep::UnlockSecondFloor)) Show(floor_parts::UnlockArrow, true);
-        if (AtStep(TutorialStep::BuySecondCreature)) Show(floor_parts::BuyArrow, true);
+        if (AtStep(TutorialStep::LevelUpFirstFloor)) Show(floor_parts::BtnLevelUp, true);
+    } else if (order == 2 && guide::CatchUpSecondFloor(*myIdleItemData)) {
+        ShowTutorial();
+        return;
     }
+    Show(floor_parts::BuyArrow, guide::WantsCreature(*myIdleItemData));
     if (AppDelegate::sharedManager().tutorialIndex > static_cast<int>(TutorialStep::LevelUpFirstFloor)) {
         Show(floor_parts::BtnUnlock, true);
         if (HasDragon() && myState == ContentState::unlocked) Show(floor_parts::BtnLevelUp, true);
     } else if (order != 1) {
         Show(floor_parts::BtnUnlock, false);
     }
+    CheckPurchaseArrows(guide::PointedAt());
     PointAtIdleCreature();
     if (auto* top = TopCellManager::SharedManager()) top->ShowTutorial();
 }

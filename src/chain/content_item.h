@@ -13,6 +13,9 @@
 #include "engine/ui.h"
 
 class IdleItemData;
+namespace guide {
+struct Pointed;
+}
 class ProgressBar;
 struct Outcome;
 
@@ -67,7 +70,8 @@ class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviou
     // Writes the floor's amounts (box, prices) into their labels again, as the player's
     // number notation now shows them.
     void ShowAmounts();
-    void CheckLevelUpArrow();
+    // The level-up's and the unlock's tint and arrow, as the cash and the guide have them now.
+    void CheckPurchaseArrows(const guide::Pointed& pointed);
     void CheckLiftWay();
     void showManager();
     void ShowTutorial();
@@ -91,6 +95,8 @@ class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviou
     // What an unlock shows: the floor opened, the next one ready, the guide's next step.
     void ShowUnlock(const Outcome& outcome, ContentItem* next, int stepBefore);
     void UnlockSteps();
+    void ShowUnlockShortfall();
+    void ShowLockedInfo();
     void ShowReadyToUnlock();
     engine::Node* Part(const char* path) const;
     void Show(const char* path, bool on) const;

@@ -1,5 +1,8 @@
 #pragma once
-// The level-up arrow and button tint of a station: lit while cash covers its next level.
+// A purchase button's tint and arrow: the button lit while the cash covers its price, the
+// arrow shown where the guide points.
+#include "core/big_number.h"
+
 class IdleItemData;
 
 namespace engine {
@@ -8,5 +11,7 @@ class Node;
 }  // namespace engine
 
 namespace level_up_arrow {
-void Refresh(const IdleItemData& station, engine::Button* button, engine::Node* arrow);
+void Refresh(const BigNumber& price, engine::Button* button, engine::Node* arrow, bool pointed);
+// A station's next level.
+void Refresh(const IdleItemData& station, engine::Button* button, engine::Node* arrow, bool pointed);
 }  // namespace level_up_arrow

@@ -315,19 +315,15 @@ void TopCellManager::PlayLevelUpBurst(const engine::Node* building, engine::Vec3
     effects->EvolveEffect({at.x, at.y, 0}, childScale);
 }
 
-void TopCellManager::checkStorageArrow() {
-    level_up_arrow::Refresh(*storageData, storageLevelUpButton, storageLevelUpArrow);
-}
-void TopCellManager::checkWareHouseArrow() {
-    level_up_arrow::Refresh(*wareHouseData, wareHouseLevelUpButton, wareHouseLevelUpArrow);
-}
-
 void TopCellManager::checkUpdateAvailability() {
     if (!storageData || !wareHouseData) return;
-    checkStorageArrow();
-    checkWareHouseArrow();
+    const guide::Pointed pointed = guide::PointedAt();
+    level_up_arrow::Refresh(*storageData, storageLevelUpButton, storageLevelUpArrow,
+                            pointed.levelUp == storageData.get());
+    level_up_arrow::Refresh(*wareHouseData, wareHouseLevelUpButton, wareHouseLevelUpArrow,
+                            pointed.levelUp == wareHouseData.get());
     if (auto* floors = ScrollViewManager::SharedManager())
-        for (ContentItem* floor : floors->myActiveContents) floor->CheckLevelUpArrow();
+        for (ContentItem* floor : floors->myContents) floor->CheckPurchaseArrows(pointed);
 }
 
 void TopCellManager::ElevatorInit() {

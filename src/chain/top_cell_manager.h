@@ -80,8 +80,6 @@ class TopCellManager final : public engine::Behaviour {
     void OnCLickWareHouseLevelUp();
     void checkUpdateAvailability();
     void PlayLevelUpBurst(const engine::Node* building, engine::Vec3 childScale);
-    void checkStorageArrow();
-    void checkWareHouseArrow();
 
     const BigNumber& StorageAmount() const { return storageAmount; }
     void SetStorageAmount(const BigNumber& value);

@@ -2,14 +2,22 @@
 
 #include "core/app_delegate.h"
 #include "core/change_signal.h"
+#include "core/clicker_calculation.h"
 #include "core/enums.h"
+#include "core/number_notation.h"
+#include "model/actions/floor_actions.h"
+#include "model/approx_amount.h"
 #include "model/idle_item_data.h"
+#include "model/idle_resources.h"
+#include "model/income.h"
 #include "store/idle_item.h"
 #include "store/idle_my_item.h"
 
 namespace guide {
 
 namespace {
+
+using CC = ClickerCalculation;
 
 bool MoveOnFrom(TutorialStep step, bool done) {
     AppDelegate& hub = AppDelegate::sharedManager();
@@ -20,6 +28,33 @@ bool MoveOnFrom(TutorialStep step, bool done) {
 }
 
 int Order(const IdleItemData& floor) { return floor.itemInfo->item_order; }
+bool OfType(const IdleItemData& item, type kind) { return item.itemInfo->item_type == static_cast<int>(kind); }
+bool IsFloor(const IdleItemData& item) { return OfType(item, type::typeCell) && item.itemInfo->item_disable == 0; }
+
+bool Affords(const BigNumber& price) {
+    return IdleResources::getInstance().checkResourceAvailable(static_cast<int>(ResourceIndex::cashIndex), price,
+                                                               false);
+}
+
+// The stations a level-up can raise: the floors at work, the storage and the warehouse.
+bool CanLevelUp(const IdleItemData& item) {
+    if (OfType(item, type::typeStorage) || OfType(item, type::typeWarehouse)) return true;
+    return IsFloor(item) && item.myItem->item_my_level >= static_cast<int>(ContentState::unlocked) &&
+           item.myItem->my_product_id != 0;
+}
+
+const IdleItemData* StationOf(income::Station station) {
+    const type kind = station == income::Station::Elevator ? type::typeStorage
+                      : station == income::Station::Cart   ? type::typeWarehouse
+                                                           : type::typeCell;
+    const IdleItemData* cheapest = nullptr;
+    for (const auto& item : AppDelegate::sharedManager().allIdleItemData) {
+        if (!OfType(*item, kind) || !CanLevelUp(*item)) continue;
+        if (kind != type::typeCell) return item.get();
+        if (!cheapest || CC::isSmaller(item->GetLevelUpPrice(1), cheapest->GetLevelUpPrice(1))) cheapest = item.get();
+    }
+    return cheapest;
+}
 
 }  // namespace
 
@@ -36,8 +71,85 @@ bool CatchUpSecondFloor(const IdleItemData& floor) {
 }
 
 bool PointsAtWaitingStations() {
-    const int step = AppDelegate::sharedManager().tutorialIndex;
-    return step > static_cast<int>(TutorialStep::TapWarehouse) && step < static_cast<int>(TutorialStep::Over);
+    return AppDelegate::sharedManager().tutorialIndex > static_cast<int>(TutorialStep::TapWarehouse);
 }
+
+bool TutorialOver() {
+    const AppDelegate& hub = AppDelegate::sharedManager();
+    return hub.tutorialIndex > hub.tutorialEndIndex;
+}
+
+bool WantsCreature(const IdleItemData& floor) {
+    const AppDelegate& hub = AppDelegate::sharedManager();
+    const bool asked = hub.AtTutorialStep(TutorialStep::BuyFirstCreature) ||
+                       hub.AtTutorialStep(TutorialStep::BuySecondCreature) || TutorialOver();
+    return asked && IsFloor(floor) && floor.myItem->item_my_level >= static_cast<int>(ContentState::unlocked) &&
+           floor.myItem->my_product_id == 0;
+}
+
+bool WantsCreature() {
+    for (const auto& item : AppDelegate::sharedManager().allIdleItemData)
+        if (WantsCreature(*item)) return true;
+    return false;
+}
+
+const IdleItemData* NextFloor() {
+    for (const auto& item : AppDelegate::sharedManager().allIdleItemData)
+        if (IsFloor(*item) && item->myItem->item_my_level == static_cast<int>(ContentState::readytounlocked))
+            return item.get();
+    return nullptr;
+}
+
+BigNumber UnlockPrice(const IdleItemData& floor) { return actions::UnlockTermsOf(floor, Order(floor)).price; }
+
+Advice Recommended() {
+    if (const IdleItemData* next = NextFloor(); next && Affords(UnlockPrice(*next)))
+        return {Advice::Kind::Unlock, next, UnlockPrice(*next)};
+    Advice best;
+    double bestPayback = 0;
+    const income::Flow now = income::Now();
+    for (const auto& item : AppDelegate::sharedManager().allIdleItemData) {
+        if (!CanLevelUp(*item)) continue;
+        const double added = income::Now(item.get(), 1).rate - now.rate;
+        if (added <= 0) continue;
+        const BigNumber price = item->GetLevelUpPrice(1);
+        const double payback = approx_amount::ToDouble(price) / added;
+        if (best.kind == Advice::Kind::None || payback < bestPayback) {
+            best = {Advice::Kind::LevelUp, item.get(), price};
+            bestPayback = payback;
+        }
+    }
+    if (best.kind != Advice::Kind::None) return best;
+    if (const IdleItemData* limit = StationOf(now.limit))
+        return {Advice::Kind::LevelUp, limit, limit->GetLevelUpPrice(1)};
+    return best;
+}
+
+Pointed PointedAt() {
+    const AppDelegate& hub = AppDelegate::sharedManager();
+    Pointed pointed;
+    const IdleItemData* next = NextFloor();
+    if (hub.AtTutorialStep(TutorialStep::UnlockFirstFloor)) {
+        pointed.unlock = next;  // the first unlock is within the starting cash
+    } else if (hub.AtTutorialStep(TutorialStep::UnlockSecondFloor)) {
+        if (next && Affords(UnlockPrice(*next))) pointed.unlock = next;
+    } else if (hub.AtTutorialStep(TutorialStep::LevelUpFirstFloor)) {
+        for (const auto& item : hub.allIdleItemData)
+            if (IsFloor(*item) && Order(*item) == 1 && Affords(item->GetLevelUpPrice(1))) pointed.levelUp = item.get();
+    } else if (TutorialOver()) {
+        const Advice advice = Recommended();
+        if (advice.kind != Advice::Kind::None && Affords(advice.price))
+            (advice.kind == Advice::Kind::Unlock ? pointed.unlock : pointed.levelUp) = advice.station;
+    }
+    return pointed;
+}
+
+std::string NextGoal() {
+    const IdleItemData* next = NextFloor();
+    if (!next) return "";
+    return "Unlock floor " + std::to_string(Order(*next) - 1) + ": " + ShowAmount(UnlockPrice(*next));
+}
+
+std::string HeldBackBy() { return "Held back: " + income::Now().why; }
 
 }  // namespace guide

@@ -37,6 +37,7 @@ engine::Node& BuildFloorTemplate(engine::Node& parent, std::string name, engine:
         Picture(Box(islands, "Island" + std::to_string(i), {0, 0}, {760, 80}), "island_" + std::to_string(i));
     Picture(Box(floor, floor_parts::LockedCell, {120, 0}, {760, 200}), "cell_locked");
     Picture(Box(floor, floor_parts::UnlockedCell, {120, 0}, {760, 200}), "cell_unlocked");
+    Text(floor, floor_parts::LockedInfo, "", {120, 70}, {700, 44}, 30).GetNode().SetActive(false);
 
     engine::Node& liftWay = Box(floor, floor_parts::LiftWay, {-420, 0}, {120, kFloorHeight});
     Picture(Fill(liftWay, "Regular"), "liftway");
@@ -46,6 +47,7 @@ engine::Node& BuildFloorTemplate(engine::Node& parent, std::string name, engine:
     engine::Node& btnUnlock = Button(unlock, Leaf(floor_parts::BtnUnlock), {-120, 0}, {300, 110}, "Unlock").GetNode();
     Text(btnUnlock, "Price", "", {0, -40}, {300, 40}, 26);
     Arrow(btnUnlock);
+    Text(unlock, Leaf(floor_parts::UnlockShort), "", {-120, -78}, {420, 36}, 26).GetNode().SetActive(false);
     engine::Node& btnAd = Button(unlock, Leaf(floor_parts::BtnUnlockAd), {220, 0}, {240, 110}, "Watch").GetNode();
     Text(btnAd, "Counter", "", {0, -40}, {240, 40}, 26);
 

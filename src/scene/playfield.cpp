@@ -24,6 +24,7 @@
 #include "scene/safe_area.h"
 #include "scene/screen_hooks_install.h"
 #include "scene/vehicle_effects.h"
+#include "screens/guidance_line.h"
 #include "screens/panel_home_resources.h"
 #include "screens/panel_start.h"
 #include "screens/panel_template_registry.h"
@@ -87,6 +88,20 @@ void BuildResourceBar(engine::Node& parent, Playfield& out) {
     Picture(Box(Button(bar, "BtnSettings", {360, 0}, {110, 110}).GetNode(), "Gear", {0, 0}, {80, 80}), "gear");
     bar.AddComponent<PanelHomeResources>();  // finds the parts above by name
     out.resourceBar = &bar;
+}
+
+// Over the shaft's foot, left of the level-up buttons' arrows, on a plate of its own; the
+// menu strip, always there, runs it.
+void BuildGuidance(engine::Node& parent, engine::Node& menu) {
+    // Slim, so the floor at the shaft's foot stays mostly in view.
+    engine::Node& plate = Box(parent, "Guidance", {-185, kShaftBottom + 34}, {700, 68});
+    Picture(plate, "amount_back");
+    auto& line = menu.AddComponent<GuidanceLine>();
+    line.plate = &plate;
+    line.goal = &Text(plate, "Goal", "", {0, 15}, {680, 34}, 26);
+    line.goal->bold = true;
+    line.heldBack = &Text(plate, "HeldBack", "", {0, -17}, {680, 28}, 20);
+    plate.SetActive(false);
 }
 
 // Four 150-wide buttons and the two level-up buttons, 10 apart, fill the strip's width
@@ -301,6 +316,7 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     BuildResourceBar(*root, out);
 
     BuildMenuStrip(*root, out, top);
+    BuildGuidance(*root, out.menu->GetNode());
 
     engine::Node& flying = Motion(Fill(*root, "FlyingCoins"));
     auto& claim = flying.AddComponent<ClaimAnimation>();

@@ -9,6 +9,7 @@
 #include "core/cost_string.h"
 #include "engine/node.h"
 #include "kit/sound_manager.h"
+#include "model/guide.h"
 #include "screens/panel_parts/dragon_shop.h"
 #include "store/product_info.h"
 
@@ -31,7 +32,7 @@ void ImgCellDragonBuy::AssignValues(std::shared_ptr<DBProductInfo> info, std::fu
     if (LblPrice) LblPrice->text = AppDelegate::GetStringFromValue(GetPrice());
     if (BtnBuy) BtnBuy->AddListener([this] { BuyCallBack(); });
     HideBuyArrow();
-    if (index == 0 && AppDelegate::sharedManager().AtTutorialStep(TutorialStep::BuyFirstCreature)) ShowBuyArrow();
+    if (index == 0 && guide::WantsCreature()) ShowBuyArrow();
 }
 
 std::int64_t ImgCellDragonBuy::GetPrice() const {

@@ -39,17 +39,17 @@ TEST_F(FloorUnlock, CashUnlocksTheFirstFloorPaysGemsAndReadiesTheNext) {
     EXPECT_EQ(Floor(1).myState, ContentState::readytounlocked);
 }
 
-TEST_F(FloorUnlock, ShortCashOpensTheAlertAndChangesNothing) {
+// The floor says what the cash lacks, for a moment, and no alert covers the game.
+TEST_F(FloorUnlock, ShortCashSaysWhatIsLackingOnTheFloorAndChangesNothing) {
     SetCash("5");
     ASSERT_TRUE(Click(FloorPath(0, floor_parts::BtnUnlock)));
-    EXPECT_NE(scene.ui->Slot(PanelNo(Panel::PanelAlert)), nullptr);
+    EXPECT_EQ(scene.ui->Slot(PanelNo(Panel::PanelAlert)), nullptr);
     EXPECT_EQ(Floor(0).myState, ContentState::readytounlocked);
     EXPECT_EQ(Cash(), "5");
-    Advance(0.1);
-    ASSERT_TRUE(Click("Playfield/UiCanvas/PanelAlert/Window/BtnOk"));
-    ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(sounds.back(), "crossButton");
-    EXPECT_EQ(scene.ui->Slot(PanelNo(Panel::PanelAlert)), nullptr);
+    ASSERT_TRUE(Shown(FloorPath(0, floor_parts::UnlockShort)));
+    EXPECT_EQ(Text(0, floor_parts::UnlockShort), "Need 5 more");
+    Advance(2.1);
+    EXPECT_FALSE(Shown(FloorPath(0, floor_parts::UnlockShort)));
 }
 
 TEST_F(FloorUnlock, LevelUpSpendsThePriceAndAtFiveShowsTheTopCellButtons) {
@@ -93,13 +93,16 @@ TEST_F(FloorUnlock, EveryFloorKeepsItsColourFromStartToStart) {
     EXPECT_EQ(colours(), first);
 }
 
-// Any change of the cash relights them at once, up or down, with no delivery needed.
-TEST_F(FloorUnlock, EachLevelUpArrowIsLitWhileCashCoversThatStationsNextLevel) {
+// Any change of the cash retints every level-up at once, up or down, with no delivery
+// needed; the arrow shows only on the one recommended purchase, and only while affordable.
+TEST_F(FloorUnlock, EachButtonIsLitWhileCashCoversItAndOnlyTheRecommendedOneIsPointedAt) {
     EndTutorial();
     UnlockWithDragon(0);
     const engine::Color lit = engine::Color::FromBytes(255, 255, 255, 255);
     const engine::Color dim = engine::Color::FromBytes(142, 142, 142, 255);
-    // Next levels: the floor 100, the storage 150, the warehouse 200.
+    // Next levels: the floor 100, the storage 150, the warehouse 200. The floor waits for
+    // taps below its automation level, so no level-up adds to the income yet and the floor,
+    // which holds it down, is the one recommended.
     const struct {
         const char* cash;
         bool floor, storage, wareHouse;
@@ -111,9 +114,9 @@ TEST_F(FloorUnlock, EachLevelUpArrowIsLitWhileCashCoversThatStationsNextLevel) {
         SetCash(c.cash);
         EXPECT_EQ(world->Find(FloorPath(0, floor_parts::LevelUpArrow))->ActiveSelf(), c.floor);
         EXPECT_EQ(floorButton->GetComponent<engine::Button>()->tint, c.floor ? lit : dim);
-        EXPECT_EQ(Top().storageLevelUpArrow->ActiveSelf(), c.storage);
+        EXPECT_FALSE(Top().storageLevelUpArrow->ActiveSelf());
         EXPECT_EQ(Top().storageLevelUpButton->tint, c.storage ? lit : dim);
-        EXPECT_EQ(Top().wareHouseLevelUpArrow->ActiveSelf(), c.wareHouse);
+        EXPECT_FALSE(Top().wareHouseLevelUpArrow->ActiveSelf());
         EXPECT_EQ(Top().wareHouseLevelUpButton->tint, c.wareHouse ? lit : dim);
     }
 }

@@ -66,6 +66,7 @@ TEST_F(DragonShopTest, RowShowsTheAmountOfASinglePricePair) {
 TEST_F(DragonShopTest, BuyingPlacesTheCreatureOnTheFloorThatOpenedTheShop) {
     Open();
     UnlockFloors(2, false);
+    EXPECT_TRUE(Shown(FloorPath(1, "Container/BtnBuy/Arrow"))) << "a floor without a creature is pointed at";
     ASSERT_TRUE(Click(FloorPath(1, "Container/BtnBuy")));
     Advance(0.1);
     ASSERT_NE(OpenPanel(Panel::PanelDragon), nullptr);
@@ -77,7 +78,7 @@ TEST_F(DragonShopTest, BuyingPlacesTheCreatureOnTheFloorThatOpenedTheShop) {
     EXPECT_EQ(Text(row + "/LblDagonName"), "Frost");
     EXPECT_EQ(Text(row + "/BtnBuy/LblPrice"), "20");
     EXPECT_EQ(Text(kShop + "/Window/Scroller/Content/Cell1/LblDagonName"), "Ember");
-    EXPECT_FALSE(Shown(row + "/ImgArrowBuy"));
+    EXPECT_TRUE(Shown(row + "/ImgArrowBuy")) << "an unlocked floor without a creature: the first one is pointed at";
 
     const int gems = Gems();
     sounds.clear();

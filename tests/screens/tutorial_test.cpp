@@ -73,6 +73,17 @@ TEST_F(Tutorial, FromTheFirstUnlockToTheSecondFloorsCreature) {
     ASSERT_EQ(Index(), 7);
     EXPECT_TRUE(Shown(FloorPath(1, floor_parts::BtnUnlock)));
     EXPECT_TRUE(Shown(FloorPath(1, floor_parts::UnlockArrow)));
+    // An unlock the cash cannot pay is not pointed at, and a tap on it says what is lacking
+    // on the floor: no alert covers the elevator and cart that would earn it.
+    const std::string cash = Cash();
+    SetCash("1");
+    EXPECT_FALSE(Shown(FloorPath(1, floor_parts::UnlockArrow)));
+    ASSERT_TRUE(Click(FloorPath(1, floor_parts::BtnUnlock)));
+    EXPECT_EQ(OpenPanel(Panel::PanelAlert), nullptr);
+    EXPECT_TRUE(Shown(FloorPath(1, floor_parts::UnlockShort)));
+    ASSERT_EQ(Index(), 7);
+    SetCash(cash);
+    EXPECT_TRUE(Shown(FloorPath(1, floor_parts::UnlockArrow))) << "the cash now covers it";
 
     ASSERT_TRUE(Click(FloorPath(1, floor_parts::BtnUnlock)));
     ASSERT_EQ(Index(), 8) << "the second floor is found unlocked";
@@ -80,10 +91,13 @@ TEST_F(Tutorial, FromTheFirstUnlockToTheSecondFloorsCreature) {
 
     Buy(1);
     EXPECT_EQ(Index(), 9);
-    EXPECT_TRUE(ShownArrows().empty());
+    // Past the guide the stations that still wait for taps stay pointed at (the second
+    // floor works alone); no level-up is, none being both affordable and recommended.
+    const std::vector<std::string> afterwards = {"Playfield/Shaft/Elevator/Cabin/Arrow", "Playfield/TopCell/Arrow"};
+    EXPECT_EQ(ShownArrows(), afterwards);
     KillAndRelaunch();
     EXPECT_EQ(Index(), 9);
-    EXPECT_TRUE(ShownArrows().empty());
+    EXPECT_EQ(ShownArrows(), afterwards);
 }
 
 }  // namespace

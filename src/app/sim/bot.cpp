@@ -109,7 +109,9 @@ PaceReport Bot::Play(double hours, std::uint64_t seed) {
     const double end = hours * 3600;
     Wait(3.5, false);  // the loading panel
     while (end - Played() >= 0.001) {
-        if (strategy_ == Strategy::Idle) {
+        if (strategy_ == Strategy::Newcomer) {
+            PlayNewcomer(end);
+        } else if (strategy_ == Strategy::Idle) {
             PlayIdleDay(end);
         } else {
             Check();

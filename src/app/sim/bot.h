@@ -31,6 +31,16 @@ class Bot {
     void PlayUntil(double until);
     bool WaitsForTaps() const;
     void PlayIdleDay(double until);
+    // The newcomer: a look every second, a tap on each thing an arrow points at. Throws,
+    // naming the moment, when an arrow leads to the blocking alert, or when for half a
+    // minute the cash stays put and nothing is pointed at but taps that change nothing.
+    void PlayNewcomer(double until);
+    struct Look {
+        bool moved = false;   // a tap took its arrow away
+        std::string ignored;  // what an arrow still points at after its tap
+    };
+    Look TapWhatIsPointedAt();
+    [[noreturn]] void Stuck(const std::string& why) const;
     void TapWaitingStations();
     void CloseOpenPanels();
     void Spend();
