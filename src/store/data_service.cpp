@@ -7,6 +7,7 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "store/database_check.h"
+#include "store/progress_recovery.h"
 #include "store/store_error.h"
 
 namespace {
@@ -21,12 +22,15 @@ void CheckPackagedImage(const std::string& name, const std::vector<std::uint8_t>
     CheckGameDatabase(Connection(label, image), label, kCopy);
 }
 
-// Why the stored file cannot be used, or nothing when it can.
+// Why the stored file cannot be used, or nothing when it can. A file that cannot be read
+// now (a full disk) is no damage: copying it again would fail the same way, or replace a
+// sound copy. Throws SaveUnreadable then.
 std::optional<std::string> StoredFault(const std::filesystem::path& file) {
     try {
         CheckGameDatabase(*Connection::Inspect(file), file.filename().string(), "check");
         return std::nullopt;
     } catch (const StoreError& e) {
+        ThrowIfCannotReadNow(e, file.parent_path());
         return std::string(e.what());
     }
 }

@@ -115,6 +115,25 @@ void CheckValues(const Connection& database, const StoreTable& table, const std:
     }
 }
 
+// Every station the progress holds is one the save's own station tables describe, with
+// its level-up figures: the loader computes each station's figures from them, and refuses
+// (or, for the storage and the warehouse, cannot build the shaft) without them.
+void CheckStations(const Connection& database, const std::string& label, const std::string& operation) {
+    Statement rows(database,
+                   "SELECT m.idle_my_item_id, m.idle_item_id, "
+                   "EXISTS (SELECT 1 FROM idle_item i WHERE i.idle_item_id = m.idle_item_id), "
+                   "EXISTS (SELECT 1 FROM idle_item_level_up l WHERE l.idle_item_id = m.idle_item_id) "
+                   "FROM idle_my_item m ORDER BY m.idle_my_item_id",
+                   label, operation);
+    while (rows.Step()) {
+        const std::string where = "table idle_my_item, row idle_my_item_id " + std::to_string(rows.ColumnInt64(0)) +
+                                  ": station " + std::to_string(rows.ColumnInt64(1));
+        if (rows.ColumnInt64(2) == 0) throw StoreError::For(label, operation, where + " has no row in idle_item");
+        if (rows.ColumnInt64(3) == 0)
+            throw StoreError::For(label, operation, where + " has no level-up row in idle_item_level_up");
+    }
+}
+
 }  // namespace
 
 void CheckGameDatabase(const Connection& database, const std::string& label, const std::string& operation) {
@@ -137,4 +156,5 @@ void CheckGameDatabase(const Connection& database, const std::string& label, con
     }
     CheckObjects(database, label, operation);
     for (const StoreTable& table : AllStoreTables()) CheckValues(database, table, label, operation);
+    CheckStations(database, label, operation);
 }

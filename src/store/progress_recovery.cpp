@@ -70,6 +70,10 @@ fs::path SetAside(const fs::path& dataDir) {
 
 }  // namespace
 
+void ThrowIfCannotReadNow(const StoreError& e, const fs::path& dataDir) {
+    if (ReadFailure(e.Code())) throw Unreadable(e, dataDir);
+}
+
 std::string ProgressRecovery::Notice() const {
     if (outcome == Outcome::Sound) return {};
     const std::string damaged =
@@ -89,7 +93,7 @@ std::string ProgressFault(const fs::path& dataDir) {
         CheckGameDatabase(*Connection::Inspect(file), file.filename().string(), "check");
         return {};
     } catch (const StoreError& e) {
-        if (ReadFailure(e.Code())) throw Unreadable(e, dataDir);
+        ThrowIfCannotReadNow(e, dataDir);
         return e.what();
     } catch (const std::exception& e) {
         return e.what();

@@ -31,6 +31,13 @@ class SaveUnreadable : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+class StoreError;
+
+// Throws SaveUnreadable, naming the folder and the cause, when `e` is a failure of reading
+// `dataDir`'s file now (an I/O error, a full disk, a file another program holds) rather
+// than a fault of the file itself.
+void ThrowIfCannotReadNow(const StoreError& e, const std::filesystem::path& dataDir);
+
 // The reason the progress file of `dataDir` cannot be used, or empty when it can (or does
 // not exist yet). Throws SaveUnreadable when it cannot be read now.
 std::string ProgressFault(const std::filesystem::path& dataDir);

@@ -72,9 +72,17 @@ void MoveWithJournals(const fs::path& from, const fs::path& to) {
     if (engine::files::Exists(from)) Move(from, to);
 }
 
+// Only a file that is there: on a read-only folder even removing a missing file fails,
+// and a folder of that name is none of the switch's.
+void RemoveIfThere(const fs::path& file) {
+    std::error_code ec;
+    const auto type = fs::symlink_status(file, ec).type();
+    if (type != fs::file_type::not_found && type != fs::file_type::directory) engine::files::Delete(file);
+}
+
 void RemoveWithJournals(const fs::path& file) {
-    for (const char* suffix : kJournalSuffixes) engine::files::Delete(WithSuffix(file, suffix));
-    engine::files::Delete(file);
+    for (const char* suffix : kJournalSuffixes) RemoveIfThere(WithSuffix(file, suffix));
+    RemoveIfThere(file);
 }
 
 fs::path AsideName(const fs::path& file, std::string_view tag) {
@@ -168,10 +176,11 @@ void Undo(const fs::path& dataDir, const std::vector<Part>& parts) {
 
 // What a switch that was never decided, or one completed up to its clean-up, left.
 void RemoveLeftovers(const fs::path& dataDir) {
+    RemoveIfThere(WithSuffix(SwitchMarker(dataDir), ".tmp"));
     for (const fs::path& live : {ProgressFile(dataDir), PreferencesFile(dataDir)}) {
         for (std::string_view suffix : {kIncoming, kOld}) {
             RemoveWithJournals(WithSuffix(live, suffix));
-            engine::files::Delete(WithSuffix(WithSuffix(live, suffix), ".tmp"));
+            RemoveIfThere(WithSuffix(WithSuffix(live, suffix), ".tmp"));
         }
     }
 }

@@ -111,26 +111,18 @@ struct Syscall {
     int answered;  // answers written before it: the script line it belongs to, from 0
 };
 
-// strace's lines: "PID name(fd, ...) = result".
 std::vector<Syscall> Trace(const fs::path& traceFile) {
     std::vector<Syscall> calls;
     int pwrites = 0, syncs = 0, writes = 0, answered = 0;
-    std::ifstream in(traceFile);
-    for (std::string text; std::getline(in, text);) {
-        std::istringstream line(text);
-        std::string pid, call;
-        line >> pid >> call;
-        const auto open = call.find('(');
-        if (open == std::string::npos) continue;
-        const std::string name = call.substr(0, open), fd = call.substr(open + 1, call.find(',') - open - 1);
-        if (name == "write") {
+    for (const TracedCall& call : ReadTrace(traceFile)) {
+        if (call.name == "write") {
             ++writes;
             // One write an answer line: a kill there comes just after the command's changes.
-            if (fd == "1") calls.push_back({name, writes, answered++});
-        } else if (name == "pwrite64") {
-            calls.push_back({name, ++pwrites, answered});
-        } else if (name == "fdatasync") {
-            calls.push_back({name, ++syncs, answered});
+            if (call.args.substr(0, call.args.find(',')) == "1") calls.push_back({call.name, writes, answered++});
+        } else if (call.name == "pwrite64") {
+            calls.push_back({call.name, ++pwrites, answered});
+        } else if (call.name == "fdatasync") {
+            calls.push_back({call.name, ++syncs, answered});
         }
     }
     return calls;

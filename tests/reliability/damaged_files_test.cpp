@@ -125,6 +125,19 @@ std::vector<Damage> AllDamages() {
             if (file.database ? spoiler.forDatabases : spoiler.forPreferences)
                 damages.push_back({std::string(file.name) + spoiler.name, file.file, spoiler.spoil, file.exitCode,
                                    file.told, file.kept});
+    // Sound to SQLite and in every value, but stations the loader cannot build: the storage
+    // without its station row (the shaft cannot be built), a floor without level-up figures.
+    damages.push_back({"ProgressStorageWithoutItsStation", "scores.sqlite",
+                       [](const fs::path& f) { Query(f, "DELETE FROM idle_item WHERE idle_item_id = 1001"); }, 0,
+                       "(scores.sqlite: check: table idle_my_item, row idle_my_item_id 1: station 1001 has no row in "
+                       "idle_item)",
+                       Kept::Aside});
+    damages.push_back({"ProgressFloorWithoutLevelUps", "scores.sqlite",
+                       [](const fs::path& f) { Query(f, "DELETE FROM idle_item_level_up WHERE idle_item_id = 3001"); },
+                       0,
+                       "(scores.sqlite: check: table idle_my_item, row idle_my_item_id 3: station 3001 has no level-up "
+                       "row in idle_item_level_up)",
+                       Kept::Aside});
     damages.push_back({"PreferenceOfTheWrongType", "preferences.json",
                        [](const fs::path& f) {
                            auto prefs = nlohmann::json::parse(Bytes(f));

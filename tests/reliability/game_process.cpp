@@ -204,4 +204,19 @@ bool StraceWorks() {
     return works;
 }
 
+std::vector<TracedCall> ReadTrace(const fs::path& traceFile) {
+    std::vector<TracedCall> calls;
+    std::istringstream in(ReadFile(traceFile));
+    for (std::string text; std::getline(in, text);) {
+        std::istringstream line(text);
+        std::string pid, call;
+        line >> pid >> call;
+        const auto open = call.find('(');
+        if (open == std::string::npos) continue;
+        const std::size_t args = text.find('(');
+        calls.push_back({pid, call.substr(0, open), text.substr(args + 1), text});
+    }
+    return calls;
+}
+
 }  // namespace drill

@@ -70,4 +70,12 @@ std::string Query(const fs::path& database, const std::string& sql);
 // Whether strace can trace and inject here (it needs ptrace).
 bool StraceWorks();
 
+// One line of strace's output, "PID name(args) = result".
+struct TracedCall {
+    std::string pid, name;
+    std::string args;  // from after the "(" to the end of the line
+    std::string text;  // the whole line
+};
+std::vector<TracedCall> ReadTrace(const fs::path& traceFile);
+
 }  // namespace drill

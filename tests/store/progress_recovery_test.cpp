@@ -170,6 +170,42 @@ TEST_F(ProgressRecoveryTest, AValueTheGameCannotReadIsDamageNamedByFileTableAndR
     EXPECT_EQ(recovery.Notice().find("six"), std::string::npos) << "the value is not repeated";
 }
 
+// A station the loader cannot build is damage too, named by its row; one described by the
+// save's station tables is not.
+struct StationRows {
+    const char* name;
+    const char* rows;  // the station tables' rows for station 3001
+    const char* told;  // nullptr: sound
+};
+
+class StationDamageTest : public ProgressRecoveryTest, public ::testing::WithParamInterface<StationRows> {};
+
+TEST_P(StationDamageTest, AStationTheSaveDoesNotDescribeIsDamageNamedByFileTableAndRow) {
+    Exec(Progress(),
+         std::string(GetParam().rows) + "INSERT INTO idle_my_item (idle_my_item_id, idle_item_id) VALUES (4, 3001)");
+    const ProgressRecovery recovery = RecoverProgress(Folder());
+    if (!GetParam().told) {
+        EXPECT_EQ(recovery.outcome, ProgressRecovery::Outcome::Sound) << recovery.Notice();
+        return;
+    }
+    EXPECT_EQ(recovery.outcome, ProgressRecovery::Outcome::Restored);
+    EXPECT_NE(recovery.Notice().find("scores.sqlite: check: table idle_my_item, row idle_my_item_id 4: " +
+                                     std::string(GetParam().told)),
+              std::string::npos)
+        << recovery.Notice();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLack, StationDamageTest,
+    ::testing::Values(StationRows{"NoStationRow", "", "station 3001 has no row in idle_item"},
+                      StationRows{"NoLevelUpRow", "INSERT INTO idle_item (idle_item_id) VALUES (3001);",
+                                  "station 3001 has no level-up row in idle_item_level_up"},
+                      StationRows{"Described",
+                                  "INSERT INTO idle_item (idle_item_id) VALUES (3001);"
+                                  "INSERT INTO idle_item_level_up (level_up_id, idle_item_id) VALUES (1, 3001);",
+                                  nullptr}),
+    [](const ::testing::TestParamInfo<StationRows>& info) { return std::string(info.param.name); });
+
 // A file another program holds is no damage: nothing is moved, and the reason is plain.
 TEST_F(ProgressRecoveryTest, ASaveThatCannotBeReadNowIsLeftAlone) {
     Connection holder(Progress());
