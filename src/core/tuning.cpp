@@ -19,7 +19,8 @@ using nlohmann::json;
 constexpr std::uintmax_t kLargestFile = 1 << 20;
 constexpr long long kLargeAmount = 1000000000;  // gems, seconds and multipliers stay below
 constexpr long long kHour = 3600;
-constexpr long long kWeek = 7 * 86400;
+constexpr long long kDay = 86400;  // a cooldown's timer reads hh:mm:ss within a day
+constexpr long long kWeek = 7 * kDay;
 constexpr float kLargestFactor = 10;
 
 std::optional<Tuning>& Used() {
@@ -198,15 +199,17 @@ void ReadInstantCash(Section& table, Tuning& tuning) {
         row.incomeSeconds = offer.Int("incomeSeconds", 1, kLargeAmount);
         const json* price = offer.Get("price");
         const std::string kind = price && price->is_string() ? price->get<std::string>() : "";
+        // Every offer waits its cooldown between two uses, a paid one too: gems would
+        // otherwise buy hours of income at every opening of the panel.
+        row.cooldownSeconds = offer.Int("cooldownSeconds", 1, kDay - 1);
         if (kind == "free" || kind == "video") {
             row.price = kind == "free" ? costType::Free : costType::Ad;
-            row.cooldownSeconds = offer.Int("cooldownSeconds", 1, kWeek);
         } else if (kind == "gems") {
             row.price = costType::Paid;
             row.gems = offer.Int("gems", 1, kLargeAmount);
         } else if (price) {
             offer.Fault(path + ".price", "is not \"free\", \"video\" or \"gems\"");
-            offer.Skip({"cooldownSeconds", "gems"});  // whichever belongs to the price meant
+            offer.Skip({"gems"});  // in case it belongs to the price meant
         }
         tuning.instantCash.push_back(row);
     }
@@ -255,6 +258,7 @@ void ReadTable(Section& table, Tuning& tuning) {
         Section hundredfold = table.Object("hundredfold");
         tuning.hundredfold.incomeMultiplier = hundredfold.Int("incomeMultiplier", 1, kLargeAmount);
         tuning.hundredfold.seconds = hundredfold.Int("seconds", 1, 3600);
+        tuning.hundredfold.cooldownSeconds = hundredfold.Int("cooldownSeconds", 1, kDay - 1);
     }
     {
         Section freeGems = table.Object("freeGems");

@@ -40,6 +40,7 @@ struct Tuning {
     struct Hundredfold {
         int incomeMultiplier = 0;  // added once a second while it counts
         int seconds = 0;           // it counts this long, and once more at its end
+        int cooldownSeconds = 0;   // from a collect, until it is offered again
     };
     struct KeyBoard {
         int keys = 0;                // a video refills the keys to this many
@@ -54,7 +55,7 @@ struct Tuning {
     struct InstantCashOffer {
         int incomeSeconds = 0;  // the reward is this many seconds of the income shown
         costType price = costType::Free;
-        int cooldownSeconds = 0;  // a free or video offer, between two uses
+        int cooldownSeconds = 0;  // between two uses, whatever the price
         int gems = 0;             // a paid offer
     };
     struct Growth {

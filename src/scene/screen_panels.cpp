@@ -23,7 +23,9 @@ void BuildOfflineEarning(engine::Node& panel) {
     engine::Node& window = panel_templates::Window(panel, {860, 700}, P::Window, P::BtnCross, nullptr);
     panel_templates::Title(window, P::Title, "Offline Earnings", 280, 70, 44);
     Text(window, P::LblTime.Name(), "00:00:00", {0, 160}, {600, 60}, 40);
-    Text(window, P::LblCoinAmount.Name(), "0", {0, 40}, {600, 80}, 56);
+    Text(window, P::LblCoinAmount.Name(), "0", {0, 60}, {600, 80}, 56);
+    Text(window, P::LblCap.Name(), "", {0, -10}, {780, 44}, 28);
+    Text(window, P::LblNote.Name(), "", {0, -80}, {780, 70}, 28);
     Button(window, P::Btn2X.Name(), {-200, -200}, {300, 120}, "2X");
     Button(window, P::BtnCollect.Name(), {200, -200}, {300, 120}, "Collect");
     panel.AddComponent<PanelOffLineEarning>();

@@ -59,10 +59,8 @@ void InstantCashItem::init(InstantCashItemData data, int i) {
     SetCostType();
     timeStamper.emplace(myCashItemData.name);
     if (txtTimeVal) txtTimeVal->text = myCashItemData.staticTimeValueMINUTES;
-    if (myCashItemData.myCosttype != costType::Paid) {
-        checkingCooldown();
-        InvokeRepeating([this] { checkingCooldown(); }, 1, 1, "checkingCooldown");
-    }
+    checkingCooldown();
+    InvokeRepeating([this] { checkingCooldown(); }, 1, 1, "checkingCooldown");
 }
 
 void InstantCashItem::SetCostType() {
@@ -96,7 +94,7 @@ void InstantCashItem::checkingCooldown() {
         return;
     }
     SetUsable(false);
-    if (txtTimer) txtTimer->text = TimeStamper::GetTimeInHours(cooldown - timeStamper->RemainingTime());
+    if (txtTimer) txtTimer->text = "again in " + TimeStamper::GetTimeInHours(cooldown - timeStamper->RemainingTime());
 }
 
 void InstantCashItem::buyFreeCallback() {
@@ -142,7 +140,8 @@ void InstantCashItem::SettleVideo(bool isCompleted, const std::string& name, con
 
 void InstantCashItem::buyPaidCallback() {
     SetUsable(false);
-    const Outcome outcome = actions::BuyInstantCash(myCashItemData.cost, myCashItemData.rewardVal, nullptr);
+    const Outcome outcome =
+        actions::BuyInstantCash(myCashItemData.cost, myCashItemData.rewardVal, timeStamper ? &*timeStamper : nullptr);
     if (outcome.kind == Outcome::Kind::shortOfGems) {
         OnGemShortage();
         return;

@@ -1,6 +1,6 @@
 #pragma once
 // One row of the instant-cash panel: shows its offer, takes its price and pays it, and
-// keeps a free or video offer locked for its cooldown (stored, so it survives restarts).
+// keeps it locked for its cooldown (stored, so it survives restarts).
 #include <optional>
 #include <string>
 #include <vector>

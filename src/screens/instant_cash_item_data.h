@@ -1,6 +1,6 @@
 #pragma once
 // One instant-cash offer as the panel's template configures it: a multiple of the income,
-// its price (free, a video, or gems) and the cooldown of a free or video offer.
+// its price (free, a video, or gems) and its cooldown.
 #include <string>
 #include <vector>
 
@@ -15,7 +15,7 @@ class InstantCashItemData {
     int timeValueMINUTES = 0;    // the reward is the income per second times this
     std::string staticTimeValueMINUTES;
     BigNumber rewardVal = ZeroAmount();
-    int cooldDownTime = 0;  // seconds between two uses of a free or video offer
+    int cooldDownTime = 0;  // seconds between two uses
     costType myCosttype = costType::Free;
     int cost = 0;  // gems, for a paid offer
 

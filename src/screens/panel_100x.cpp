@@ -13,6 +13,7 @@
 #include "engine/ui.h"
 #include "model/actions/reward_actions.h"
 #include "model/income.h"
+#include "model/reward_cooldown.h"
 #include "screens/panel_parts/hundredfold.h"
 #include "services/ad_viewer.h"
 #include "services/mobile_ads_manager.h"
@@ -66,7 +67,7 @@ void Panel100X::SetValue(BigNumber amount) {
 
 void Panel100X::OnClickAd() {
     auto* ads = Tolvo::VideoAdsManager::Instance;
-    if (!ads || !ads->IsVideoAdsAvailable()) return;
+    if (!ads || !ads->IsVideoAdsAvailable() || reward_cooldown::HundredfoldSecondsLeft() > 0) return;
     engine::Weak<Panel100X> self(this);
     Tolvo::AdViewer::Instance().ShowVideoAdOrCrossPromo(
         [self](bool isFinished) {

@@ -7,6 +7,7 @@
 #include "core/constants.h"
 #include "core/enums.h"
 #include "core/number_notation.h"
+#include "core/time_stamper.h"
 #include "core/tuning.h"
 #include "engine/node.h"
 #include "engine/tween.h"
@@ -14,6 +15,7 @@
 #include "model/idle_resources.h"
 #include "model/income.h"
 #include "model/resources_data.h"
+#include "model/reward_cooldown.h"
 #include "screens/ui_manager.h"
 
 namespace {
@@ -54,6 +56,9 @@ void Show(engine::Component* part, bool on) {
 
 void PanelHomeResources::Awake() {
     FindParts();
+    // Kept to come back to once the hundredfold reward's cooldown is over.
+    if (engine::Node* text = btn100x ? btn100x->GetNode().Child("Text") : nullptr)
+        if (auto* caption = text->GetComponent<engine::Label>()) hundredfoldCaption_ = caption->text;
     if (!instance) instance = this;
 }
 
@@ -78,6 +83,7 @@ void PanelHomeResources::FindParts() {
 
 void PanelHomeResources::Start() {
     UpdateResourceBar();
+    InvokeRepeating([this] { ShowHundredfoldCooldown(); }, 1, 1, "ShowHundredfoldCooldown");
     WireButtons();
     if (BtnWizard) WizardPosition = BtnWizard->GetNode().transform.localPosition;
     HideWizard();
@@ -118,6 +124,17 @@ void PanelHomeResources::CHeckAllButtonActivation() {
     Show(btn100x, unlocked >= from.hundredfoldFloors && income);
     Show(AdBoost, unlocked >= from.boostFloors && income);
     Show(btnInstantCash, income);
+    ShowHundredfoldCooldown();
+}
+
+void PanelHomeResources::ShowHundredfoldCooldown() {
+    if (!btn100x) return;
+    // Shown but not interactable while it cools down, with the time it still waits.
+    const int left = reward_cooldown::HundredfoldSecondsLeft();
+    btn100x->SetInteractable(left == 0);
+    engine::Node* text = btn100x->GetNode().Child("Text");
+    if (auto* caption = text ? text->GetComponent<engine::Label>() : nullptr)
+        caption->text = left == 0 ? hundredfoldCaption_ : TimeStamper::GetTimeInHours(left);
 }
 
 void PanelHomeResources::UpdateTimer(const std::string& time) {

@@ -43,6 +43,8 @@ class PanelHomeResources final : public engine::Behaviour {
 
   private:
     void FindParts();
+    void ShowHundredfoldCooldown();
+    std::string hundredfoldCaption_;
     void WireButtons();
     void HideWizard();
     void ShowWizard();

@@ -1,6 +1,7 @@
 #include "screens/panel_off_line_earning.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/app_delegate.h"
 #include "core/big_number.h"
@@ -23,8 +24,16 @@
 #include "store/transaction.h"
 
 namespace {
-constexpr int kCashIndex = static_cast<int>(ResourceIndex::cashIndex);
+
+// "3 hours", or hours and minutes when the cap is not a whole number of hours.
+std::string CapText(int seconds) {
+    const int hours = seconds / 3600, minutes = seconds % 3600 / 60;
+    const std::string whole = std::to_string(hours) + (hours == 1 ? " hour" : " hours");
+    if (minutes == 0) return whole;
+    return (hours > 0 ? whole + " " : "") + std::to_string(minutes) + " min";
 }
+
+}  // namespace
 
 int PanelOffLineEarning::MaxOfflineSeconds() { return Tuning::Current().offlineMostSeconds; }
 
@@ -44,26 +53,47 @@ void PanelOffLineEarning::Awake() {
     const engine::Node& root = GetNode();
     LblTime = OffLineEarningParts::LblTime.In(root);
     LblCoinAmount = OffLineEarningParts::LblCoinAmount.In(root);
+    LblNote = OffLineEarningParts::LblNote.In(root);
+    LblCap = OffLineEarningParts::LblCap.In(root);
     Btn2X = OffLineEarningParts::Btn2X.In(root);
     BtnCollect = OffLineEarningParts::BtnCollect.In(root);
     BtnCross = OffLineEarningParts::BtnCross.In(root);
 }
 
 void PanelOffLineEarning::Start() {
-    spentTime = SecondsAway();
-    if (LblTime) LblTime->text = GetTimeInHours(spentTime);
-    arrOffineEarning = SetOfflineEarning();
-    if (LblCoinAmount) LblCoinAmount->text = ShowAmount(arrOffineEarning);
-    // The pay and the new stamp together: a kill between them would pay the time twice.
-    actions::CollectOfflineEarnings(arrOffineEarning);
+    if (LblCap) LblCap->text = "Pays for up to " + CapText(MaxOfflineSeconds()) + " away";
+    if (onReturn)
+        PayTheTimeAway();
+    else
+        ShowTheLastReturn();
     if (Btn2X) Btn2X->AddListener([this] { Btn2XCallBack(); });
     if (BtnCollect) BtnCollect->AddListener([this] { BtnCollectCallBack(); });
     if (BtnCross) BtnCross->AddListener([this] { BtnCrossCallBack(); });
 }
 
+void PanelOffLineEarning::PayTheTimeAway() {
+    spentTime = SecondsAway();
+    if (LblTime) LblTime->text = GetTimeInHours(spentTime);
+    arrOffineEarning = SetOfflineEarning();
+    if (LblCoinAmount) LblCoinAmount->text = ShowAmount(arrOffineEarning);
+    // The pay and the new stamp together: a kill between them would pay the time twice.
+    actions::CollectOfflineEarnings(arrOffineEarning, spentTime);
+}
+
+void PanelOffLineEarning::ShowTheLastReturn() {
+    const actions::LastReturn last = actions::LastOfflineReturn();
+    if (LblTime) LblTime->text = last.seconds > 0 ? "Last time away: " + GetTimeInHours(last.seconds) : "";
+    if (LblCoinAmount) LblCoinAmount->text = last.seconds > 0 ? ShowAmount(last.paid) : "";
+    if (LblNote)
+        LblNote->text = last.seconds > 0 ? "Paid when you came back.\nWhile you play, the chain pays as it delivers."
+                                         : "Nothing earned away yet.\nWhile you play, the chain pays as it delivers.";
+    // Nothing was paid now, so there is nothing to double.
+    if (Btn2X) Btn2X->SetInteractable(false);
+}
+
 void PanelOffLineEarning::Btn2XCallBack() {
     auto* ads = Tolvo::VideoAdsManager::Instance;
-    if (!ads || !ads->IsVideoAdsAvailable()) return;
+    if (!onReturn || !ads || !ads->IsVideoAdsAvailable()) return;
     engine::Weak<PanelOffLineEarning> self(this);
     Tolvo::AdViewer::Instance().ShowVideoAdOrCrossPromo(
         [self](bool success) {
@@ -73,7 +103,7 @@ void PanelOffLineEarning::Btn2XCallBack() {
 }
 
 void PanelOffLineEarning::ProvideContentForAdView(bool success) {
-    if (!success) return;
+    if (!success || !onReturn) return;
     if (actions::DoubleOfflineEarnings(arrOffineEarning).Done()) panel_parts::Close(*this);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Pays what the floors earned while the game was closed (panel 3), for at most
-// MaxOfflineSeconds, and offers to pay it once more for a rewarded video.
+// MaxOfflineSeconds, and offers to pay it once more for a rewarded video. Opened during
+// play (the menu's shortcut) it pays nothing: the chain already paid those seconds as it
+// delivered, so it shows what the last return paid.
 #include <string>
 #include <vector>
 
@@ -15,10 +17,15 @@ class PanelOffLineEarning final : public engine::Cloneable<PanelOffLineEarning> 
     // Found in the copy by name.
     engine::Label* LblTime = nullptr;
     engine::Label* LblCoinAmount = nullptr;
+    engine::Label* LblNote = nullptr;
+    engine::Label* LblCap = nullptr;
     engine::Button* Btn2X = nullptr;
     engine::Button* BtnCollect = nullptr;
     engine::Button* BtnCross = nullptr;
 
+    // Set by the screen manager when the game starts again after time away; otherwise the
+    // panel only tells what the last return paid.
+    bool onReturn = false;
     BigNumber arrOffineEarning = ZeroAmount();
     int spentTime = 0;
 
@@ -36,4 +43,8 @@ class PanelOffLineEarning final : public engine::Cloneable<PanelOffLineEarning> 
 
     void Awake() override;
     void Start() override;
+
+  private:
+    void PayTheTimeAway();
+    void ShowTheLastReturn();
 };

@@ -173,9 +173,13 @@ void UIManager::CallOfflineEarning() {
     // so that time is not paid later either.
     if (engine::Prefs::GetInt(Constants::tagOfflineEarning, 0) > AppDelegate::GetTime()) AppDelegate::SetSpentTime();
     auto& hub = AppDelegate::sharedManager();
-    if (hub.tutorialIndex > hub.tutorialEndIndex &&
-        !ClickerCalculation::isNumberZero(PanelOffLineEarning::SetOfflineEarning()))
-        LoadStorePanel(PanelNo(Panel::PanelOfflineEarning));
+    if (hub.tutorialIndex <= hub.tutorialEndIndex ||
+        ClickerCalculation::isNumberZero(PanelOffLineEarning::SetOfflineEarning()))
+        return;
+    LoadStorePanel(PanelNo(Panel::PanelOfflineEarning));
+    // Only this opening pays: the time away is what the chain did not deliver.
+    engine::Node* panel = Slot(PanelNo(Panel::PanelOfflineEarning));
+    if (auto* offline = panel ? panel->GetComponent<PanelOffLineEarning>() : nullptr) offline->onReturn = true;
 }
 
 void UIManager::OnApplicationQuit() { GameSave(); }

@@ -13,6 +13,7 @@
 #include "core/clicker_calculation.h"
 #include "core/constants.h"
 #include "core/time_stamper.h"
+#include "core/tuning.h"
 #include "engine/prefs.h"
 #include "game_fixture.h"
 #include "model/actions/floor_actions.h"
@@ -23,6 +24,7 @@
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
 #include "model/resources_data.h"
+#include "model/reward_cooldown.h"
 #include "store/database_manager.h"
 #include "store/idle_item.h"
 #include "store/idle_my_item.h"
@@ -215,12 +217,15 @@ const Case kCases[] = {
      [](ActionsTest&) { EXPECT_EQ(ActionsTest::Gems(), 55); }},
     {"OfflineEarnings", Nothing,
      [](ActionsTest&) {
-         return actions::CollectOfflineEarnings({"25", "0"});
+         return actions::CollectOfflineEarnings({"25", "0"}, 59);
      },
      Kind::done,
      [](ActionsTest&) {
          EXPECT_EQ(ActionsTest::Cash(), "1025");
          EXPECT_EQ(engine::Prefs::GetInt(Constants::tagOfflineEarning), AppDelegate::GetTime()) << "stamped";
+         const auto last = actions::LastOfflineReturn();
+         EXPECT_EQ(last.seconds, 59);
+         EXPECT_EQ(ClickerCalculation::getStringValueForData(last.paid), "25");
      }},
     {"DoubledOfflineEarnings", Nothing,
      [](ActionsTest&) {
@@ -236,7 +241,12 @@ const Case kCases[] = {
      [](ActionsTest&) {
          return actions::CollectHundredfold({"1", "3"});
      },
-     Kind::done, [](ActionsTest&) { EXPECT_EQ(ActionsTest::Cash(), "2000"); }},
+     Kind::done,
+     [](ActionsTest&) {
+         EXPECT_EQ(ActionsTest::Cash(), "2000");
+         EXPECT_EQ(reward_cooldown::HundredfoldSecondsLeft(), Tuning::Current().hundredfold.cooldownSeconds)
+             << "its cooldown starts";
+     }},
     {"Boost", Nothing, [](ActionsTest&) { return actions::StartBoost(); }, Kind::done,
      [](ActionsTest&) { EXPECT_EQ(BoostClock::GetBoostedTime() - AppDelegate::GetTime(), BoostClock::BoostHour()); }},
     {"BoostBookedADayAhead",

@@ -119,19 +119,33 @@ TEST_F(OfflineEarning, AClockSetBackPaysNothingAndRenewsTheStamp) {
     EXPECT_EQ(CashSince(before), "5900");
 }
 
-TEST_F(OfflineEarning, TheMenuShortcutDuringPlayPaysOnlyTheSecondsSinceTheLastStamp) {
+// The chain pays the seconds of play as it delivers them: the menu's shortcut pays none of
+// them again, and tells what the last return paid.
+TEST_F(OfflineEarning, TheMenuShortcutDuringPlayPaysNothingAndShowsTheLastReturn) {
     EndTutorial();
-    Advance(20);  // stamped 15 s after the start
-    const auto before = CashAmount();
-    ASSERT_TRUE(Click("Playfield/MenuStrip/BtnOffline"));
-    Advance(0.1);
+    const auto Shortcut = [&] {
+        for (const char* button : {"BtnCollect", "BtnCross"})
+            if (Shown(std::string(kPanel) + "/Window/" + button)) Click(std::string(kPanel) + "/Window/" + button);
+        Advance(20);  // played since the last stamp
+        const auto before = CashAmount();
+        EXPECT_TRUE(Click("Playfield/MenuStrip/BtnOffline"));
+        Advance(0.1);
+        EXPECT_TRUE(Shown(kPanel));
+        EXPECT_EQ(CashSince(before), "0") << "pays nothing the chain produced";
+        EXPECT_FALSE(world->Find(std::string(kPanel) + "/Window/Btn2X")->GetComponent<engine::Button>()->Interactable())
+            << "nothing to double";
+    };
+    Shortcut();
+    EXPECT_EQ(PanelText("LblTime"), "");
+    EXPECT_EQ(PanelText("LblNote").rfind("Nothing earned away yet.", 0), 0u) << PanelText("LblNote");
+
+    AwayFor(59);
     ASSERT_TRUE(Shown(kPanel));
-    const int seconds = world->Find(kPanel)->GetComponent<PanelOffLineEarning>()->spentTime;
-    EXPECT_GE(seconds, 4);
-    EXPECT_LE(seconds, 6);
-    EXPECT_EQ(PanelText("LblTime"), PanelOffLineEarning::GetTimeInHours(seconds));
-    EXPECT_EQ(CashSince(before), std::to_string(seconds * 100));
-    EXPECT_EQ(Stamp(), Now());
+    EXPECT_EQ(PanelText("LblCap"), "Pays for up to 3 hours away");
+    Shortcut();
+    EXPECT_EQ(PanelText("LblTime"), "Last time away: 00:00:59");
+    EXPECT_EQ(PanelText("LblCoinAmount"), "5.90K");
+    EXPECT_EQ(PanelText("LblCap"), "Pays for up to 3 hours away");
 }
 
 TEST_F(OfflineEarning, TheStampIsWrittenEveryFifteenSecondsOfPlay) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/time_stamper.h"
+#include "core/tuning.h"
 #include "side_activity_game.h"
 
 namespace sidetest {
@@ -20,6 +22,13 @@ class Hundredfold : public SideActivityGame {
         OpenSide(Panel::Panel100x);
     }
     Panel100X& Panel() { return *world->Find(kPanel)->GetComponent<Panel100X>(); }
+    engine::Button& BarButton() { return *Part<engine::Button>("Playfield/ResourceBar/Btn100x"); }
+    std::string BarCaption() { return Text("Playfield/ResourceBar/Btn100x/Text"); }
+    void CountAndCollect() {
+        Watch();
+        Advance(31);
+        ASSERT_TRUE(Click(kWindow + "/btnCollect"));
+    }
     void Watch() {
         ASSERT_TRUE(Click(kWindow + "/objUNWatched/btnWatch"));
         Advance(0.2);
@@ -70,6 +79,45 @@ TEST_F(Hundredfold, AnUnfinishedVideoLeavesTheOffer) {
     EXPECT_TRUE(Shown(kWindow + "/objUNWatched"));
     ASSERT_FALSE(Click(kWindow + "/btnCollect")) << "hidden until the count is over";
     EXPECT_EQ(Cash(), "0");
+}
+
+// Collected, it is offered again only once its cooldown has passed, a restart between.
+TEST_F(Hundredfold, ACollectStartsACooldownThatARestartKeeps) {
+    const int cooldown = Tuning::Current().hundredfold.cooldownSeconds;
+    ASSERT_GT(cooldown, 120);
+    EXPECT_TRUE(BarButton().Interactable());
+    const std::string caption = BarCaption();
+    EXPECT_EQ(caption, "100x");
+    CountAndCollect();
+    Advance(1);
+    EXPECT_FALSE(BarButton().Interactable());
+    EXPECT_EQ(BarCaption(), TimeStamper::GetTimeInHours(cooldown - 1)) << "the bar shows the time it waits";
+    const int videos = Shows(platform::AdKind::Rewarded);
+    scene.ui->LoadStorePanel(PanelNo(Panel::Panel100x));
+    world->Tick(0.0);
+    ASSERT_TRUE(Click(kWindow + "/objUNWatched/btnWatch"));
+    Advance(0.2);
+    EXPECT_EQ(Shows(platform::AdKind::Rewarded), videos) << "no video while it cools down";
+    EXPECT_FALSE(Panel().IsWatched());
+
+    world->Quit();
+    world.reset();
+    ResetProcess();
+    OpenWithAds();
+    Advance(1);
+    EXPECT_FALSE(BarButton().Interactable()) << "the stamp is stored";
+    clock.Jump(cooldown - 120);
+    Advance(1);
+    EXPECT_FALSE(BarButton().Interactable()) << "two minutes short";
+    clock.Jump(120);
+    Advance(1);
+    EXPECT_TRUE(BarButton().Interactable());
+    EXPECT_EQ(BarCaption(), caption);
+    SetCash("0");
+    OpenSide(Panel::Panel100x);
+    CountAndCollect();
+    EXPECT_NE(Cash(), "0") << "offered and paid again";
+    EXPECT_FALSE(BarButton().Interactable()) << "and cooling down again";
 }
 
 }  // namespace

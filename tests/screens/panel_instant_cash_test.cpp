@@ -61,25 +61,52 @@ TEST_F(InstantCash, EachOfferShowsItsPriceAndItsMultipleOfTheIncome) {
     EXPECT_TRUE(Shown(Buy(1) + "/imgBuyCurrency"));
 }
 
-TEST_F(InstantCash, AFreeOfferCoolsDownForAnHourAlsoAcrossARestart) {
-    ASSERT_TRUE(Click(Buy(0)));
-    EXPECT_EQ(Cash(), "1800");
-    EXPECT_FALSE(Usable(0));
-    EXPECT_TRUE(engine::Prefs::HasKey("Cash Free 0"));
-    Advance(1);
-    EXPECT_EQ(Timer(0), "00:59:59");
-    Advance(60);
-    EXPECT_EQ(Timer(0), "00:58:59");
+// Whatever its price, an offer is offered again only once its cooldown has passed: paid
+// offers too, or gems would buy hours of income at each opening of the panel.
+struct CooldownCase {
+    const char* name;
+    int offer;
+    int gems;
+    const char* paid;
+    const char* key;
+    const char* afterAMinute;  // the timer a minute after a use, to the minute
+    double cooldown;
+};
+
+class OfferCooldown : public InstantCash, public ::testing::WithParamInterface<CooldownCase> {};
+
+TEST_P(OfferCooldown, OfferedAgainOnlyOnceItHasPassedAlsoAcrossARestart) {
+    const CooldownCase& c = GetParam();
+    SetGems(c.gems);
+    ASSERT_TRUE(Click(Buy(c.offer)));
+    EXPECT_EQ(Cash(), c.paid);
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_FALSE(Usable(c.offer));
+    EXPECT_TRUE(engine::Prefs::HasKey(c.key));
+    Advance(61);
+    EXPECT_EQ(Timer(c.offer).rfind(c.afterAMinute, 0), 0u) << Timer(c.offer);
     EXPECT_TRUE(world->Find("Playfield/FlyingCoins")->Child("FlyingCoin") == nullptr) << "the coins have landed";
 
     Restart();
-    EXPECT_FALSE(Usable(0));
-    EXPECT_EQ(Timer(0), "00:58:59");
-    clock.Jump(3600);
+    EXPECT_FALSE(Usable(c.offer)) << "the cooldown is stored";
+    EXPECT_EQ(Timer(c.offer).rfind(c.afterAMinute, 0), 0u) << Timer(c.offer);
+    SetGems(c.gems);
+    EXPECT_FALSE(Click(Buy(c.offer))) << "not offered while it cools down";
+    EXPECT_EQ(Cash(), "0");
+    clock.Jump(c.cooldown - 120);
     Advance(1);
-    EXPECT_TRUE(Usable(0));
-    EXPECT_EQ(Timer(0), "");
+    EXPECT_FALSE(Usable(c.offer)) << "a minute short";
+    clock.Jump(60);
+    Advance(1);
+    EXPECT_TRUE(Usable(c.offer));
+    EXPECT_EQ(Timer(c.offer), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FreeAndPaid, OfferCooldown,
+    ::testing::Values(CooldownCase{"Free", 0, 0, "1800", "Cash Free 0", "again in 00:58:", 3600},
+                      CooldownCase{"Paid", 3, 50, "108000", "Cash Paid 3", "again in 11:58:", 43200}),
+    [](const ::testing::TestParamInfo<CooldownCase>& info) { return std::string(info.param.name); });
 
 TEST_F(InstantCash, TheVideoOfferPaysForAFinishedVideoAndKeysItsCooldownAsCashAd2) {
     Network().AnswerShows(Answer::Skip);
@@ -109,8 +136,8 @@ TEST_F(InstantCash, APaidOfferWithTooFewGemsOpensTheFreeGemPanelAndStaysUsable) 
     ASSERT_TRUE(Click(Buy(1)));
     EXPECT_EQ(Gems(), 0);
     EXPECT_EQ(Cash(), "18000");
-    EXPECT_FALSE(Usable(1)) << "until the panel is opened again";
-    EXPECT_FALSE(engine::Prefs::HasKey("Cash Paid 1")) << "paid offers have no cooldown";
+    EXPECT_FALSE(Usable(1)) << "it cools down";
+    EXPECT_TRUE(engine::Prefs::HasKey("Cash Paid 1"));
 }
 
 TEST_F(InstantCash, AVideoThatEndsAfterThePanelClosedPaysAndStampsOnce) {

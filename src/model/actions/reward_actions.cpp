@@ -1,14 +1,20 @@
 #include "model/actions/reward_actions.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/app_delegate.h"
 #include "core/change_signal.h"
+#include "core/clicker_calculation.h"
 #include "core/enums.h"
 #include "core/time_stamper.h"
+#include "engine/prefs.h"
 #include "model/actions/store_change_outcome.h"
 #include "model/boost_clock.h"
 #include "model/chest_keys.h"
 #include "model/idle_resources.h"
 #include "model/resources_data.h"
+#include "model/reward_cooldown.h"
 
 namespace actions {
 
@@ -16,6 +22,8 @@ namespace {
 
 constexpr int kCashIndex = static_cast<int>(ResourceIndex::cashIndex);
 constexpr int kBucksIndex = static_cast<int>(ResourceIndex::bucksIndex);
+const std::string kLastReturnSeconds = "offlineLastReturnSeconds";
+const std::string kLastReturnPaid = "offlineLastReturnPaid";
 
 Outcome PayCash(const std::string& what, const BigNumber& cash) {
     return Stored(what, [&](Transaction&) { IdleResources::getInstance().addResource(kCashIndex, cash); });
@@ -23,16 +31,33 @@ Outcome PayCash(const std::string& what, const BigNumber& cash) {
 
 }  // namespace
 
-Outcome CollectOfflineEarnings(const BigNumber& cash) {
+Outcome CollectOfflineEarnings(const BigNumber& cash, int seconds) {
     return Stored("The offline earnings", [&](Transaction&) {
         IdleResources::getInstance().addResource(kCashIndex, cash);
         AppDelegate::SetSpentTime();
+        engine::Prefs::SetInt(kLastReturnSeconds, seconds);
+        engine::Prefs::SetString(kLastReturnPaid, ClickerCalculation::getStringValueForData(cash));
     });
+}
+
+LastReturn LastOfflineReturn() {
+    LastReturn last;
+    last.seconds = std::max(0, engine::Prefs::GetInt(kLastReturnSeconds, 0));
+    if (last.seconds > 0)
+        last.paid = ClickerCalculation::getNewVector(engine::Prefs::GetString(kLastReturnPaid, "0"), "0");
+    return last;
 }
 
 Outcome DoubleOfflineEarnings(const BigNumber& cash) { return PayCash("The doubled offline earnings", cash); }
 Outcome PayJackpot(const BigNumber& cash) { return PayCash("The jackpot", cash); }
-Outcome CollectHundredfold(const BigNumber& cash) { return PayCash("The hundredfold reward", cash); }
+Outcome CollectHundredfold(const BigNumber& cash) {
+    TimeStamper cooldown(reward_cooldown::HundredfoldKey);
+    return Stored("The hundredfold reward", [&](Transaction& reward) {
+        IdleResources::getInstance().addResource(kCashIndex, cash);
+        reward.Keep(cooldown);
+        cooldown.stampTime();
+    });
+}
 
 Outcome BuyInstantCash(int gems, const BigNumber& cash, TimeStamper* cooldown) {
     if (ResourcesData::sharedManager().AmountOfResources(kBucksIndex) < gems) return Outcome::ShortOfGems();
