@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The pace of the game as the simulator measures it.
-#   bash scripts/pace-report.sh                  the three strategies over 30 days, written into
-#                                                data/README.md between the pace-report markers
+#   bash scripts/pace-report.sh                  the three strategies over 30 days, seeds 1-3, written
+#                                                into data/README.md between the pace-report markers
 #   bash scripts/pace-report.sh --record-golden  re-records the report the pace regression test
 #                                                compares with (tests/pace/)
 set -euo pipefail
@@ -16,15 +16,28 @@ if [ "${1:-}" = "--record-golden" ]; then
   exit 0
 fi
 
-report=$(mktemp)
-trap 'rm -f "$report"' EXIT
+runs=$(mktemp -d)
+report="$runs/report"
+trap 'rm -rf "$runs"' EXIT
+strategies="active idle videos"
+seeds="1 2 3"
+pids=()
+for strategy in $strategies; do
+  for seed in $seeds; do
+    sim --strategy "$strategy" --hours 720 --seed "$seed" > "$runs/$strategy-$seed" &
+    pids+=($!)
+  done
+done
+for pid in "${pids[@]}"; do wait "$pid"; done  # a failed run stops the script
 {
   echo "<!-- pace-report: made by scripts/pace-report.sh; do not edit by hand -->"
-  for strategy in active idle videos; do
-    echo
-    echo '```'
-    sim --strategy "$strategy" --hours 720 --seed 1
-    echo '```'
+  for strategy in $strategies; do
+    for seed in $seeds; do
+      echo
+      echo '```'
+      cat "$runs/$strategy-$seed"
+      echo '```'
+    done
   done
   echo "<!-- end of pace-report -->"
 } > "$report"

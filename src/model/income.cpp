@@ -49,15 +49,23 @@ bool FloorWorksAlone(const IdleItemData& floor, int level) {
     return level >= (floor.itemInfo->item_order > 1 ? automation.laterFloorsLevel : automation.firstFloorLevel);
 }
 
-double FloorOutput(const IdleItemData& floor, int level) {
-    if (level <= 0 || floor.myItem->my_product_id == 0) return 0;
+namespace {
+
+double StaffedFloorOutput(const IdleItemData& floor, int level) {
+    if (level <= 0) return 0;
     const BigNumber capacity = floor.GetWorkerCapacityForLevel(level);
     const BigNumber speed = floor.GetMiningSpeedForLevel(level);
     if (CC::isNumberZero(speed) || CC::isNumberZero(capacity)) return 0;
     return approx_amount::ToDouble(capacity) / trip_times::FloorTrip(DigsToFill(capacity, speed));
 }
 
-Flow Now(const IdleItemData* raised, int levels) {
+}  // namespace
+
+double FloorOutput(const IdleItemData& floor, int level) {
+    return floor.myItem->my_product_id == 0 ? 0 : StaffedFloorOutput(floor, level);
+}
+
+Flow Now(const IdleItemData* raised, int levels, bool staffed) {
     Flow flow;
     const auto& items = AppDelegate::sharedManager().allIdleItemData;
     const IdleItemData* storage = nullptr;
@@ -71,11 +79,11 @@ Flow Now(const IdleItemData* raised, int levels) {
         if (type != static_cast<int>(type::typeCell) || item->itemInfo->item_disable != 0) continue;
         const int level = LevelOf(*item, raised, levels);
         if (level <= 0) continue;
-        const bool creature = item->myItem->my_product_id != 0;
+        const bool creature = item->myItem->my_product_id != 0 || (staffed && item.get() == raised);
         anyCreature = anyCreature || creature;
         const bool alone = creature && FloorWorksAlone(*item, level);
         tapped = tapped || (creature && !alone);
-        perFloor.push_back(alone ? FloorOutput(*item, level) : 0);
+        perFloor.push_back(alone ? StaffedFloorOutput(*item, level) : 0);
         flow.floors += perFloor.back();
     }
     if (!storage || !warehouse) {
@@ -129,6 +137,11 @@ Flow Now(const IdleItemData* raised, int levels) {
 BigNumber AddedByLevelUp(const IdleItemData& station) {
     const double added = Now(&station, 1).rate - Now().rate;
     return approx_amount::FromDouble(added);
+}
+
+double AddedByUnlock(const IdleItemData& floor) {
+    if (floor.myItem->item_my_level > 0) return 0;
+    return Now(&floor, 1, true).rate - Now().rate;
 }
 
 // To the nearest coin: below ten a second the cut would be a large share.

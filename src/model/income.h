@@ -22,10 +22,13 @@ struct Flow {
     std::string why;  // what holds the rate down, for the player
 };
 
-// The chain as it runs now; with `raised`, as it would run with that station `levels` higher.
-Flow Now(const IdleItemData* raised = nullptr, int levels = 0);
+// The chain as it runs now; with `raised`, as it would run with that station `levels` higher
+// (and, when `staffed`, holding a creature).
+Flow Now(const IdleItemData* raised = nullptr, int levels = 0, bool staffed = false);
 // What one more level of `station` would add to the rate, in coins a second.
 BigNumber AddedByLevelUp(const IdleItemData& station);
+// What unlocking the floor and giving it a creature would add to the rate, in coins a second.
+double AddedByUnlock(const IdleItemData& floor);
 
 // What one floor's creature brings to its box per second while it works alone at `level`.
 double FloorOutput(const IdleItemData& floor, int level);

@@ -103,7 +103,16 @@ TEST(SweepTest, AReportReadsBackAsItWasWritten) {
     PaceReport report = Played(Strategy::Videos, 5, {{2, 61.5}, {3, 122}});
     report.floors[0].shownIncome = 12.5;
     report.floors[1].measuredIncome = 7;
+    report.floors[1].awayShare = 0.4;
+    report.floors[1].run = 1;
     report.videos = 4;
+    report.bought = {3, 5, 2, 1};
+    report.boughtBeforeLastFloor = {2, 1, 1, 1};
+    report.longestDryFirstDay = 600;
+    report.longestDryLater = 7200;
+    report.visits = 8;
+    report.dryVisits = 2;
+    report.resets = {{90000, 2.5}};
     const PaceReport back = PaceReport::FromJson(report.ToJson());
     EXPECT_EQ(back.ToJson(), report.ToJson());
     EXPECT_THROW(PaceReport::FromJson(nlohmann::json{{"strategy", "active"}}), std::runtime_error);

@@ -21,8 +21,10 @@
 #include "engine/prefs.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
+#include "model/income.h"
 #include "model/resources_data.h"
 #include "screens/panel_home_resources.h"
+#include "screens/panel_off_line_earning.h"
 #include "screens/panel_parts/ad_boost.h"
 #include "screens/panel_parts/alert.h"
 #include "screens/panel_parts/dragon_shop.h"
@@ -43,11 +45,14 @@ constexpr double kCheckEvery = 60;     // the active player's look at the game
 constexpr double kTapEvery = 10;       // and, while stations still wait for taps, their taps
 constexpr double kSettle = 0.1;        // a tap's panel opens and starts in this time
 constexpr double kVideoSeconds = 30;   // how long a video keeps the player
-constexpr double kIncomeWindow = 600;  // the measured income: the last ten minutes
+constexpr double kIncomeWindow = 600;  // the measured income: the last ten minutes of a visit
+constexpr double kLeastIncomeSpan = 120;
 constexpr double kIdleSessions = 4;    // the idle player's visits a day
 constexpr double kIdleVisit = 5 * 60;  // and how long each lasts
 constexpr double kFirstIdleVisit = 30 * 60;
 constexpr int kMostBuysPerLook = 60;
+constexpr double kWorthBuyingHours = 12;  // a purchase is worth making when it pays back within this
+constexpr double kAwayHours = 8;          // the absence whose earnings are set against play
 
 const std::string kFloors = "Playfield/Shaft/Floors/";
 const std::string kCanvas = "Playfield/UiCanvas/";
@@ -71,6 +76,12 @@ BigNumber Cash() {
 }
 int Gems() { return ResourcesData::sharedManager().AmountOfResources(static_cast<int>(ResourceIndex::bucksIndex)); }
 bool Affords(const BigNumber& price) { return !CC::isSmaller(Cash(), price); }
+
+// What 8 hours away pays, over what 8 hours of play at the measured income deliver.
+std::optional<double> AwayShare(std::optional<double> away, std::optional<double> measured) {
+    if (!away || !measured || *measured <= 0) return std::nullopt;
+    return *away / (*measured * kAwayHours * 3600);
+}
 
 // A declared part of an open panel, by its path from the root.
 template <class Panel, class Part>
@@ -121,9 +132,14 @@ PaceReport Bot::Play(double hours, std::uint64_t seed) {
     }
     if (!report_.floors.empty() && !report_.floors.back().measuredIncome) {
         auto& last = report_.floors.back();
-        if (auto* bar = PanelHomeResources::SharedManager()) last.shownIncome = Approx(bar->arrIdleCash);
+        NoteShownIncome();
+        last.shownIncome = shownBeforeUnlock_;
         last.measuredIncome = MeasuredIncome();
+        last.awayShare = AwayShare(awayBeforeUnlock_, last.measuredIncome);
     }
+    const double stretch = Played() - lastWorth_;
+    double& longest = lastWorth_ < 86400 ? report_.longestDryFirstDay : report_.longestDryLater;
+    longest = std::max(longest, stretch);
     report_.played = Played();
     return report_;
 }
@@ -133,15 +149,22 @@ void Bot::PlayIdleDay(double until) {
     // The first visit is a new player's: long enough to play through the tutorial.
     const double visit = report_.floors.size() < 2 ? kFirstIdleVisit : kIdleVisit;
     const double visitEnd = std::min(until, Played() + visit);
+    visitWorth_ = false;
     while (visitEnd - Played() >= 0.001) {
         Check();
         PlayUntil(std::min(visitEnd, Played() + kCheckEvery));
     }
+    ++report_.visits;
+    if (!visitWorth_) ++report_.dryVisits;
     if (until - Played() < 0.001) return;
     runner_.Execute("quit");
     const double away = std::min(until - Played(), 86400 / kIdleSessions - kIdleVisit);
     runner_.Execute("clock +" + std::to_string(static_cast<long long>(away)));
     runner_.Execute("restart");
+    // The income is measured within one visit: the last one stands in until this one is long enough.
+    if (samples_.size() >= 2 && samples_.back().first - samples_.front().first >= kLeastIncomeSpan)
+        lastVisit_ = std::move(samples_);
+    samples_.clear();
     Wait(3.5, false);  // the loading panel, and the offline panel pays on its first frame
 }
 
@@ -166,8 +189,50 @@ void Bot::Check() {
     TapWaitingStations();
     if (strategy_ == Strategy::Videos) WatchVideos();
     TakeInstantCash();
+    NoteLook();
     Spend();
     NoteFloors();
+}
+
+bool Bot::SomethingWorthBuying() {
+    const auto& scene = session_.Scene();
+    if (!scene.floors || !scene.topCell) return false;
+    const auto worth = [](const BigNumber& price, double added) {
+        return added > 0 && Affords(price) && Approx(price) / added <= kWorthBuyingHours * 3600;
+    };
+    for (ContentItem* floor : scene.floors->myContents) {
+        const IdleItemData& data = *floor->myIdleItemData;
+        if (floor->Level() == 0) {
+            if (Shown(FloorPath(*floor, "UnlockButtons/BtnUnlock")) &&
+                worth(floor->currentUnlockPrice, income::AddedByUnlock(data)))
+                return true;
+            continue;
+        }
+        if (floor->HasDragon() && Shown(FloorPath(*floor, "Container/BtnLevelUp")) &&
+            worth(data.GetLevelUpPrice(1), Approx(income::AddedByLevelUp(data))))
+            return true;
+    }
+    const TopCellManager& top = *scene.topCell;
+    for (const auto& [station, button] : {std::pair{top.storageData.get(), "BtnStorageLevelUp"},
+                                          std::pair{top.wareHouseData.get(), "BtnWareHouseLevelUp"}})
+        if (station && Visible(kMenu + button) &&
+            worth(station->GetLevelUpPrice(1), Approx(income::AddedByLevelUp(*station))))
+            return true;
+    return false;
+}
+
+void Bot::NoteLook() {
+    if (!SomethingWorthBuying()) return;
+    visitWorth_ = true;
+    const double now = Played();
+    double& longest = lastWorth_ < 86400 ? report_.longestDryFirstDay : report_.longestDryLater;
+    longest = std::max(longest, now - lastWorth_);
+    lastWorth_ = now;
+}
+
+void Bot::Bought(int PurchaseMix::*kind) {
+    ++(report_.bought.*kind);
+    if (!lastFloorReached_) ++(report_.boughtBeforeLastFloor.*kind);
 }
 
 void Bot::TapWaitingStations() {
@@ -250,7 +315,9 @@ bool Bot::BuyOnce() {
         const int level = data->myItem->item_my_level;
         if (!CC::isSmaller(data->GetWorkerCapacityForLevel(level), data->GetWorkerCapacityForLevel(level + 1)))
             continue;
-        return Affords(data->GetLevelUpPrice(1)) && Tap(kMenu + button);
+        if (!Affords(data->GetLevelUpPrice(1)) || !Tap(kMenu + button)) return false;
+        if (data->myItem->item_my_level > level) Bought(&PurchaseMix::stations);
+        return true;
     }
     if (options.empty()) return false;
 
@@ -268,7 +335,12 @@ bool Bot::BuyOnce() {
     ContentItem& floor = *floors[chosen->floor];
     switch (chosen->kind) {
         case Purchase::Kind::Unlock: return UnlockAndStaff(chosen->floor);
-        case Purchase::Kind::FloorLevel: return Tap(FloorPath(floor, "Container/BtnLevelUp"));
+        case Purchase::Kind::FloorLevel: {
+            const int level = floor.Level();
+            if (!Tap(FloorPath(floor, "Container/BtnLevelUp"))) return false;
+            if (floor.Level() > level) Bought(&PurchaseMix::levelUps);
+            return true;
+        }
     }
     return false;
 }
@@ -276,13 +348,16 @@ bool Bot::BuyOnce() {
 bool Bot::UnlockAndStaff(std::size_t index) {
     ContentItem& floor = *session_.Scene().floors->myContents[index];
     NoteShownIncome();
-    if (floor.Level() == 0 && !Tap(FloorPath(floor, "UnlockButtons/BtnUnlock"))) return false;
+    const bool locked = floor.Level() == 0;
+    if (locked && !Tap(FloorPath(floor, "UnlockButtons/BtnUnlock"))) return false;
     if (floor.Level() <= 0) return false;
+    if (locked) Bought(&PurchaseMix::unlocks);
     if (!floor.HasDragon() && Tap(FloorPath(floor, "Container/BtnBuy"))) {
         Wait(kSettle, false);
         Tap(InRow<DragonShopParts>(DragonShopParts::Cell, 0, DragonCellParts::BtnBuy));
         Wait(kSettle, false);
         CloseOpenPanels();
+        if (floor.HasDragon()) Bought(&PurchaseMix::creatures);
     }
     NoteFloors();
     return true;
@@ -294,9 +369,11 @@ void Bot::WatchVideos() {
     for (ContentItem* floor : scene.floors->myContents) {
         const std::string button = FloorPath(*floor, "UnlockButtons/BtnUnlockAd");
         if (floor->Level() == 0) NoteShownIncome();
+        const bool locked = floor->Level() == 0;
         for (int guard = 0; guard < 100 && floor->Level() == 0 && Shown(button); ++guard) {
             if (!WatchVideo(button)) break;
         }
+        if (locked && floor->Level() > 0) Bought(&PurchaseMix::unlocks);
         if (floor->Level() > 0 && !floor->HasDragon()) UnlockAndStaff(floor->itemNoIndex);
     }
     // The jackpot, whenever its button shows.
@@ -409,14 +486,19 @@ bool Bot::WatchVideo(const std::string& button) {
 double Bot::Played() const { return engine::DeviceClock::Current().NowUnixSeconds() - start_; }
 
 std::optional<double> Bot::MeasuredIncome() const {
-    if (samples_.size() < 2) return std::nullopt;
-    const double span = samples_.back().first - samples_.front().first;
-    if (span < kIncomeWindow * 0.5) return std::nullopt;
-    return (samples_.back().second - samples_.front().second) / span;
+    for (const auto* samples : {&samples_, &lastVisit_}) {
+        if (samples->size() < 2) continue;
+        const double span = samples->back().first - samples->front().first;
+        if (span < kLeastIncomeSpan) continue;
+        return (samples->back().second - samples->front().second) / span;
+    }
+    return std::nullopt;
 }
 
 void Bot::NoteShownIncome() {
     if (auto* bar = PanelHomeResources::SharedManager()) shownBeforeUnlock_ = Approx(bar->arrIdleCash);
+    const int away = std::min(static_cast<int>(kAwayHours * 3600), PanelOffLineEarning::MaxOfflineSeconds());
+    awayBeforeUnlock_ = Approx(income::EarnedOver(away));
 }
 
 void Bot::NoteFloors() {
@@ -431,8 +513,11 @@ void Bot::NoteFloors() {
         auto& previous = report_.floors.back();
         previous.shownIncome = shownBeforeUnlock_;
         previous.measuredIncome = MeasuredIncome();
+        previous.awayShare = AwayShare(awayBeforeUnlock_, previous.measuredIncome);
     }
     for (int count = unlocked_ + 1; count <= unlocked; ++count)
-        report_.floors.push_back({count, Played(), Cash(), Gems(), report_.videos, std::nullopt, std::nullopt});
+        report_.floors.push_back({static_cast<int>(report_.resets.size()), count, Played(), Cash(), Gems(),
+                                  report_.videos, std::nullopt, std::nullopt, std::nullopt});
     unlocked_ = unlocked;
+    if (unlocked == static_cast<int>(scene.floors->myContents.size())) lastFloorReached_ = true;
 }

@@ -63,19 +63,30 @@ class Bot {
     // The income shown with the floors there are, taken before a new one is unlocked.
     void NoteShownIncome();
     std::optional<double> MeasuredIncome() const;
+    // A look at the game: is there an affordable purchase worth making, one that pays its
+    // price back within kWorthBuyingHours of what it adds to the income? The dry stretches
+    // between such looks go to the report.
+    bool SomethingWorthBuying();
+    void NoteLook();
+    void Bought(int PurchaseMix::*kind);
 
     GameSession& session_;
     AutomationRunner runner_;
     Strategy strategy_;
     std::function<void(double, int)> progress_;
     PaceReport report_;
-    double start_ = 0;                               // device clock at the first start
-    double chainTime_ = 0;                           // game seconds of the waits that count
-    double chainCash_ = 0;                           // cash those waits brought
-    std::deque<std::pair<double, double>> samples_;  // (chainTime_, chainCash_), the last ten minutes
+    double start_ = 0;                                 // device clock at the first start
+    double chainTime_ = 0;                             // game seconds of the waits that count
+    double chainCash_ = 0;                             // cash those waits brought
+    std::deque<std::pair<double, double>> samples_;    // (chainTime_, chainCash_), the last ten minutes
+    std::deque<std::pair<double, double>> lastVisit_;  // the samples of the idle player's last visit
     double nextBoostCheck_ = 0;
     double nextInstantCash_ = 0;
     int unlocked_ = 0;
     std::optional<double> shownBeforeUnlock_;
+    std::optional<double> awayBeforeUnlock_;  // what 8 hours away would pay then
+    double lastWorth_ = 0;                    // the last look that found something worth buying
+    bool visitWorth_ = false;                 // this visit found something
+    bool lastFloorReached_ = false;
     std::ostream* trace_ = nullptr;
 };
