@@ -1,9 +1,10 @@
 #pragma once
-// One row of the creature shop: name, picture and gem price of a creature with its buy
-// button, and the tutorial's pointer.
+// One row of the creature shop: name, picture, what the creature does and its gem price,
+// with its buy button and the tutorial's pointer.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/component.h"
 #include "engine/ui.h"
@@ -16,6 +17,7 @@ class ImgCellDragonBuy final : public engine::Cloneable<ImgCellDragonBuy> {
     int index = 0;
 
     engine::Label* LblDagonName = nullptr;
+    engine::Label* LblEffect = nullptr;
     engine::Image* ImgDragon = nullptr;
     engine::Label* LblPrice = nullptr;
     engine::Button* BtnBuy = nullptr;
@@ -24,10 +26,17 @@ class ImgCellDragonBuy final : public engine::Cloneable<ImgCellDragonBuy> {
     // Set by the shop: refreshes its gem count.
     std::function<void(bool)> UpdateResourceBar;
 
-    // Finds the parts in this copy of the row and fills them for the creature.
-    void AssignValues(std::shared_ptr<DBProductInfo> info, std::function<void(bool)> callback, int rowIndex);
+    // Finds the parts in this copy of the row and fills them for the creature; `cheapest`
+    // is the lowest price the shop lists.
+    void AssignValues(std::shared_ptr<DBProductInfo> info, std::function<void(bool)> callback, int rowIndex,
+                      std::int64_t cheapest = 0);
     // The amount of a price of one "resource,amount" pair; 0 for any other price.
     std::int64_t GetPrice() const;
+    static std::int64_t PriceOf(const DBProductInfo& info);
+    // What a creature of `price` does, beside the cheapest one the shop sells: every
+    // creature mines alike (its floor's level sets the output), so a dearer one says that
+    // its price buys nothing more.
+    static std::string EffectText(std::int64_t price, std::int64_t cheapest);
     void BuyCallBack();
     void ShowBuyArrow();
     void HideBuyArrow();

@@ -135,7 +135,12 @@ engine::Node& PanelDragon::GetCellView(int dataIndex, engine::Node* reuse, engin
             if (auto* shop = self.Get()) shop->UpdateResoucebar(update);
         };
         if (auto* buy = DragonCellParts::BtnBuy.In(view)) buy->RemoveAllListeners();
-        cell->AssignValues(allSelectedProduct[static_cast<std::size_t>(dataIndex)], refresh, dataIndex);
+        std::int64_t cheapest = 0;
+        for (const auto& info : allSelectedProduct) {
+            const std::int64_t price = ImgCellDragonBuy::PriceOf(*info);
+            if (price > 0 && (cheapest == 0 || price < cheapest)) cheapest = price;
+        }
+        cell->AssignValues(allSelectedProduct[static_cast<std::size_t>(dataIndex)], refresh, dataIndex, cheapest);
         if (cell->BtnBuy) {
             // Without a floor to take it no creature is sold.
             cell->BtnBuy->SetInteractable(TargetFloor() != nullptr);

@@ -63,6 +63,27 @@ TEST_F(DragonShopTest, RowShowsTheAmountOfASinglePricePair) {
     }
 }
 
+// Every creature mines alike: a dearer one says so before it is bought.
+TEST_F(DragonShopTest, EachRowSaysWhatItsCreatureDoesAndADearerOneThatItGivesNothingMore) {
+    const struct {
+        std::int64_t price, cheapest;
+        const char* says;
+    } cases[] = {{12, 12, "Works its floor alone; the floor's level sets what it mines."},
+                 {70, 12, "Mines the same as a 12-gem creature: its dearer price buys only its look."},
+                 {12, 0, "Works its floor alone; the floor's level sets what it mines."}};
+    for (const auto& c : cases) EXPECT_EQ(ImgCellDragonBuy::EffectText(c.price, c.cheapest), c.says) << c.price;
+
+    Open();
+    UnlockFloors(2, false);
+    ASSERT_TRUE(Click(FloorPath(1, "Container/BtnBuy")));
+    Advance(0.1);
+    // Frost at 20 gems, Ember at 15.
+    const std::string rows = kShop + "/Window/Scroller/Content/";
+    EXPECT_EQ(Text(rows + "Cell0/LblEffect"),
+              "Mines the same as a 15-gem creature: its dearer price buys only its look.");
+    EXPECT_EQ(Text(rows + "Cell1/LblEffect"), "Works its floor alone; the floor's level sets what it mines.");
+}
+
 TEST_F(DragonShopTest, BuyingPlacesTheCreatureOnTheFloorThatOpenedTheShop) {
     Open();
     UnlockFloors(2, false);

@@ -17,7 +17,8 @@ void BuildCell(engine::Node& panel) {
     engine::Node& cell = Box(panel, DragonShopParts::CellTemplate.Name(), {0, 0}, {800, 180});
     Picture(cell, "shop_row");
     Picture(Box(cell, C::ImgDragon.Name(), {-300, 0}, {150, 150}), "");
-    Text(cell, C::LblDagonName.Name(), "", {-40, 0}, {340, 60}, 36).align = engine::TextAlign::Left;
+    Text(cell, C::LblDagonName.Name(), "", {-40, 35}, {340, 60}, 36).align = engine::TextAlign::Left;
+    Text(cell, C::LblEffect.Name(), "", {-40, -35}, {340, 70}, 22).align = engine::TextAlign::Left;
     engine::Node& buy = Button(cell, C::BtnBuy.Name(), {260, 0}, {220, 110}).GetNode();
     Picture(Box(buy, C::ImgGem.Name(), {-70, 0}, {50, 50}), "gem");
     Text(buy, C::LblPrice.Name(), "", {20, 0}, {140, 60}, 34);

@@ -20,6 +20,7 @@ DS_PANEL_PARTS(DragonShopParts, "PanelDragon", DS_DRAGON_SHOP_PARTS)
 #define DS_DRAGON_CELL_PARTS(P)            \
     P(Image, ImgDragon, "ImgDragon")       \
     P(Label, LblDagonName, "LblDagonName") \
+    P(Label, LblEffect, "LblEffect")       \
     P(Button, BtnBuy, "BtnBuy")            \
     P(Image, ImgGem, "BtnBuy/ImgGem")      \
     P(Label, LblPrice, "BtnBuy/LblPrice")  \
