@@ -6,37 +6,21 @@
 //
 //   fast_forward_bench [benchmark flags]
 //
-// The saves are built first, in process, by a bot that plays the new-game script's
-// tutorial through the automation commands, then presses the playfield's buttons with the
-// cash each purchase needs put into the wallet; the packaged data comes from
-// $DS_PACKAGED_DIR, else ../packaged beside the binary.
+// The saves are built first, in process, as automated floors (tests/app/automated_floors.h);
+// the packaged data comes from $DS_PACKAGED_DIR, else ../packaged beside the binary.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
-#include "app/automation_runner.h"
-#include "app/game_session.h"
-#include "chain/content_item.h"
-#include "chain/scroll_view_manager.h"
-#include "chain/top_cell_manager.h"
-#include "core/clicker_calculation.h"
-#include "core/enums.h"
+#include "automated_floors.h"
 #include "engine/log.h"
-#include "engine/node.h"
-#include "engine/ui.h"
 #include "engine/world.h"
-#include "model/idle_item_data.h"
-#include "model/idle_resources.h"
-#include "store/database_manager.h"
-#include "store/idle_my_item.h"
 
 namespace fs = std::filesystem;
 
@@ -51,107 +35,6 @@ const int kFloorCounts[] = {1, 5, 10, 25};
 
 fs::path g_packaged, g_folder;
 
-// One game on a data folder, driven by automation commands.
-class Game {
-  public:
-    explicit Game(const fs::path& data) : session_({data, g_packaged, 1, true}), runner_(session_) { session_.Start(); }
-    void Must(const std::string& line) {
-        const auto answer = runner_.Execute(line);
-        if (!answer.is_null() && !answer.value("ok", false))
-            throw std::runtime_error("bench save: " + line + " -> " + answer.dump());
-    }
-    std::uint64_t Commits() const {
-        std::uint64_t commits = 0;
-        if (auto* db = DatabaseManager::Instance.get())
-            for (const auto& connection : {db->databaseDocument, db->databaseBinary})
-                if (connection) commits += connection->Commits();
-        return commits;
-    }
-    engine::World& World() { return session_.World(); }
-
-    // What a player's tap on the node's button does, wherever the shaft is scrolled to.
-    bool Press(const std::string& path) {
-        engine::Node* node = World().Find(path);
-        if (!node || !node->ActiveInHierarchy()) return false;
-        if (auto* button = node->GetComponent<engine::Button>()) return button->Click();
-        if (auto* tappable = node->GetComponent<engine::Clickable>()) return tappable->Tap();
-        return false;
-    }
-
-  private:
-    GameSession session_;
-    AutomationRunner runner_;
-};
-
-std::string FloorPath(std::size_t index, const char* part) {
-    const auto& floors = ScrollViewManager::SharedManager()->myContents;
-    return "Playfield/Shaft/Floors/" + floors.at(index)->GetNode().Name() + "/" + part;
-}
-
-int FloorLevel(std::size_t index) { return ScrollViewManager::SharedManager()->myContents.at(index)->Level(); }
-
-bool StationsRunByThemselves() {
-    auto* top = TopCellManager::SharedManager();
-    return top->storageData->myItem->item_my_level >= top->automationStartLevel &&
-           top->wareHouseData->myItem->item_my_level >= top->automationStartLevel;
-}
-
-// The new-game script to the point where the first floor works by itself.
-void PlayTheTutorialStart(Game& game) {
-    std::ifstream in(fs::path(DS_SOURCE_DIR) / "tests" / "e2e" / "new_game_to_floor_five.txt");
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("# Tutorial: the first floor mines by itself now", 0) == 0) break;
-        game.Must(line);
-    }
-}
-
-// The cash a purchase needs, put into the player's wallet as a reward would pay it: the
-// bench builds big saves without days of play, and buys everything through the buttons.
-void CashFor(const BigNumber& price) {
-    constexpr int kCash = static_cast<int>(ResourceIndex::cashIndex);
-    auto& wallet = IdleResources::getInstance();
-    const BigNumber cash = wallet.amountOfIdleResource(kCash);
-    if (ClickerCalculation::isSmaller(cash, price))
-        wallet.addResource(kCash, ClickerCalculation::subtraction(price, cash));
-}
-
-// Levels the storage and the warehouse until the elevator and the cart run by themselves.
-void AutomateTheStations(Game& game) {
-    auto* top = TopCellManager::SharedManager();
-    for (int round = 0; !StationsRunByThemselves(); ++round) {
-        if (round > 100) throw std::runtime_error("bench save: the stations never ran by themselves");
-        CashFor(top->storageData->GetLevelUpPrice(1));
-        game.Press("Playfield/MenuStrip/BtnStorageLevelUp");
-        CashFor(top->wareHouseData->GetLevelUpPrice(1));
-        game.Press("Playfield/MenuStrip/BtnWareHouseLevelUp");
-        game.Must("wait 1");
-    }
-}
-
-// Unlocks the next floor, buys its creature and levels it up until it works by itself.
-void AddAutomatedFloor(Game& game, std::size_t index) {
-    const auto fail = [index](const char* what) {
-        return std::runtime_error("bench save: floor " + std::to_string(index + 1) + " " + what);
-    };
-    ContentItem& floor = *ScrollViewManager::SharedManager()->myContents.at(index);
-    CashFor(floor.currentUnlockPrice);
-    if (!game.Press(FloorPath(index, "UnlockButtons/BtnUnlock"))) throw fail("has no unlock button");
-    game.Must("wait 1");
-    if (FloorLevel(index) < 1) throw fail("stays locked");
-    if (!game.Press(FloorPath(index, "Container/BtnBuy"))) throw fail("has no shop button");
-    game.Must("wait 1");
-    if (!game.Press("Playfield/UiCanvas/PanelDragon/Window/Scroller/Content/Cell0/BtnBuy"))
-        throw fail("got no creature");
-    game.Must("wait 1");
-    for (int tries = 0; FloorLevel(index) < floor.automationLevel; ++tries) {
-        if (tries > 100) throw fail("never works by itself");
-        CashFor(floor.myIdleItemData->GetLevelUpPrice(1));
-        game.Press(FloorPath(index, "Container/BtnLevelUp"));
-        game.Must("wait 1");
-    }
-    game.Press(FloorPath(index, "Container/DragonHolder/Dragon"));  // its first trip
-}
-
 fs::path SaveFolder(int floors) { return g_folder / ("save_" + std::to_string(floors)); }
 
 void CopyFolder(const fs::path& from, const fs::path& to) {
@@ -164,12 +47,10 @@ void BuildSaves() {
     const fs::path work = g_folder / "building";
     fs::remove_all(work);
     fs::create_directories(work);
-    Game game(work);
-    PlayTheTutorialStart(game);
-    AutomateTheStations(game);
-    std::size_t built = 1;
+    AutomatedFloors game({work, g_packaged, 1, true});
+    game.PlayTheStart();
     for (int floors : kFloorCounts) {
-        for (; built < static_cast<std::size_t>(floors); ++built) AddAutomatedFloor(game, built);
+        game.GrowTo(floors);
         game.Must("quit");
         CopyFolder(work, SaveFolder(floors));
         game.Must("restart");
@@ -191,10 +72,10 @@ Row PlayFor(benchmark::State& state, int floors, double seconds) {
     for (auto _ : state) {
         state.PauseTiming();
         CopyFolder(SaveFolder(floors), run);
-        Game game(run);
+        AutomatedFloors game({run, g_packaged, 1, true});
         game.Must("wait 0.02");  // the save is read in the first frame
         const auto commits = game.Commits();
-        const auto frames = game.World().Clock().FrameCount();
+        const auto frames = game.Session().World().Clock().FrameCount();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         game.Must("wait " + std::to_string(seconds));
@@ -202,7 +83,7 @@ Row PlayFor(benchmark::State& state, int floors, double seconds) {
         state.PauseTiming();
         row.gamePerWall = seconds / wall;
         row.commitsPerGameSecond = static_cast<double>(game.Commits() - commits) / seconds;
-        row.framesPerGameSecond = static_cast<double>(game.World().Clock().FrameCount() - frames) / seconds;
+        row.framesPerGameSecond = static_cast<double>(game.Session().World().Clock().FrameCount() - frames) / seconds;
         game.Must("quit");
         state.ResumeTiming();
     }

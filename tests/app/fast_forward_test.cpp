@@ -1,9 +1,10 @@
 // A headless wait jumps from one due moment to the next; the game must not notice. The
 // same seeded game, played for game hours at sixty frames a second and fast-forwarded,
-// answers every command alike: cash, floors, storage, cart, elevator, boost end, panels
-// and the analytics events.
+// answers every command alike: cash, floors, storage, cart, elevator, boost end, panels,
+// where the moving parts are drawn, and the analytics events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +13,7 @@
 
 #include "app/automation_runner.h"
 #include "app/game_session.h"
+#include "automated_floors.h"
 #include "core/change_signal.h"
 #include "core/play_statistics.h"
 #include "engine/prefs.h"
@@ -61,11 +63,15 @@ TEST(FastForward, HoursOfPlayAnswerAsAtSixtyFramesASecond) {
                                  "click Playfield/UiCanvas/PanelAdBoost/Window/BtnCross",
                                  "state",
                                  "wait 1800.3",
+                                 "visible Playfield/Shaft/Elevator/Cabin",
+                                 "visible Playfield/Shaft/Floors/3/Container/DragonHolder/Dragon",
                                  "click Playfield/Shaft/Floors/5/Container/BtnLevelUp",
                                  "state",
                                  "wait 3600.013",
                                  "click Playfield/Shaft/Floors/6/Container/BtnLevelUp",
                                  "wait 5400",
+                                 "visible Playfield/Shaft/Elevator/Cabin",
+                                 "visible Playfield/Shaft/Floors/2/Container/DragonHolder/Dragon",
                                  "state",
                                  "events"};
     lines.insert(lines.end(), std::begin(later), std::end(later));
@@ -181,3 +187,82 @@ TEST(FastForward, ADayInOneWaitEndsAsADayOfMinuteWaits) {
     EXPECT_EQ(once.back(), often.back());
     EXPECT_GT(once[once.size() - 2]["cash"].get<std::string>().size(), 6u) << "a day of play earned too little to tell";
 }
+
+namespace {
+
+// A shaft of automated floors, played on from the same save one way and the other.
+class AutomatedShaft : public ::testing::TestWithParam<int> {
+  protected:
+    static constexpr double kStart = 1'800'000'000.0;
+    fs::path Folder(const std::string& name) const {
+        return fs::path(DS_BINARY_DIR) / "tmp" / "fast_forward" / ("shaft_" + std::to_string(GetParam())) / name;
+    }
+    SessionOptions Options(const fs::path& data, bool everyFrame) const {
+        SessionOptions options{data, DS_PACKAGED_DIR, 1, true};
+        options.clockStart = kStart;
+        options.everyFrame = everyFrame;
+        return options;
+    }
+    void SetUp() override {
+        fs::remove_all(Folder(""));
+        AutomatedFloors game(Options(Folder("save"), false));
+        game.PlayTheStart();
+        game.GrowTo(GetParam());
+        game.Must("quit");
+    }
+    // The answers of the lines and the names in the backup folder after them.
+    std::pair<std::vector<nlohmann::json>, std::vector<std::string>> Play(const std::vector<std::string>& lines,
+                                                                          bool everyFrame) const {
+        const fs::path data = Folder(everyFrame ? "every_frame" : "jumps");
+        fs::copy(Folder("save"), data, fs::copy_options::recursive);
+        std::vector<nlohmann::json> answers;
+        {
+            GameSession session(Options(data, everyFrame));
+            session.Start();
+            AutomationRunner runner(session);
+            for (const std::string& line : lines)
+                if (auto answer = runner.Execute(line); !answer.is_null()) answers.push_back(std::move(answer));
+            session.Quit();
+        }
+        std::vector<std::string> backups;
+        for (const auto& entry : fs::directory_iterator(data / "backups")) backups.push_back(entry.path().filename());
+        std::sort(backups.begin(), backups.end());
+        return {answers, backups};
+    }
+};
+
+TEST_P(AutomatedShaft, PlaysOnAsAtSixtyFramesASecondThroughAnHourlyBackup) {
+    // Waits ending between frames and mid-trip, one of them across the hour of play at
+    // which a backup is written; then where the moving parts are drawn and what was sent.
+    const std::vector<std::string> lines = {"wait 4",
+                                            "state",
+                                            "wait 1234.567",
+                                            "state",
+                                            "visible Playfield/Shaft/Elevator/Cabin",
+                                            "visible Playfield/TopCell/Cart",
+                                            "wait 2400.25",
+                                            "state",
+                                            "visible Playfield/Shaft/Elevator/Cabin",
+                                            "visible Playfield/Shaft/Floors/1/Container/DragonHolder/Dragon",
+                                            "events"};
+    const auto [reference, referenceBackups] = Play(lines, true);
+    const auto [jumped, jumpedBackups] = Play(lines, false);
+    ASSERT_EQ(jumped.size(), reference.size());
+    for (std::size_t i = 0; i < reference.size(); ++i) EXPECT_EQ(jumped[i], reference[i]) << "answer " << i;
+    EXPECT_EQ(jumpedBackups, referenceBackups);
+    EXPECT_GT(referenceBackups.size(),
+              static_cast<std::size_t>(std::distance(fs::directory_iterator(Folder("save") / "backups"), {})))
+        << "no backup was written during the waits";
+    // The comparison covers what it should: every floor works, the chain earned.
+    const auto& last = reference[reference.size() - 4];
+    ASSERT_TRUE(last.contains("floors")) << last.dump();
+    int working = 0;
+    for (const auto& floor : last["floors"]) working += floor["level"].get<int>() > 0 && floor["product"] != 0;
+    EXPECT_EQ(working, GetParam());
+    EXPECT_NE(last["cash"], reference[1]["cash"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, AutomatedShaft, ::testing::Values(1, 25, 30),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+
+}  // namespace
