@@ -9,6 +9,7 @@
 #include "app/game_folders.h"
 #include "app/panel_catalogue.h"
 #include "boot/game_loader.h"
+#include "core/app_delegate.h"
 #include "core/change_signal.h"
 #include "engine/application.h"
 #include "engine/clock.h"
@@ -32,6 +33,7 @@
 #include "services/tenjin_manager.h"
 #include "store/database_manager.h"
 #include "store/progress_recovery.h"
+#include "store/save_backups.h"
 #include "store/save_folder.h"
 #include "store/save_transfer.h"
 
@@ -95,9 +97,12 @@ void GameSession::Start() {
     }
 }
 
-void GameSession::BeginScene(const std::string& notice) {
+void GameSession::BeginScene(const std::string& notice, bool replacedNow) {
     prefs_ = std::make_unique<engine::PreferenceStore>(options_.dataDir / engine::PreferenceStore::FileName);
     engine::Prefs::Use(prefs_.get());
+    // A save put in place while playing starts from now: the time since it was written was
+    // spent in another game, not away from this one.
+    if (replacedNow) AppDelegate::SetSpentTime();
     // Opened on a clock showing real time: stamps a headless game wrote ahead of it come back.
     const engine::RealDeviceClock real;
     if (std::fabs(engine::DeviceClock::Current().NowUnixSeconds() - real.NowUnixSeconds()) < 2)
@@ -131,18 +136,23 @@ void GameSession::ReplaceSave(const std::filesystem::path& file) {
     for (engine::Node* node : scene) world_->Destroy(*node);
     EndScene();
     std::string notice;
+    bool replaced = false;
+    std::error_code ignored;
+    const bool restore = std::filesystem::weakly_canonical(file.parent_path(), ignored) ==
+                         std::filesystem::weakly_canonical(SaveBackups(options_.dataDir).Folder(), ignored);
     try {
         const ImportResult result = ImportSave(options_.dataDir, file);
-        notice = "Imported " + file.filename().string() + ".";
+        replaced = true;
+        notice = (restore ? "Restored " : "Imported ") + file.filename().string() + ".";
         if (!result.backup.empty())
             notice += " The save it replaced is kept as " + result.backup.filename().string() + ".";
     } catch (const save_folder::SwitchFailed& e) {
-        notice = std::string("Not imported: ") + e.what() +
+        notice = (restore ? "Not restored: " : "Not imported: ") + std::string(e.what()) +
                  (e.Undone() ? ". The save is as it was." : ". The next start completes the import.");
     } catch (const std::exception& e) {
-        notice = std::string("Not imported: ") + e.what() + ". The save is as it was.";
+        notice = (restore ? "Not restored: " : "Not imported: ") + std::string(e.what()) + ". The save is as it was.";
     }
-    BeginScene(notice);
+    BeginScene(notice, replaced);
 }
 
 engine::World& GameSession::World() {

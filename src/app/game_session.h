@@ -89,9 +89,11 @@ class GameSession final : public GameHost {
     void Restart() override;
 
   private:
-    void BeginScene(const std::string& notice);
-    // Ends the scene with its quit save, imports `file` and starts a new scene on it, in the
-    // same world, so that a window drawing the world goes on.
+    // `replacedNow`: the save was just put in place, so its offline time starts now.
+    void BeginScene(const std::string& notice, bool replacedNow = false);
+    // Ends the scene with its quit save, imports `file` (an exported save, or a backup to
+    // restore) and starts a new scene on it, in the same world, so that a window drawing
+    // the world goes on.
     void ReplaceSave(const std::filesystem::path& file);
     void EndScene();
     // Keeps in the preferences how far ahead of real time a virtual clock writes its stamps.

@@ -6,25 +6,16 @@
 #include "core/enums.h"
 #include "core/number_notation.h"
 #include "core/play_statistics.h"
-#include "engine/clock.h"
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "kit/panel_parts.h"
 #include "model/idle_item_data.h"
+#include "screens/local_time_text.h"
 #include "screens/panel_parts/statistics.h"
 #include "screens/ui_manager.h"
 #include "store/idle_my_item.h"
 
 namespace {
-
-std::string LocalDate(std::int64_t unixSeconds) {
-    if (unixSeconds <= 0) return "unknown";
-    const auto& clock = engine::DeviceClock::Current();
-    const auto t = engine::ToDateTime(static_cast<double>(unixSeconds), clock.UtcOffsetSeconds());
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.year, t.month, t.day);
-    return text;
-}
 
 int FloorsUnlocked() {
     int floors = 0;
@@ -63,5 +54,5 @@ void PanelStatistics::Start() {
     Show(root, P::VideosWatchedValue, std::to_string(figures.videosWatched));
     Show(root, P::FloorsUnlockedValue, std::to_string(FloorsUnlocked()));
     Show(root, P::CreaturesOwnedValue, std::to_string(AppDelegate::sharedManager().allProductData.size()));
-    Show(root, P::FirstStartValue, LocalDate(figures.firstStart));
+    Show(root, P::FirstStartValue, LocalDateText(figures.firstStart));
 }

@@ -12,6 +12,14 @@
 #include "app/command_line.h"
 #include "app/game_session.h"
 #include "app/run_modes.h"
+#include "core/number_notation.h"
+#include "engine/clock.h"
+#include "engine/prefs.h"
+#include "screens/local_time_text.h"
+#include "store/connection.h"
+#include "store/save_backups.h"
+#include "store/save_file.h"
+#include "store/statement.h"
 
 namespace {
 
@@ -26,9 +34,29 @@ class SaveSessionTest : public ::testing::Test {
         fs::create_directories(root);
     }
     SessionOptions Options(const fs::path& folder) const { return {folder, DS_PACKAGED_DIR, 5, true}; }
+    // Before the first start: a game past its tutorial, which pays offline earnings.
+    static void AfterTheTutorial(const fs::path& folder) {
+        fs::create_directories(folder);
+        engine::PreferenceStore(folder / "preferences.json").SetInt("tutorialIndex", 9);
+    }
+    // Between a quit and a restart: the first floor and both stations past the levels where
+    // they work alone, so the chain earns while the player is away.
+    static void RunsAlone(const fs::path& folder) {
+        const Connection progress(folder / "scores.sqlite");
+        Statement(progress, "UPDATE idle_my_item SET item_my_level = 5 WHERE item_my_level >= 1", "idle_my_item",
+                  "raise")
+            .Run();
+    }
+    static inline const std::string kSettings = "Playfield/UiCanvas/PanelSettings/Window/";
+    static inline const std::string kOpenSettings = "click Playfield/ResourceBar/BtnSettings";
+    static std::string Text(AutomationRunner& runner, const std::string& part) {
+        return runner.Execute("text " + kSettings + part).value("text", "<none>");
+    }
+    // A state's cash as the panels write it.
+    static std::string Shown(const nlohmann::json& cash) { return ShowAmount({cash.get<std::string>(), "0"}); }
 
-    static void Play(AutomationRunner& runner, std::initializer_list<const char*> lines) {
-        for (const char* line : lines) ASSERT_TRUE(runner.Execute(line).value("ok", false)) << line;
+    static void Play(AutomationRunner& runner, std::initializer_list<std::string> lines) {
+        for (const auto& line : lines) ASSERT_TRUE(runner.Execute(line).value("ok", false)) << line;
     }
     // The tutorial's first floor unlocked and working, then the quit save.
     static void PlayAndQuit(AutomationRunner& runner) {
@@ -38,7 +66,7 @@ class SaveSessionTest : public ::testing::Test {
                       "click Playfield/Shaft/Floors/3/Container/DragonHolder/Dragon", "wait 14", "quit"});
     }
     // A game played in `folder` and started again: its state then, and `then` played after.
-    nlohmann::json PlayedAndRestarted(const fs::path& folder, std::initializer_list<const char*> then = {}) {
+    nlohmann::json PlayedAndRestarted(const fs::path& folder, std::initializer_list<std::string> then = {}) {
         GameSession session(Options(folder));
         session.Start();
         AutomationRunner runner(session);
@@ -52,6 +80,13 @@ class SaveSessionTest : public ::testing::Test {
     // at its own moment.
     static nlohmann::json Clockless(nlohmann::json state) {
         state.erase("boostEnd");
+        return state;
+    }
+    // What a save keeps of a state: not what the elevator and the creatures carry, nor the
+    // panels open.
+    static nlohmann::json Stored(nlohmann::json state) {
+        for (auto& floor : state["floors"]) floor.erase("carried");
+        for (const char* moving : {"elevator", "panels", "boostEnd"}) state.erase(moving);
         return state;
     }
     // The state one frame after a start, when the save is read and nothing has moved yet.
@@ -87,25 +122,86 @@ TEST_F(SaveSessionTest, AnExportImportedIntoANewDataFolderGivesTheSameState) {
     EXPECT_EQ(Clockless(StartedState(runner)), Clockless(before));
 }
 
-TEST_F(SaveSessionTest, TheSettingsPanelExportsAndImportsWhileTheGameRuns) {
+TEST_F(SaveSessionTest, TheSettingsPanelImportsOnceAskedAndPaysNothingForTheFilesTimeAway) {
     const fs::path played = root / "played", other = root / "other";
-    const char* const open = "click Playfield/ResourceBar/BtnSettings";
-    nlohmann::json before = PlayedAndRestarted(
-        played, {"wait 3.5", open, "wait 0.02", "click Playfield/UiCanvas/PanelSettings/Window/Save/BtnExport"});
-    fs::create_directories(other);
+    for (const auto& folder : {played, other}) AfterTheTutorial(folder);
+    nlohmann::json before;
+    {
+        GameSession session(Options(played));
+        session.Start();
+        AutomationRunner runner(session);
+        PlayAndQuit(runner);
+        RunsAlone(played);
+        ASSERT_TRUE(runner.Execute("restart").value("ok", false));
+        Play(runner, {"wait 3.5", kOpenSettings, "wait 0.02", "click " + kSettings + "Save/BtnExport"});
+        before = runner.Execute("state");
+    }
     fs::copy_file(played / "dragonshaft-save.dsave", other / "dragonshaft-save.dsave");
+    const std::int64_t exported = save_file::Read(other / "dragonshaft-save.dsave").created;
 
     GameSession session(Options(other));
     session.Start();
     AutomationRunner runner(session);
-    Play(runner, {"wait 3.5", open, "wait 0.02", "click Playfield/UiCanvas/PanelSettings/Window/Save/BtnImport"});
+    // Two hours later, in another game: the file's time away would pay its floor's income.
+    Play(runner, {"wait 3.5", "clock +7200", kOpenSettings, "wait 0.02", "click " + kSettings + "Save/BtnImport"});
+    const nlohmann::json asked = runner.Execute("state");
+    ASSERT_NE(asked["cash"], before["cash"]);
+    EXPECT_EQ(Text(runner, "Confirm/LblQuestion"), "Replace this game with dragonshaft-save.dsave?");
+    EXPECT_EQ(Text(runner, "Confirm/LblIncoming"),
+              "It holds " + Shown(before["cash"]) + " cash, 1 floor, " + LocalDateTimeText(exported));
+    const auto now = static_cast<std::int64_t>(engine::DeviceClock::Current().NowUnixSeconds());
+    ASSERT_GT(now - exported, 7000);
+    EXPECT_EQ(Text(runner, "Confirm/LblCurrent"),
+              "This game: " + Shown(asked["cash"]) + " cash, 0 floors, " + LocalDateTimeText(now));
+    // Kept: nothing changes; asked again and replaced: the file's game.
+    Play(runner, {"click " + kSettings + "Confirm/BtnKeep", "wait 0.02"});
+    EXPECT_EQ(runner.Execute("state")["cash"], asked["cash"]);
+    EXPECT_TRUE(runner.Execute("shown " + kSettings + "Save").value("shown", false));
+    Play(runner, {"click " + kSettings + "Save/BtnImport", "click " + kSettings + "Confirm/BtnReplace"});
     nlohmann::json after = StartedState(runner);
     const std::string notice = runner.Execute("text Playfield/UiCanvas/PanelAlert/Window/LblText").value("text", "");
     EXPECT_NE(notice.find("Imported dragonshaft-save.dsave."), std::string::npos) << notice;
     EXPECT_NE(notice.find("The save it replaced is kept as backup-"), std::string::npos) << notice;
-    EXPECT_EQ(after["panels"], nlohmann::json::array({"PanelAlert"}));
-    after["panels"] = before["panels"];
-    EXPECT_EQ(Clockless(after), Clockless(before));
+    EXPECT_EQ(after["panels"], nlohmann::json::array({"PanelAlert"})) << "no offline earnings";
+    EXPECT_EQ(Stored(after), Stored(before));
+}
+
+TEST_F(SaveSessionTest, TheSettingsPanelListsTheBackupsAndRestoresOneOnceAsked) {
+    const fs::path folder = root / "game";
+    AfterTheTutorial(folder);
+    GameSession session(Options(folder));
+    session.Start();
+    AutomationRunner runner(session);
+    PlayAndQuit(runner);
+    RunsAlone(folder);
+    Play(runner, {"restart", "wait 1", "quit", "restart"});
+    const nlohmann::json saved = StartedState(runner);
+    const std::vector<fs::path> backups = SaveBackups(folder).NewestFirst();
+    ASSERT_EQ(backups.size(), 2u);
+    const std::int64_t written = save_file::Read(backups[0]).created;
+    // A planted file newer by its number is listed but cannot be restored.
+    std::ofstream(folder / "backups" / "backup-000099.dsave") << "not a save";
+    Play(runner, {"wait 60", "clock +3600", kOpenSettings, "wait 0.02", "click " + kSettings + "Save/BtnHistory"});
+    ASSERT_NE(Clockless(runner.Execute("state")), Clockless(saved)) << "the floor mined on";
+    EXPECT_EQ(Text(runner, "Backups/LblBackups"), "Backups, newest first");
+    EXPECT_EQ(Text(runner, "Backups/Backup0/LblBackup"), "backup-000099.dsave: cannot be read");
+    EXPECT_EQ(runner.Execute("invoke " + kSettings + "Backups/Backup0/BtnRestore").value("code", ""),
+              "not-interactable");
+    EXPECT_EQ(Text(runner, "Backups/Backup1/LblBackup"),
+              Shown(saved["cash"]) + " cash, 1 floor, " + LocalDateTimeText(written));
+    EXPECT_TRUE(runner.Execute("shown " + kSettings + "Backups/Backup2").value("shown", false));
+    EXPECT_FALSE(runner.Execute("shown " + kSettings + "Backups/Backup3").value("shown", true));
+    EXPECT_FALSE(runner.Execute("shown " + kSettings + "Save").value("shown", true));
+
+    Play(runner, {"click " + kSettings + "Backups/Backup1/BtnRestore"});
+    EXPECT_EQ(Text(runner, "Confirm/LblQuestion"), "Restore the backup of " + LocalDateTimeText(written) + "?");
+    Play(runner, {"click " + kSettings + "Confirm/BtnReplace"});
+    nlohmann::json after = StartedState(runner);
+    const std::string notice = runner.Execute("text Playfield/UiCanvas/PanelAlert/Window/LblText").value("text", "");
+    EXPECT_NE(notice.find("Restored " + backups[0].filename().string() + "."), std::string::npos) << notice;
+    EXPECT_EQ(after["panels"], nlohmann::json::array({"PanelAlert"})) << "no offline earnings";
+    after["panels"] = saved["panels"];
+    EXPECT_EQ(Clockless(after), Clockless(saved));
 }
 
 TEST_F(SaveSessionTest, AForeignFileIsRefusedOnTheCommandLineWithTheSaveUnchanged) {

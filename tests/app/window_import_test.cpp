@@ -62,6 +62,7 @@ TEST(WindowImport, TheSaveIsReplacedInPlaceAndTheWindowGoesOn) {
             before = session.State();
             ClickAt(session.World(), "Playfield/UiCanvas/PanelSettings/Window/Save/BtnImport");
         }
+        if (frame == 8) ClickAt(session.World(), "Playfield/UiCanvas/PanelSettings/Window/Confirm/BtnReplace");
         if (frame == 30) after = session.State();
     };
     EXPECT_EQ(frontend::RunWindow(session.World(), options), 0);

@@ -2,6 +2,7 @@
 // once, the save written to and checked from the data folder, and the player's figures.
 #include "screens/panel_settings.h"
 
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -70,8 +71,9 @@ TEST_F(PlayerPanels, TheGearOpensSettingsWhichOpensStatisticsAndEveryPathIsDocum
     CollectButtons(*OpenPanel(Panel::PanelSettings), buttons);
     CollectButtons(*OpenPanel(Panel::PanelStatistics), buttons);
     for (const auto& button : buttons) {
-        // A choice documented with its neighbours ("also BtnText125, BtnText150").
-        const bool listed = documented.count(button) || button.find("/TextSize/BtnText1") != std::string::npos;
+        // A choice documented with its neighbours ("also BtnText125, BtnText150"), a row by the first.
+        const bool listed = documented.count(button) || button.find("/TextSize/BtnText1") != std::string::npos ||
+                            documented.count(std::regex_replace(button, std::regex("/Backup[0-9]+/"), "/Backup0/"));
         EXPECT_TRUE(listed) << button << " is not documented";
     }
     ASSERT_TRUE(Click(kStatistics + "BtnCross"));
@@ -129,8 +131,9 @@ TEST_F(PlayerPanels, ExportWritesTheSaveAsItStandsAndImportRefusesADamagedFile) 
     ASSERT_TRUE(storage.Step());
     EXPECT_EQ(storage.ColumnText(0), "77");
 
-    // Nothing in this test owns the game, so a sound file is only checked.
+    // Nothing in this test owns the game, so a sound file is only checked, once asked.
     ASSERT_TRUE(Click(kSettings + "Save/BtnImport"));
+    ASSERT_TRUE(Click(kSettings + "Confirm/BtnReplace"));
     EXPECT_EQ(Text(kSettings + "Save/LblSaveStatus"), "Import dragonshaft-save.dsave with: dragonshaft import");
     auto bytes = *engine::files::ReadAll(file);
     bytes[bytes.size() / 2] ^= 0x10;

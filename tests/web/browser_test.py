@@ -31,6 +31,7 @@ STEPS = [
 
 SETTINGS = "Playfield/ResourceBar/BtnSettings"
 SAVE = "Playfield/UiCanvas/PanelSettings/Window/Save/"
+CONFIRM = "Playfield/UiCanvas/PanelSettings/Window/Confirm/"
 
 
 def saved_part(state):
@@ -101,6 +102,8 @@ def main():
                 if saved_part(browser.state())["cash"] != "1500":
                     web_page.fail("a damaged file changed the new game")
             else:
+                browser.wait_visible(CONFIRM + "BtnReplace")
+                browser.tap(CONFIRM + "BtnReplace")
                 browser.wait_for(lambda: saved_part(browser.state()) == before,
                                  "the imported save did not replace the new game's")
     print("web page: drew, played %d tutorial steps, resumed after a reload at cash %s, tutorial step %d, "

@@ -10,6 +10,7 @@
 #include "screens/panel_settings.h"
 #include "screens/panel_statistics.h"
 #include "screens/panel_template_registry.h"
+#include "store/save_backups.h"
 
 namespace player_panels {
 
@@ -33,23 +34,58 @@ void ChoiceRow(engine::Node& window, const panel_parts::Node& name, const char* 
     }
 }
 
+// The page listing the backups, one row each, in place of the settings until Back.
+void BuildBackups(engine::Node& window) {
+    using P = SettingsParts;
+    using R = SettingsBackupParts;
+    engine::Node& page = Box(window, P::Backups.Name(), {0, -104}, {900, 960});
+    Text(page, P::LblBackups.Name(), "", {0, 440}, {860, 70}, 34);
+    for (std::size_t n = 0; n < SaveBackups::Kept; ++n) {
+        const float y = 355 - 78 * static_cast<float>(n);
+        engine::Node& row = Box(page, P::Backup.Name(static_cast<int>(n)), {0, y}, {880, 72});
+        Picture(row, "property_row");
+        Text(row, R::LblBackup.Name(), "", {-115, 0}, {620, 62}, 28).align = engine::TextAlign::Left;
+        Button(row, R::BtnRestore.Name(), {330, 0}, {200, 64}, "Restore");
+        row.SetActive(false);
+    }
+    Button(page, P::BtnBackupsReturn.Name(), {0, -430}, {300, 90}, "Back");
+    page.SetActive(false);
+}
+
+// The page that asks before a file replaces the game: what comes in, what goes.
+void BuildConfirm(engine::Node& window) {
+    using P = SettingsParts;
+    engine::Node& page = Box(window, P::Confirm.Name(), {0, -104}, {900, 960});
+    Text(page, P::LblQuestion.Name(), "", {0, 380}, {860, 140}, 34);
+    Text(page, P::LblIncoming.Name(), "", {0, 200}, {860, 110}, 32);
+    Text(page, P::LblCurrent.Name(), "", {0, 60}, {860, 110}, 32);
+    Text(page, P::LblNoOffline.Name(), "", {0, -80}, {860, 100}, 28);
+    Button(page, P::BtnReplace.Name(), {-200, -300}, {340, 110}, "Replace");
+    Button(page, P::BtnKeep.Name(), {200, -300}, {340, 110}, "Keep");
+    page.SetActive(false);
+}
+
+// The rows fill the window's inner box, from 390 above its centre to 598 below.
 void BuildSettings(engine::Node& panel) {
     using P = SettingsParts;
     engine::Node& window = panel_templates::Window(panel, {960, 1300}, P::Window, P::BtnCross, &P::BtnCrossBack);
     panel_templates::Title(window, P::Title, "Settings", 560, 80, 52);
-    ChoiceRow(window, P::Sound, "Sound", 420, {{P::BtnSound, "On"}});
+    ChoiceRow(window, P::Sound, "Sound", 325, {{P::BtnSound, "On"}});
     // Each choice shows the same amount, 12,345,678, as it would read.
-    ChoiceRow(window, P::Numbers, "Numbers", 280,
+    ChoiceRow(window, P::Numbers, "Numbers", 195,
               {{P::BtnSuffixes, "12.34M"}, {P::BtnScientific, "1.23e7"}, {P::BtnEngineering, "12.3e6"}});
-    ChoiceRow(window, P::Motion, "Less motion", 140, {{P::BtnMotion, "Off"}});
-    ChoiceRow(window, P::TextSize, "Text size", 0,
+    ChoiceRow(window, P::Motion, "Less motion", 65, {{P::BtnMotion, "Off"}});
+    ChoiceRow(window, P::TextSize, "Text size", -65,
               {{P::BtnText100, "100%"}, {P::BtnText125, "125%"}, {P::BtnText150, "150%"}});
-    engine::Node& save = Box(window, P::Save.Name(), {0, -220}, {860, 300});
+    engine::Node& save = Box(window, P::Save.Name(), {0, -275}, {860, 300});
     Text(save, P::LblSaveFile.Name(), "Save file:", {0, 100}, {820, 60}, 32);
-    Button(save, P::BtnExport.Name(), {-200, 0}, {360, 110}, "Export");
-    Button(save, P::BtnImport.Name(), {200, 0}, {360, 110}, "Import");
+    Button(save, P::BtnExport.Name(), {-285, 0}, {260, 110}, "Export");
+    Button(save, P::BtnImport.Name(), {0, 0}, {260, 110}, "Import");
+    Button(save, P::BtnBackups.Name(), {285, 0}, {260, 110}, "Backups");
     Text(save, P::LblSaveStatus.Name(), "", {0, -100}, {820, 60}, 28);
-    Button(window, P::BtnStatistics.Name(), {0, -500}, {480, 110}, "Statistics");
+    Button(window, P::BtnStatistics.Name(), {0, -520}, {480, 110}, "Statistics");
+    BuildBackups(window);
+    BuildConfirm(window);
     panel.AddComponent<PanelSettings>();
 }
 

@@ -58,6 +58,8 @@ const std::vector<PanelPartGroup>& AllPanelParts() {
             Whole<FreeGemsParts>(),
             Below<ScoreBarParts>(FreeGemsParts::Template, FreeGemsParts::IapScoreBar),
             Whole<SettingsParts>(),
+            // The backup rows are built by the template itself; the first stands for them all.
+            RowsOf<SettingsBackupParts>(SettingsParts::Template, SettingsParts::Backup, SettingsParts::Backup.At(0)),
             Whole<StatisticsParts>(),
             Whole<QuitParts>(),
         };

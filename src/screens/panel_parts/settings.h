@@ -1,5 +1,5 @@
 #pragma once
-// The parts of the settings panel (panel 160).
+// The parts of the settings panel (panel 160) and of its backup rows.
 #include "kit/panel_parts.h"
 
 #define DS_SETTINGS_PARTS(P)                                   \
@@ -23,6 +23,24 @@
     P(Label, LblSaveFile, "Window/Save/LblSaveFile")           \
     P(Button, BtnExport, "Window/Save/BtnExport")              \
     P(Button, BtnImport, "Window/Save/BtnImport")              \
+    P(Button, BtnBackups, "Window/Save/BtnHistory")            \
     P(Label, LblSaveStatus, "Window/Save/LblSaveStatus")       \
-    P(Button, BtnStatistics, "Window/BtnStatistics")
+    P(Button, BtnStatistics, "Window/BtnStatistics")           \
+    P(Node, Backups, "Window/Backups")                         \
+    P(Label, LblBackups, "Window/Backups/LblBackups")          \
+    P(Rows, Backup, "Window/Backups/Backup")                   \
+    P(Button, BtnBackupsReturn, "Window/Backups/BtnReturn")    \
+    P(Node, Confirm, "Window/Confirm")                         \
+    P(Label, LblQuestion, "Window/Confirm/LblQuestion")        \
+    P(Label, LblIncoming, "Window/Confirm/LblIncoming")        \
+    P(Label, LblCurrent, "Window/Confirm/LblCurrent")          \
+    P(Label, LblNoOffline, "Window/Confirm/LblNoOffline")      \
+    P(Button, BtnReplace, "Window/Confirm/BtnReplace")         \
+    P(Button, BtnKeep, "Window/Confirm/BtnKeep")
 DS_PANEL_PARTS(SettingsParts, "PanelSettings", DS_SETTINGS_PARTS)
+
+// A backup's row: when it was written and what it holds, and its restore button.
+#define DS_SETTINGS_BACKUP_PARTS(P)  \
+    P(Label, LblBackup, "LblBackup") \
+    P(Button, BtnRestore, "BtnRestore")
+DS_PANEL_PARTS(SettingsBackupParts, "", DS_SETTINGS_BACKUP_PARTS)
