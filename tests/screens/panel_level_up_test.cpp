@@ -1,8 +1,19 @@
+// The worker-house panel: the warehouse and its cart as the economy works them out, and
+// no control that does nothing.
 #include "screens/panel_level_up.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "core/number_notation.h"
+#include "core/tuning.h"
+#include "model/approx_amount.h"
+#include "model/idle_item_data.h"
+#include "model/income.h"
+#include "model/trip_times.h"
 #include "panel_game.h"
+#include "store/idle_my_item.h"
 
 namespace panelstest {
 namespace {
@@ -11,56 +22,56 @@ using WorkerHousePanelTest = PanelGame;
 
 const std::string kPanel = "Playfield/UiCanvas/PanelLevelUp";
 
-TEST_F(WorkerHousePanelTest, ShowsFiveFiguresOfTheWorkerHouse) {
+IdleItemData& Warehouse() {
+    return *IdleItemData::GetAllIdleItemForType(static_cast<int>(type::typeWarehouse)).front();
+}
+
+TEST_F(WorkerHousePanelTest, ShowsTheWarehouseAndCartFiguresOfTheEconomyAtEachLevel) {
     Open();
-    ASSERT_TRUE(Click("Playfield/MenuStrip/BtnLevelUp"));
-    Advance(0.1);
-    ASSERT_NE(OpenPanel(Panel::PanelLevelUp), nullptr);
-    EXPECT_EQ(Text(kPanel + "/Window/LblPanelName"), "Worker House Level 1");
-    EXPECT_EQ(Text(kPanel + "/Window/BtnUpdate/LblUpdatePrice"), "200a");
-    // The worker house at level 1: mining speed 10, capacity 100, reward 1000, one miner
-    // walking at 1.
-    const std::pair<const char*, const char*> rows[] = {
-        {"Minning Speed", "10"},      {"Work Capacity", "100"}, {"Walking Speed", "1"},
-        {"Extraction Speed", "1000"}, {"Minor Count", "1"},
-    };
-    engine::Node* holder = world->Find(kPanel + "/Window/Properties");
-    ASSERT_NE(holder, nullptr);
-    ASSERT_EQ(holder->Children().size(), 5u);
-    for (int i = 0; i < 5; ++i) {
-        const std::string row = kPanel + "/Window/Properties/Row" + std::to_string(i);
-        EXPECT_TRUE(Shown(row));
-        EXPECT_EQ(Text(row + "/LblWorker"), rows[i].first);
-        EXPECT_EQ(Text(row + "/LblCoinPerSec"), rows[i].second);
-        EXPECT_EQ(Text(row + "/LblPlusT"), "");
+    UnlockFloors(1, true);
+    // A cart that waits for a tap, and one that runs alone.
+    for (const int level : {1, Tuning::Current().automation.topCellLevel + 2}) {
+        SCOPED_TRACE(level);
+        Warehouse().myItem->item_my_level = level;
+        ASSERT_TRUE(Click("Playfield/MenuStrip/BtnLevelUp"));
+        Advance(0.1);
+        ASSERT_NE(OpenPanel(Panel::PanelLevelUp), nullptr);
+        EXPECT_EQ(Text(kPanel + "/Window/LblPanelName"), "Warehouse Level " + std::to_string(level));
+        const income::Flow flow = income::Now();
+        const bool alone = level >= Tuning::Current().automation.topCellLevel;
+        ASSERT_EQ(flow.cart > 0, alone);
+        char trip[32];
+        std::snprintf(trip, sizeof trip, "%.1f s", trip_times::CartOf(Warehouse()).Trip());
+        const std::pair<std::string, std::string> rows[][2] = {
+            {{"Cart load", ShowAmount(Warehouse().GetWorkerCapacityForLevel(level))},
+             {"", std::string("next ").append(ShowAmount(Warehouse().GetWorkerCapacityForLevel(level + 1)))}},
+            {{"Cart trip", trip}, {"", ""}},
+            {{"Cart carries", alone ? ShowAmount(approx_amount::FromDouble(flow.cart)) + "/s" : "on a tap"}, {"", ""}},
+            {{"Next level adds", std::string("+").append(ShowAmount(income::AddedByLevelUp(Warehouse()))).append("/s")},
+             {"", ""}},
+        };
+        engine::Node* holder = world->Find(kPanel + "/Window/Properties");
+        ASSERT_NE(holder, nullptr);
+        ASSERT_EQ(holder->Children().size(), std::size(rows));
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            const std::string row = kPanel + "/Window/Properties/Row" + std::to_string(i);
+            EXPECT_EQ(Text(row + "/LblWorker"), rows[i][0].first);
+            EXPECT_EQ(Text(row + "/LblCoinPerSec"), rows[i][0].second);
+            EXPECT_EQ(Text(row + "/LblPlusT"), rows[i][1].second);
+            EXPECT_NE(Text(row + "/LblCoinPerSec"), "0") << row;
+        }
+        ASSERT_TRUE(Click(kPanel + "/Window/BtnCross"));
     }
 }
 
-TEST_F(WorkerHousePanelTest, SteppingWithOneItemStaysOnItAndKeepsAddingTheSums) {
-    Open();
-    ASSERT_TRUE(Click("Playfield/MenuStrip/BtnLevelUp"));
-    Advance(0.1);
-    auto* panel = OpenPanel(Panel::PanelLevelUp)->GetComponent<PanelLevelUp>();
-    ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(panel->itemIdleData.size(), 1u);
-    for (const char* button : {"BtnLeft", "BtnRight"}) {
-        ASSERT_TRUE(Click(kPanel + "/Window/" + button));
-        EXPECT_EQ(panel->currentLoadItemNo, 0);
-    }
-    EXPECT_EQ(panel->minorCount, 3);
-    EXPECT_EQ(panel->walkingSpeed, 3);
-    // The rows are built only when the panel opens.
-    EXPECT_EQ(Text(kPanel + "/Window/Properties/Row4/LblCoinPerSec"), "1");
-    EXPECT_TRUE(Click(kPanel + "/Window/BtnUpdate"));
-    EXPECT_NE(OpenPanel(Panel::PanelLevelUp), nullptr);
-}
-
-TEST_F(WorkerHousePanelTest, BothCloseButtonsCloseIt) {
+TEST_F(WorkerHousePanelTest, HasNoControlThatDoesNothingAndBothCloseButtonsCloseIt) {
     Open();
     for (const char* close : {"Window/BtnCross", "BtnCrossBack"}) {
         ASSERT_TRUE(Click("Playfield/MenuStrip/BtnLevelUp"));
         Advance(0.1);
         ASSERT_NE(OpenPanel(Panel::PanelLevelUp), nullptr);
+        for (const char* gone : {"BtnUpdate", "BtnLeft", "BtnRight"})
+            EXPECT_EQ(world->Find(kPanel + "/Window/" + gone), nullptr) << gone;
         ASSERT_TRUE(Click(kPanel + "/" + close)) << close;
         EXPECT_EQ(OpenPanel(Panel::PanelLevelUp), nullptr) << close;
     }

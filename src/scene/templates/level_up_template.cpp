@@ -19,9 +19,9 @@ void BuildPropertyRow(engine::Node& panel) {
     row.rect.pivot = {0.5f, 1};
     Picture(row, "property_row");
     Picture(Box(row, R::ImgWorker.Name(), {-320, 0}, {80, 80}), "worker_icon");
-    Text(row, R::LblWorker.Name(), "", {-100, 0}, {340, 60}, 32).align = engine::TextAlign::Left;
-    Text(row, R::LblCoinPerSec.Name(), "", {170, 0}, {200, 60}, 32);
-    Text(row, R::LblPlusT.Name(), "", {320, 0}, {100, 60}, 28);
+    Text(row, R::LblWorker.Name(), "", {-135, 0}, {260, 60}, 32).align = engine::TextAlign::Left;
+    Text(row, R::LblCoinPerSec.Name(), "", {100, 0}, {200, 60}, 32);
+    Text(row, R::LblPlusT.Name(), "", {290, 0}, {160, 60}, 26);
     row.AddComponent<ImgWorkerProperties>();
     row.SetActive(false);
 }
@@ -32,12 +32,8 @@ void BuildLevelUp(engine::Node& panel) {
     using P = LevelUpParts;
     engine::Node& window = Window(panel, {900, 1000}, P::Window, P::BtnCross, &P::BtnCrossBack);
     Text(window, P::LblPanelName.Name(), "", {0, 420}, {700, 70}, 44);
-    Button(window, P::BtnLeft.Name(), {-400, 300}, {90, 90}, "<");
-    Button(window, P::BtnRight.Name(), {400, 300}, {90, 90}, ">");
     engine::Node& properties = Box(window, P::Properties.Name(), {0, 0}, {760, 520});
     properties.rect.pivot = {0.5f, 0.5f};
-    engine::Node& update = Button(window, P::BtnUpdate.Name(), {0, -400}, {320, 120}, "Upgrade").GetNode();
-    Text(update, P::LblUpdatePrice.Name(), "", {0, -40}, {320, 40}, 28);
     BuildPropertyRow(panel);
     panel.AddComponent<PanelLevelUp>();
 }
