@@ -46,7 +46,8 @@ TEST(InGameImport, TheSaveItReplacesIsBackedUpWhileAWaitWrites) {
                                   "click Playfield/UiCanvas/PanelDragon/Window/Scroller/Content/Cell0/BtnBuy", "wait 1",
                                   "click Playfield/Shaft/Floors/3/Container/DragonHolder/Dragon", "wait 14",
                                   "click Playfield/ResourceBar/BtnSettings", "wait 0.02",
-                                  "click Playfield/UiCanvas/PanelSettings/Window/Save/BtnImport", "wait 0.02",
+                                  "click Playfield/UiCanvas/PanelSettings/Window/Save/BtnImport",
+                                  "click Playfield/UiCanvas/PanelSettings/Window/Confirm/BtnReplace", "wait 0.02",
                                   "text Playfield/UiCanvas/PanelAlert/Window/LblText", "quit"},
                                  kClock,
                                  ""});

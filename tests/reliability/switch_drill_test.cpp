@@ -22,7 +22,9 @@ namespace {
 
 const std::string kOpenSettings = "click Playfield/ResourceBar/BtnSettings";
 const std::string kImport = "click Playfield/UiCanvas/PanelSettings/Window/Save/BtnImport";
-const std::vector<std::string> kInGameImport{"wait 3.5", kOpenSettings, "wait 0.02", kImport, "wait 0.02"};
+// Import asks first; Replace answers.
+const std::string kReplace = "click Playfield/UiCanvas/PanelSettings/Window/Confirm/BtnReplace";
+const std::vector<std::string> kInGameImport{"wait 3.5", kOpenSettings, "wait 0.02", kImport, kReplace, "wait 0.02"};
 // The virtual clock of every run, so that no run finds time away.
 const std::vector<std::string> kClock{"--clock-start", "1800000000"};
 
@@ -167,9 +169,9 @@ class SwitchDrill : public ::testing::TestWithParam<Case> {
                     fs::copy_file(exported_, data / "dragonshaft-save.dsave");
                     return RunGame({data, kInGameImport, kClock, wrapper}).signal.has_value();
                 },
-                // From the tap on Import through the frame that replaces the save and
-                // starts the game again.
-                [](const Call& call) { return call.answered >= 3 && call.answered <= 4; }};
+                // From the tap on Import, through its question and Replace, to the frame that
+                // replaces the save and starts the game again.
+                [](const Call& call) { return call.answered >= 3 && call.answered <= 5; }};
     }
 
     // What a restart finds in a folder a replacement was killed in.
