@@ -1,10 +1,16 @@
 #include "model/guide.h"
 
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "core/app_delegate.h"
 #include "core/change_signal.h"
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
 #include "core/number_notation.h"
+#include "core/tuning.h"
 #include "model/actions/floor_actions.h"
 #include "model/approx_amount.h"
 #include "model/idle_item_data.h"
@@ -102,9 +108,10 @@ const IdleItemData* NextFloor() {
 
 BigNumber UnlockPrice(const IdleItemData& floor) { return actions::UnlockTermsOf(floor, Order(floor)).price; }
 
-Advice Recommended() {
-    if (const IdleItemData* next = NextFloor(); next && Affords(UnlockPrice(*next)))
-        return {Advice::Kind::Unlock, next, UnlockPrice(*next)};
+namespace {
+
+// The level-up worth most, which depends on the stations' levels and creatures only.
+Advice BestLevelUp() {
     Advice best;
     double bestPayback = 0;
     const income::Flow now = income::Now();
@@ -122,6 +129,52 @@ Advice Recommended() {
     if (best.kind != Advice::Kind::None) return best;
     if (const IdleItemData* limit = StationOf(now.limit))
         return {Advice::Kind::LevelUp, limit, limit->GetLevelUpPrice(1)};
+    return best;
+}
+
+// What BestLevelUp read: it is worked out again only when one of these changed, not at every
+// coin the cart delivers.
+struct Inputs {
+    std::vector<std::tuple<const IdleItemData*, int, int>> stations;
+    Tuning::Automation automation;
+    bool operator==(const Inputs& other) const {
+        return stations == other.stations && automation.firstFloorLevel == other.automation.firstFloorLevel &&
+               automation.laterFloorsLevel == other.automation.laterFloorsLevel &&
+               automation.topCellLevel == other.automation.topCellLevel;
+    }
+};
+
+Inputs Current() {
+    Inputs inputs{{}, Tuning::Current().automation};
+    for (const auto& item : AppDelegate::sharedManager().allIdleItemData)
+        inputs.stations.emplace_back(item.get(), item->myItem->item_my_level, item->myItem->my_product_id);
+    return inputs;
+}
+
+// The chain's flow and its best level-up, as of the last inputs they were worked out for.
+struct Worked {
+    income::Flow flow;
+    Advice best;
+};
+const Worked& WorkedOut() {
+    static std::optional<Inputs> seen;
+    static Worked worked;
+    Inputs now = Current();
+    if (seen != now) {
+        worked = {income::Now(), BestLevelUp()};
+        seen = std::move(now);
+    }
+    return worked;
+}
+
+}  // namespace
+
+Advice Recommended() {
+    if (const IdleItemData* next = NextFloor(); next && Affords(UnlockPrice(*next)))
+        return {Advice::Kind::Unlock, next, UnlockPrice(*next)};
+    Advice best = WorkedOut().best;
+    // The price is read afresh: the station's row is the same, its figures may not be.
+    if (best.station) best.price = best.station->GetLevelUpPrice(1);
     return best;
 }
 
@@ -150,6 +203,6 @@ std::string NextGoal() {
     return "Unlock floor " + std::to_string(Order(*next) - 1) + ": " + ShowAmount(UnlockPrice(*next));
 }
 
-std::string HeldBackBy() { return "Held back: " + income::Now().why; }
+std::string HeldBackBy() { return "Held back: " + WorkedOut().flow.why; }
 
 }  // namespace guide

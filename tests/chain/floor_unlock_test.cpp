@@ -52,6 +52,30 @@ TEST_F(FloorUnlock, ShortCashSaysWhatIsLackingOnTheFloorAndChangesNothing) {
     EXPECT_FALSE(Shown(FloorPath(0, floor_parts::UnlockShort)));
 }
 
+// A closed floor tells its catalogue name and price (the next one its name, its button the
+// price); once the guide's steps are over a plate tells the next goal and what holds the
+// income back.
+TEST_F(FloorUnlock, ClosedFloorsTellNameAndPriceAndThePlateTheNextGoal) {
+    const auto info = [&](std::size_t floor) {
+        return Shown(FloorPath(floor, floor_parts::LockedInfo)) ? Text(floor, floor_parts::LockedInfo) : "<hidden>";
+    };
+    EXPECT_EQ(info(0), "Floor 1");
+    EXPECT_EQ(info(1), "Floor 2: 300");
+    EXPECT_EQ(info(2), "Floor 3: 3.00K");
+    EXPECT_FALSE(Shown("Playfield/Guidance")) << "the guide's steps say what to do";
+    ASSERT_TRUE(Click(FloorPath(0, floor_parts::BtnUnlock)));
+    EXPECT_EQ(info(0), "<hidden>");
+    EXPECT_EQ(info(1), "Floor 2");
+
+    EndTutorial();
+    Advance(0.6);
+    ASSERT_TRUE(Shown("Playfield/Guidance"));
+    EXPECT_EQ(world->Find("Playfield/Guidance/Goal")->GetComponent<engine::Label>()->text,
+              "Unlock floor 1: " + Text(1, floor_parts::UnlockPrice));
+    EXPECT_EQ(world->Find("Playfield/Guidance/HeldBack")->GetComponent<engine::Label>()->text,
+              "Held back: no floor has a creature yet");
+}
+
 TEST_F(FloorUnlock, LevelUpSpendsThePriceAndAtFiveShowsTheTopCellButtons) {
     EndTutorial();
     UnlockWithDragon(0);
