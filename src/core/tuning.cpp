@@ -22,6 +22,7 @@ constexpr long long kHour = 3600;
 constexpr long long kDay = 86400;  // a cooldown's timer reads hh:mm:ss within a day
 constexpr long long kWeek = 7 * kDay;
 constexpr float kLargestFactor = 10;
+constexpr long long kLargestLevel = 100000;  // the validator works each level out
 
 std::optional<Tuning>& Used() {
     static std::optional<Tuning> tuning;
@@ -170,7 +171,6 @@ class Section {
 Tuning::Growth ReadGrowth(Section& section) {
     Tuning::Growth growth;
     growth.levelUpPrice = section.Factor("levelUpPrice");
-    growth.totalExtraction = section.Factor("totalExtraction");
     growth.miningSpeed = section.Factor("miningSpeed");
     growth.workerCapacity = section.Factor("workerCapacity");
     return growth;
@@ -190,6 +190,10 @@ void ReadLevelGrowth(Section& table, Tuning& tuning) {
     }
     Section others = growth.Object("otherStations");
     tuning.otherStationsGrowth = ReadGrowth(others);
+    Section milestones = growth.Object("milestones");
+    tuning.levelMilestones.every = milestones.Int("every", 2, kLargestLevel);
+    tuning.levelMilestones.outputMultiplier = milestones.Int("outputMultiplier", 1, 1000);
+    tuning.highestLevel = growth.Int("highestLevel", 2, kLargestLevel);
 }
 
 void ReadInstantCash(Section& table, Tuning& tuning) {

@@ -60,8 +60,7 @@ struct Tuning {
     };
     struct Growth {
         float levelUpPrice = 0;
-        float totalExtraction = 0;
-        float miningSpeed = 0;
+        float miningSpeed = 0;  // and the total extraction, which is what it delivers
         float workerCapacity = 0;
     };
     struct StationGrowth {
@@ -82,6 +81,12 @@ struct Tuning {
     int rewardedVideosPerDay = 0;               // the remote value's built-in default (0: no cap)
     std::vector<StationGrowth> stationGrowth;
     Growth otherStationsGrowth;
+    // Every `every`-th level of a floor multiplies its output by `outputMultiplier`.
+    struct Milestones {
+        int every = 0;
+        int outputMultiplier = 0;
+    } levelMilestones;
+    int highestLevel = 0;  // no station levels past it
 
     // The factors of the catalogue station `idle_item_id`.
     const Growth& GrowthOf(int idle_item_id) const;

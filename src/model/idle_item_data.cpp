@@ -8,6 +8,7 @@
 #include "core/big_number.h"
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
+#include "core/tuning.h"
 #include "model/idle_manager_data.h"
 #include "model/product_data.h"
 #include "model/spare_columns.h"
@@ -116,11 +117,14 @@ BigNumber IdleItemData::ComputeValueForLevel(LevelFigure figure, int levelId) co
         throw std::runtime_error("idle_item_level_up: station " + std::to_string(myItem->idle_item_id) +
                                  " has no level-up row");
     }
-    const BigNumber base = BaseOf(*allItemLevelUp.front(), figure);
-    const std::int32_t percent = LevelGrowth::Percentage(LevelGrowth::Factor(figure, itemInfo->idle_item_id), levelId);
-    const BigNumber scaled =
-        ClickerCalculation::multiplication(base, ClickerCalculation::getNewVector(std::to_string(percent), "0"));
-    return ClickerCalculation::division(scaled, static_cast<std::int64_t>(100));
+    const DBIdleItemLevelUp& row = *allItemLevelUp.front();
+    const LevelGrowth::Base base{itemInfo->idle_item_id,
+                                 IsFloor(*this),
+                                 BaseOf(row, LevelFigure::LevelUpPrice),
+                                 BaseOf(row, LevelFigure::TotalExtraction),
+                                 BaseOf(row, LevelFigure::MiningSpeed),
+                                 BaseOf(row, LevelFigure::WorkerCapacity)};
+    return LevelGrowth::ValueAt(Tuning::Current(), base, figure, levelId);
 }
 
 BigNumber IdleItemData::SumForLevels(LevelFigure figure, int totalLevel) const {

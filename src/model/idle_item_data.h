@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/big_number.h"
-#include "model/level_growth.h"
+#include "core/level_growth.h"
 
 class DBIdleMyItem;
 class DBIdleItem;

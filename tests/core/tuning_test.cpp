@@ -81,6 +81,13 @@ const BrokenCase kBroken[] = {
      "tuning.json: levelGrowth.otherStations.miningSpeed is not a growth factor above 1 and at most 10"},
     {"StationTwice", "/levelGrowth/stations/1/ids", json::array({2001}),
      "tuning.json: levelGrowth.stations[1].ids names station 2001 twice"},
+    {"MilestoneEveryLevel", "/levelGrowth/milestones/every", 1,
+     "tuning.json: levelGrowth.milestones.every is not a whole number within 2..100000"},
+    {"MilestoneTakesOutput", "/levelGrowth/milestones/outputMultiplier", 0,
+     "tuning.json: levelGrowth.milestones.outputMultiplier is not a whole number within 1..1000"},
+    {"NoHighestLevel", "/levelGrowth/highestLevel", nullptr, "tuning.json: levelGrowth.highestLevel is missing"},
+    {"ExtractionGrowsAsTheSpeed", "/levelGrowth/otherStations/totalExtraction", 1.15,
+     "tuning.json: levelGrowth.otherStations.totalExtraction is not an entry the game reads here"},
 };
 
 class BrokenTuning : public ::testing::TestWithParam<BrokenCase> {};

@@ -167,6 +167,13 @@ const Case kCases[] = {
      [](ActionsTest&) { return actions::LevelUpFloor(ActionsTest::Item(3001), nullptr); }, Kind::shortOfCash, nullptr},
     {"LevelUpOfALockedFloor", [](ActionsTest&) { ActionsTest::SetLevel(3002, -1); },
      [](ActionsTest&) { return actions::LevelUpFloor(ActionsTest::Item(3002), nullptr); }, Kind::refused, nullptr},
+    {"LevelUpPastTheHighestLevel",
+     [](ActionsTest&) { ActionsTest::SetLevel(3001, Tuning::Current().highestLevel, 11); },
+     [](ActionsTest&) { return actions::LevelUpFloor(ActionsTest::Item(3001), nullptr); }, Kind::refused, nullptr},
+    {"StationLevelUpPastTheHighestLevel",
+     [](ActionsTest&) { ActionsTest::SetLevel(2001, Tuning::Current().highestLevel); },
+     [](ActionsTest&) { return actions::LevelUpStation(ActionsTest::Item(2001), ZeroAmount()); }, Kind::refused,
+     nullptr},
     {"StorageLevelUp", Nothing,
      [](ActionsTest&) {
          return actions::LevelUpStation(ActionsTest::Item(2001), {"7", "0"});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/big_number.h"
+#include "core/clicker_calculation.h"
 #include "game_fixture.h"
 #include "model/idle_manager_data.h"
 #include "store/idle_item.h"
@@ -87,20 +88,27 @@ struct FigureCase {
 TEST_F(IdleItemDataTest, FiguresGrowByTheStationsFactorAndDivideOnlyTheValue) {
     using I = IdleItemData;
     const FigureCase cases[] = {
-        // other floors: 1.16 price, 1.15 extraction, 1.1 speed and capacity
+        // other floors: 1.16 price, 1.1 speed and extraction, a load of the base row's digs
         {3002, 1, &I::GetLevelUpPriceForLevel, {"100", "0"}},
         {3002, 3, &I::GetLevelUpPriceForLevel, {"134", "0"}},
         {3002, 10, &I::GetLevelUpPriceForLevel, {"380", "0"}},
-        {3002, 4, &I::GetTotalExtractionForLevel, {"45", "0"}},   // 30 × 152 / 100
+        {3002, 4, &I::GetTotalExtractionForLevel, {"39", "0"}},   // 30 × 133 / 100
         {3002, 5, &I::GetMiningSpeedForLevel, {"10", "0"}},       // 7 × 146 / 100
-        {3002, 10, &I::GetWorkerCapacityForLevel, {"141", "0"}},  // 60 × 235 / 100
-        // the first floor: 1.33 price, 1.15 extraction; its second level-up row is ignored
+        {3002, 10, &I::GetWorkerCapacityForLevel, {"137", "0"}},  // 16 a dig × 60 / 7
+        {3001, 10, &I::GetWorkerCapacityForLevel, {"88", "0"}},   // 11 a dig × 8 digs
+        // the milestone level 25 doubles the output, not the price
+        {3002, 24, &I::GetMiningSpeedForLevel, {"62", "0"}},       // 7 × 895 / 100
+        {3002, 25, &I::GetMiningSpeedForLevel, {"136", "0"}},      // 7 × 984 / 100 × 2
+        {3002, 25, &I::GetTotalExtractionForLevel, {"590", "0"}},  // 30 × 984 / 100 × 2
+        {3001, 25, &I::GetWorkerCapacityForLevel, {"784", "0"}},   // 98 a dig × 8 digs
+        {3002, 25, &I::GetLevelUpPriceForLevel, {"3523", "0"}},    // 100 × 3523 / 100
+        // the first floor: 1.33 price; its second level-up row is ignored
         {3001, 2, &I::GetLevelUpPriceForLevel, {"133", "0"}},
-        {3001, 3, &I::GetTotalExtractionForLevel, {"26", "0"}},
+        {3001, 3, &I::GetTotalExtractionForLevel, {"24", "0"}},
         {3001, 2, &I::GetMiningSpeedForLevel, {"5", "0"}},  // 5 × 110 / 100
-        // warehouse and storage: 1.2 price, 1.3 extraction, 1.33 speed and capacity
+        // warehouse and storage: 1.2 price, 1.33 speed, extraction and capacity
         {1001, 5, &I::GetLevelUpPriceForLevel, {"414", "0"}},
-        {1001, 10, &I::GetTotalExtractionForLevel, {"10600", "0"}},
+        {1001, 10, &I::GetTotalExtractionForLevel, {"13020", "0"}},
         {1001, 3, &I::GetMiningSpeedForLevel, {"17", "0"}},
         {1001, 4, &I::GetWorkerCapacityForLevel, {"705", "0"}},
         {2001, 2, &I::GetLevelUpPriceForLevel, {"180", "0"}},
@@ -110,17 +118,22 @@ TEST_F(IdleItemDataTest, FiguresGrowByTheStationsFactorAndDivideOnlyTheValue) {
         // levels of 1 and below are the base itself
         {3002, 0, &I::GetLevelUpPriceForLevel, {"100", "0"}},
         {3002, -1, &I::GetTotalExtractionForLevel, {"30", "0"}},
-        // at and past the ceiling level the percentage stays at 2147483647
-        {3002, 115, &I::GetLevelUpPriceForLevel, {"2147483647", "0"}},
-        {3002, 400, &I::GetLevelUpPriceForLevel, {"2147483647", "0"}},
-        {1001, 61, &I::GetMiningSpeedForLevel, {"214748364", "0"}},
-        {1001, 66, &I::GetTotalExtractionForLevel, {"21474836470", "0"}},
     };
     for (const FigureCase& c : cases) {
         EXPECT_EQ((Item(c.station).get()->*c.figure)(c.level), c.expected)
             << "station " << c.station << " level " << c.level;
     }
-    EXPECT_NE(Item(3002)->GetLevelUpPriceForLevel(114), Item(3002)->GetLevelUpPriceForLevel(115));
+    // Far past level 61, where a 32-bit percentage would stop, every level still grows.
+    for (auto [station, level] :
+         {std::pair{2001, 61}, std::pair{2001, 62}, std::pair{2001, 300}, std::pair{3002, 115}, std::pair{3002, 400}}) {
+        const auto& item = *Item(station);
+        EXPECT_TRUE(ClickerCalculation::isSmaller(item.GetWorkerCapacityForLevel(level - 1),
+                                                  item.GetWorkerCapacityForLevel(level)))
+            << "station " << station << " level " << level;
+        EXPECT_TRUE(
+            ClickerCalculation::isSmaller(item.GetLevelUpPriceForLevel(level - 1), item.GetLevelUpPriceForLevel(level)))
+            << "station " << station << " level " << level;
+    }
 }
 
 TEST_F(IdleItemDataTest, SumsRunFromTheCurrentLevel) {
@@ -129,9 +142,9 @@ TEST_F(IdleItemDataTest, SumsRunFromTheCurrentLevel) {
     EXPECT_EQ(floor->GetLevelUpPrice(0), (BigNumber{"0", "0"}));
     EXPECT_EQ(floor->GetTotalExtraction(0), (BigNumber{"0", "0"}));
     EXPECT_EQ(floor->GetLevelUpPrice(1), (BigNumber{"134", "0"}));
-    EXPECT_EQ(floor->GetLevelUpPrice(2), (BigNumber{"290", "0"}));  // 134 + 156
-    EXPECT_EQ(floor->GetMiningSpeed(3), (BigNumber{"27", "0"}));    // 8 + 9 + 10
-    EXPECT_EQ(floor->GetWorkerCapacity(1), (BigNumber{"72", "0"}));
+    EXPECT_EQ(floor->GetLevelUpPrice(2), (BigNumber{"290", "0"}));   // 134 + 156
+    EXPECT_EQ(floor->GetMiningSpeed(3), (BigNumber{"27", "0"}));     // 8 + 9 + 10
+    EXPECT_EQ(floor->GetWorkerCapacity(1), (BigNumber{"68", "0"}));  // 8 a dig × 60 / 7
     const auto top = Item(1001);
     EXPECT_EQ(top->GetLevelUpPrice(1), (BigNumber{"200", "0"})) << "level 1 costs its base price";
 }

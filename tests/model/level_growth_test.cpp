@@ -1,7 +1,8 @@
-#include "model/level_growth.h"
+#include "core/level_growth.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -14,21 +15,37 @@ struct LadderCase {
     float factor;
     std::vector<std::int32_t> levelsOneToFive;
     std::int32_t levelTen;
-    int ceilingLevel;  // first level whose percentage is clamped
+    int pastInt32Level;  // the first level whose percentage no longer fits 32 bits
 };
+
+std::string Whole(std::int32_t percent) { return std::to_string(percent); }
+// log10 of a big number, which a double could not hold past 1e308.
+double Log10(const BigNumber& n) {
+    const std::string& digits = n[0];
+    const std::size_t lead = std::min<std::size_t>(digits.size(), 15);
+    return std::log10(std::stod(digits.substr(0, lead))) + double(digits.size() - lead) + std::stod(n[1]);
+}
 
 class PercentageLadder : public ::testing::TestWithParam<LadderCase> {};
 
-TEST_P(PercentageLadder, CompoundsInSinglePrecisionUpToTheCeiling) {
+TEST_P(PercentageLadder, CompoundsInSinglePrecisionThenGrowsOnPastThirtyTwoBits) {
     const LadderCase& c = GetParam();
     for (int level = 1; level <= 5; ++level) {
-        EXPECT_EQ(LevelGrowth::Percentage(c.factor, level), c.levelsOneToFive[level - 1]) << "level " << level;
+        EXPECT_EQ(LevelGrowth::Percentage(c.factor, level), (BigNumber{Whole(c.levelsOneToFive[level - 1]), "0"}))
+            << "level " << level;
     }
-    EXPECT_EQ(LevelGrowth::Percentage(c.factor, 10), c.levelTen);
-    EXPECT_LT(LevelGrowth::Percentage(c.factor, c.ceilingLevel - 1), LevelGrowth::kPercentageCeiling);
-    for (int level : {c.ceilingLevel, c.ceilingLevel + 1, c.ceilingLevel + 500, std::numeric_limits<int>::max()}) {
-        EXPECT_EQ(LevelGrowth::Percentage(c.factor, level), LevelGrowth::kPercentageCeiling) << "level " << level;
+    EXPECT_EQ(LevelGrowth::Percentage(c.factor, 10), (BigNumber{Whole(c.levelTen), "0"}));
+    const BigNumber lastFit = LevelGrowth::Percentage(c.factor, c.pastInt32Level - 1);
+    EXPECT_EQ(lastFit[1], "0");
+    EXPECT_LT(std::stoll(lastFit[0]), 2147483648LL);
+    // Every level on adds its factor, far past where a 32-bit percentage would stop.
+    for (int level : {c.pastInt32Level, c.pastInt32Level + 1, c.pastInt32Level + 500, 5000}) {
+        const double step =
+            Log10(LevelGrowth::Percentage(c.factor, level)) - Log10(LevelGrowth::Percentage(c.factor, level - 1));
+        EXPECT_NEAR(step, std::log10(c.factor), 1e-6) << "level " << level;
     }
+    EXPECT_GT(Log10(LevelGrowth::Percentage(c.factor, std::numeric_limits<int>::max())),
+              Log10(LevelGrowth::Percentage(c.factor, 5000)));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFactor, PercentageLadder,
@@ -44,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFactor, PercentageLadder,
 
 TEST(LevelGrowth, LevelsBelowOneAreTheBaseValue) {
     for (int level : {0, -1, -1000, std::numeric_limits<int>::min()})
-        EXPECT_EQ(LevelGrowth::Percentage(1.33f, level), 100);
+        EXPECT_EQ(LevelGrowth::Percentage(1.33f, level), (BigNumber{"100", "0"}));
 }
 
 struct FactorCase {
@@ -58,7 +75,7 @@ TEST(LevelGrowth, FactorsDependOnTheStation) {
     Tuning::Use(Tuning::Load(DS_PACKAGED_DIR));  // the shipped table
     const FactorCase cases[] = {
         {LevelFigure::LevelUpPrice, 1.2f, 1.33f, 1.16f},
-        {LevelFigure::TotalExtraction, 1.3f, 1.15f, 1.15f},
+        {LevelFigure::TotalExtraction, 1.33f, 1.1f, 1.1f},  // as the mining speed
         {LevelFigure::MiningSpeed, 1.33f, 1.1f, 1.1f},
         {LevelFigure::WorkerCapacity, 1.33f, 1.1f, 1.1f},
     };

@@ -109,6 +109,8 @@ Outcome WatchUnlockVideo(IdleItemData& floor, IdleItemData* next, int habitatNo,
 
 Outcome LevelUpFloor(IdleItemData& floor, IdleItemData* next) {
     if (floor.myItem->item_my_level < kUnlocked) return Outcome::Refused("the floor is locked");
+    if (floor.myItem->item_my_level >= Tuning::Current().highestLevel)
+        return Outcome::Refused("the floor is at its highest level");
     const BigNumber price = floor.GetLevelUpPrice(1);
     if (!IdleResources::getInstance().checkResourceAvailable(kCashIndex, price, false)) return Outcome::ShortOfCash();
     const int level = floor.myItem->item_my_level + 1;

@@ -3,6 +3,7 @@
 #include "core/change_signal.h"
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
+#include "core/tuning.h"
 #include "model/actions/store_change_outcome.h"
 #include "model/boost_clock.h"
 #include "model/box_cash.h"
@@ -30,6 +31,8 @@ void StoreBox(IdleItemData& station, const BigNumber& box) {
 }  // namespace
 
 Outcome LevelUpStation(IdleItemData& station, const BigNumber& box) {
+    if (station.myItem->item_my_level >= Tuning::Current().highestLevel)
+        return Outcome::Refused("the station is at its highest level");
     const BigNumber price = station.GetLevelUpPrice(1);
     if (!IdleResources::getInstance().checkResourceAvailable(kCashIndex, price, false)) return Outcome::ShortOfCash();
     return Stored("The level-up", [&](Transaction& levelUp) {

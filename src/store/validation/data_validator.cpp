@@ -6,6 +6,8 @@
 #include <optional>
 #include <set>
 
+#include "core/clicker_calculation.h"
+#include "core/level_growth.h"
 #include "core/tuning.h"
 #include "store/store_tables.h"
 #include "store/validation/check_context.h"
@@ -250,6 +252,43 @@ class PackagedDataCheck : public CheckContext {
         }
     }
 
+    // A floor's load is a whole number of digs at every level a station can reach, or its
+    // creature digs once more for a remainder and delivers less than its level promises.
+    // The figures are the game's own level formulas on the base row.
+    void CheckFloorLoads(const ReadOnlyDatabase& db, const Tuning& tuning) {
+        using CC = ClickerCalculation;
+        const std::string file = kProgressFile;
+        const std::vector<Row> bases =
+            Rows(file, db, "idle_item_level_up",
+                 "SELECT b.level_up_id, b.idle_item_id, b.mining_speed, b.mining_speed_exp, b.worker_capacity, "
+                 "b.worker_capacity_exp FROM idle_item_level_up b JOIN idle_item i ON i.idle_item_id = b.idle_item_id "
+                 "WHERE i.item_type = 103 AND b.level_up_id = (SELECT MIN(level_up_id) FROM idle_item_level_up "
+                 "WHERE idle_item_id = b.idle_item_id) ORDER BY b.idle_item_id");
+        for (const Row& row : bases) {
+            if (!IsDigitString(row[2]) || !IsDigitString(row[3]) || !IsDigitString(row[4]) || !IsDigitString(row[5]))
+                continue;  // reported as not a digit string
+            LevelGrowth::Base base;
+            base.idleItemId = std::stoi(row[1].value_or("0"));
+            base.floor = true;
+            base.miningSpeed = {*row[2], *row[3]};
+            base.workerCapacity = {*row[4], *row[5]};
+            if (CC::isNumberZero(base.miningSpeed) || base.miningSpeed[1] != "0" || base.miningSpeed[0].size() > 18)
+                continue;  // reported by the base-row check, or no dig count could fit it
+            // The digs of a load are those of the base row at every level, or the load is off.
+            const BigNumber digs = CC::division(base.workerCapacity, base.miningSpeed);
+            for (int level = 1; level <= tuning.highestLevel; ++level) {
+                const BigNumber speed = LevelGrowth::ValueAt(tuning, base, LevelFigure::MiningSpeed, level);
+                const BigNumber load = LevelGrowth::ValueAt(tuning, base, LevelFigure::WorkerCapacity, level);
+                const BigNumber whole = CC::multiplication(speed, digs);
+                if (!CC::isSmaller(whole, load) && !CC::isSmaller(load, whole)) continue;
+                Fault(file, "idle_item_level_up row " + row[0].value_or("?") + ": floor " + *row[1] + " at level " +
+                                std::to_string(level) + " carries " + CC::getStringValueForData(load) + " at " +
+                                CC::getStringValueForData(speed) + " a dig, not a whole number of digs");
+                break;  // one line a floor: the first level that is off
+            }
+        }
+    }
+
     // The level formulas read a station's first level-up row unconditionally.
     void CheckBaseRow(const ReadOnlyDatabase& db, const std::string& stationId, bool isFloor) {
         const std::string file = kProgressFile;
@@ -382,7 +421,9 @@ class PackagedDataCheck : public CheckContext {
         const std::vector<std::string> faults = Tuning::Faults(folder_);
         faults_.insert(faults_.end(), faults.begin(), faults.end());
         if (!faults.empty() || !progress || !usable_[kProgressFile].count("idle_item")) return;
-        for (const Tuning::StationGrowth& station : Tuning::Load(folder_).stationGrowth) {
+        const Tuning tuning = Tuning::Load(folder_);
+        CheckFloorLoads(*progress, tuning);
+        for (const Tuning::StationGrowth& station : tuning.stationGrowth) {
             for (int id : station.ids) {
                 if (Count(kProgressFile, *progress, "idle_item", "idle_item_id = ?", {std::to_string(id)}) == 0)
                     faults_.push_back(std::string(Tuning::FileName) + ": levelGrowth.stations names station " +
