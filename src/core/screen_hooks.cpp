@@ -28,3 +28,4 @@ void ScreenHooks::LoadStorePanel(int panel) { CallIfSet(Installed().loadStorePan
 void ScreenHooks::UpdateBoostTimer(const std::string& time) { CallIfSet(Installed().updateBoostTimer, time); }
 void ScreenHooks::CheckAllButtonActivation() { CallIfSet(Installed().checkAllButtonActivation); }
 void ScreenHooks::InitUpgradeButtons() { CallIfSet(Installed().initUpgradeButtons); }
+bool ScreenHooks::Busy() { return Installed().busy && Installed().busy(); }

@@ -13,6 +13,7 @@ class ScreenHooks {
         std::function<void(const std::string& time)> updateBoostTimer;
         std::function<void()> checkAllButtonActivation;
         std::function<void()> initUpgradeButtons;  // wires and shows both
+        std::function<bool()> busy;                // a panel or overlay shows, or one waits its turn
     };
 
     static void Install(Table table);
@@ -23,4 +24,7 @@ class ScreenHooks {
     static void UpdateBoostTimer(const std::string& time);
     static void CheckAllButtonActivation();
     static void InitUpgradeButtons();
+    // Whether what the game shows by itself must wait: false without screens.
+    static bool Busy();
+    static constexpr double TurnPoll = 0.25;  // seconds between looks of what waits its turn
 };

@@ -65,6 +65,13 @@ struct Declared {
 // Wires the button to fn, when the panel has it.
 void Wire(const engine::Node& root, const Button& part, std::function<void()> fn);
 
+// A copy of a panel that shows: active, not being destroyed, and some part of it shown (the
+// hundredfold panel stays once closed, its content hidden).
+bool Showing(const engine::Node& panel);
+// A node under the world's root drawn over the playfield that stops every tap to it (the
+// rating card, an advertisement); the managers beside the playfield draw nothing.
+bool CoversTheScreen(const engine::Node& node);
+
 // Destroys the panel's node (RemoveFromParent).
 void Close(const engine::Component& panel);
 

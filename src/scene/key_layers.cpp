@@ -1,6 +1,5 @@
 #include "scene/key_layers.h"
 
-#include <algorithm>
 #include <array>
 
 #include "board/pg_board_parts.h"
@@ -60,13 +59,6 @@ std::function<void()> Presses(engine::Button* button) {
     };
 }
 
-// Drawn over the playfield and stopping every tap to it (the managers beside it under the
-// root draw nothing).
-bool IsOverlay(const engine::Node& node) {
-    const auto* image = node.GetComponent<engine::Image>();
-    return node.ActiveSelf() && !node.IsDestroyed() && image && image->raycastTarget;
-}
-
 // An overlay's own close button, when it has one now.
 engine::Button* OverlayClose(const engine::Node& overlay) {
     const engine::Node* close = overlay.Child("Close");
@@ -87,7 +79,7 @@ keys::Layer Top(engine::World& world) {
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
         engine::Node& top = **it;
         if (ui && &top == &ui->GetNode()) break;
-        if (IsOverlay(top)) return {&top, Presses(OverlayClose(top))};
+        if (panel_parts::CoversTheScreen(top)) return {&top, Presses(OverlayClose(top))};
     }
     if (!ui) return {};
     if (ui->UiCanvas) {
@@ -95,10 +87,7 @@ keys::Layer Top(engine::World& world) {
         for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
             engine::Node& panel = **it;
             const panel_parts::Button* close = CloseButtonOf(panel.Name());
-            if (!close || !panel.ActiveSelf() || panel.IsDestroyed()) continue;
-            // The hundredfold panel stays once closed, its content hidden.
-            const auto& parts = panel.Children();
-            if (std::none_of(parts.begin(), parts.end(), [](const auto& part) { return part->ActiveSelf(); })) continue;
+            if (!close || !panel_parts::Showing(panel)) continue;
             // A close button hidden meanwhile (a reward on its way) makes Back do nothing.
             return {&panel, Presses(close->In(panel))};
         }

@@ -71,6 +71,11 @@ void InstallScreenHooks() {
                 menu->UpdateLevelUpStorageButton();
                 menu->UpdateLevelUpWarehouseButton();
             },
+        .busy =
+            [] {
+                auto* ui = UIManager::SharedManager();
+                return ui && ui->Busy();
+            },
     });
 }
 

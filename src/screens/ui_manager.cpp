@@ -1,5 +1,7 @@
 #include "screens/ui_manager.h"
 
+#include <algorithm>
+
 #include "chain/content_item.h"
 #include "chain/idle_game_elevator_manager.h"
 #include "chain/scroll_view_manager.h"
@@ -9,11 +11,13 @@
 #include "core/constants.h"
 #include "core/enums.h"
 #include "core/play_statistics.h"
+#include "core/screen_hooks.h"
 #include "engine/application.h"
 #include "engine/node.h"
 #include "engine/prefs.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "kit/panel_parts.h"
 #include "screens/panel_home_resources.h"
 #include "screens/panel_off_line_earning.h"
 #include "screens/panel_parts/alert.h"
@@ -127,15 +131,44 @@ void UIManager::RefreshAmounts() {
 }
 
 void UIManager::ShowNotice(const std::string& text) {
-    LoadStorePanel(PanelNo(Panel::PanelAlert));
-    engine::Node* alert = Slot(PanelNo(Panel::PanelAlert));
-    auto* label = alert ? AlertParts::LblText.In(*alert) : nullptr;
-    if (!label) return;
     // A line for each sentence.
     std::string lines = text;
     for (std::size_t at = lines.find(". "); at != std::string::npos; at = lines.find(". ", at + 2))
         lines[at + 1] = '\n';
-    label->text = lines;
+    OpenInTurn(PanelNo(Panel::PanelAlert), [lines](engine::Node& alert) {
+        if (auto* label = AlertParts::LblText.In(alert)) label->text = lines;
+    });
+}
+
+bool UIManager::Showing() const {
+    if (UiCanvas)
+        for (const auto& panel : UiCanvas->Children())
+            if (panel_parts::Showing(*panel)) return true;
+    engine::World* world = GetWorld();
+    if (!world) return false;
+    const auto& roots = world->Root().Children();
+    return std::any_of(roots.begin(), roots.end(),
+                       [](const auto& node) { return panel_parts::CoversTheScreen(*node); });
+}
+
+bool UIManager::Busy() const { return !waiting_.empty() || Showing(); }
+
+void UIManager::OpenInTurn(int PanelId, std::function<void(engine::Node&)> fill) {
+    const bool first = waiting_.empty();
+    waiting_.push_back({PanelId, std::move(fill)});
+    if (first) StartCoroutine(OpenTheWaiting(), "OpenTheWaiting");
+}
+
+engine::Task UIManager::OpenTheWaiting() {
+    while (!waiting_.empty()) {
+        // Looks now first: nothing showing, the panel opens in the same frame.
+        while (Showing()) co_await engine::WaitSeconds{ScreenHooks::TurnPoll};
+        Waiting next = std::move(waiting_.front());
+        waiting_.pop_front();
+        LoadStorePanel(next.panel);
+        engine::Node* panel = Slot(next.panel);
+        if (panel && next.fill) next.fill(*panel);
+    }
 }
 
 engine::Node* UIManager::Slot(int PanelId) const {
@@ -176,10 +209,10 @@ void UIManager::CallOfflineEarning() {
     if (hub.tutorialIndex <= hub.tutorialEndIndex ||
         ClickerCalculation::isNumberZero(PanelOffLineEarning::SetOfflineEarning()))
         return;
-    LoadStorePanel(PanelNo(Panel::PanelOfflineEarning));
     // Only this opening pays: the time away is what the chain did not deliver.
-    engine::Node* panel = Slot(PanelNo(Panel::PanelOfflineEarning));
-    if (auto* offline = panel ? panel->GetComponent<PanelOffLineEarning>() : nullptr) offline->onReturn = true;
+    OpenInTurn(PanelNo(Panel::PanelOfflineEarning), [](engine::Node& panel) {
+        if (auto* offline = panel.GetComponent<PanelOffLineEarning>()) offline->onReturn = true;
+    });
 }
 
 void UIManager::OnApplicationQuit() { GameSave(); }

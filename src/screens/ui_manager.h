@@ -1,6 +1,8 @@
 #pragma once
 // The playfield's screen manager: runs the start-up of the playfield, opens every panel by
 // number, stamps the time every 15 seconds and saves when the app quits.
+#include <deque>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -25,8 +27,14 @@ class UIManager final : public engine::Behaviour {
     void UpdateResourceText();
     // Every amount on the playfield written again, in the player's number notation.
     void RefreshAmounts();
-    // A message for the player in the alert panel, lines apart at each sentence.
+    // A message for the player in the alert panel, lines apart at each sentence; in its turn.
     void ShowNotice(const std::string& text);
+    // Opens a panel the game shows by itself (the offline summary, a notice) once nothing is
+    // showing, one at a time in the order asked; `fill` writes into the copy as it opens. A
+    // panel the player opens, from the playfield or from inside another, opens at once, above.
+    void OpenInTurn(int PanelId, std::function<void(engine::Node&)> fill = {});
+    // A panel or an overlay shows, or one waits its turn.
+    bool Busy() const;
     bool CanReplaceDBFile();
     void CallOfflineEarning();
     void GameSave();
@@ -48,6 +56,13 @@ class UIManager final : public engine::Behaviour {
   private:
     engine::Task UpdateSpentTime();
     engine::Task BackUpEveryHour();
+    engine::Task OpenTheWaiting();
+    bool Showing() const;
+    struct Waiting {
+        int panel;
+        std::function<void(engine::Node&)> fill;
+    };
+    std::deque<Waiting> waiting_;
     double playedUntil_ = 0;
     std::map<int, engine::Weak<engine::Node>> slots;
     static inline UIManager* instance = nullptr;

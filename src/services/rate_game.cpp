@@ -6,6 +6,7 @@
 #include "core/app_delegate.h"
 #include "core/constants.h"
 #include "core/log.h"
+#include "core/screen_hooks.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -94,6 +95,8 @@ engine::Task RateGame::InitiateInAppRatingFlow() {
     while (!request->done) co_await engine::NextFrame{};
     if (!request->ok) co_return;
 
+    // The card waits its turn behind what the game shows by itself (the offline summary, a notice).
+    while (ScreenHooks::Busy()) co_await engine::WaitSeconds{ScreenHooks::TurnPoll};
     auto launch = std::make_shared<Outcome>();
     _reviewManager->LaunchReviewFlow(request->info, [launch](bool ok) { *launch = {true, ok, {}}; });
     while (!launch->done) co_await engine::NextFrame{};

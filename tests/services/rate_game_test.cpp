@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/log.h"
+#include "core/screen_hooks.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "service_env.h"
@@ -73,6 +76,24 @@ TEST(RateGame, ACompletedFlowMarksTheGameRatedAndAFailedOneDoesNot) {
     RateEnv::Opens(4);
     EXPECT_FALSE(env.Rater().Rate());
     EXPECT_EQ(env.review.requests, 1);
+}
+
+// The card waits while a panel shows or waits its turn, then shows.
+TEST(RateGame, TheCardWaitsItsTurnBehindTheScreensPanels) {
+    RateEnv env;
+    bool busy = true;
+    ScreenHooks::Table hooks;
+    hooks.busy = [&busy] { return busy; };
+    ScreenHooks::Install(std::move(hooks));
+    RateEnv::Opens(2);
+    EXPECT_TRUE(env.Rater().Rate());
+    for (int i = 0; i < 30; ++i) env.world->Tick(0.1);
+    EXPECT_EQ(env.review.requests, 1);
+    EXPECT_EQ(env.review.launches, 0);
+    busy = false;
+    for (int i = 0; i < 3; ++i) env.world->Tick(0.1);
+    EXPECT_EQ(env.review.launches, 1);
+    ScreenHooks::Clear();
 }
 
 TEST(RateGame, OldPlatformLevelCountsAsRatedWithoutAPrompt) {
