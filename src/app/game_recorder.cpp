@@ -103,6 +103,11 @@ void GameRecorder::Wheeled(engine::Vec2 at, float notches) {
     Write("wheel " + PointText(at) + " " + NumberText(notches));
 }
 
+void GameRecorder::KeyPressed(std::string_view name) {
+    WaitUntil(Now());
+    Write("key " + std::string(name));
+}
+
 void GameRecorder::ScreenshotSaved(const std::filesystem::path& file) {
     const std::string line = "screenshot " + file.filename().string();
     if (held_) {

@@ -25,6 +25,7 @@ class GameRecorder final : public frontend::InputObserver {
     void Released(engine::Vec2 at, bool tapped) override;
     void Wheeled(engine::Vec2 at, float notches) override;
     void ScreenshotSaved(const std::filesystem::path& file) override;
+    void KeyPressed(std::string_view name) override;
 
     // After each frame, with the real clock's time: when the game's device clock is a
     // second or more away from it, it is jumped there and the jump is written.

@@ -2,6 +2,7 @@
 // Told what the player's input did, in layout coordinates (1080 x 1920, y up), once the
 // game has had it: what a recorder of the game needs to play it again.
 #include <filesystem>
+#include <string_view>
 
 #include "engine/math.h"
 
@@ -20,6 +21,8 @@ class InputObserver {
     // A wheel turn that scrolled the list or area at the point.
     virtual void Wheeled(engine::Vec2 at, float notches) = 0;
     virtual void ScreenshotSaved(const std::filesystem::path& file) = 0;
+    // A key of the key router the game got, by its name (Escape, Tab, Return...).
+    virtual void KeyPressed(std::string_view name) = 0;
 };
 
 }  // namespace frontend

@@ -1,6 +1,7 @@
 #include "frontend/key_input.h"
 
 #include "engine/node.h"
+#include "frontend/input_observer.h"
 #include "frontend/layout.h"
 #include "frontend/pointer_router.h"
 #include "frontend/scene_map.h"
@@ -68,11 +69,11 @@ std::vector<keys::Target> Reachable(engine::World& world) {
     return targets;
 }
 
-void PressKey(engine::World& world, keys::Key key) { keys::Router::Press(world, key, Reachable(world)); }
+bool PressKey(engine::World& world, keys::Key key) { return keys::Router::Press(world, key, Reachable(world)); }
 
-bool HandleKeyEvent(engine::World& world, const SDL_Event& event) {
+bool HandleKeyEvent(engine::World& world, const SDL_Event& event, InputObserver* observer) {
     const std::optional<keys::Key> key = KeyOf(event);
-    if (key) PressKey(world, *key);
+    if (key && PressKey(world, *key) && observer) observer->KeyPressed(keys::NameOf(*key));
     return key.has_value();
 }
 

@@ -20,8 +20,12 @@ namespace frontend {
 std::optional<keys::Key> KeyOf(const SDL_Event& event);
 // Every button and tappable a tap at its centre would reach now.
 std::vector<keys::Target> Reachable(engine::World& world);
-void PressKey(engine::World& world, keys::Key key);
-// KeyOf, then PressKey; whether the event was a key of the router.
-bool HandleKeyEvent(engine::World& world, const SDL_Event& event);
+class InputObserver;
+
+// Whether the key went to the game (not to an overlay of a service).
+bool PressKey(engine::World& world, keys::Key key);
+// KeyOf, then PressKey, telling the observer (when given) of a key the game got; whether
+// the event was a key of the router.
+bool HandleKeyEvent(engine::World& world, const SDL_Event& event, InputObserver* observer = nullptr);
 
 }  // namespace frontend

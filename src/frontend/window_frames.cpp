@@ -55,6 +55,7 @@ WindowFrames::WindowFrames(engine::World& world, const GameWindow& opened, const
     // Only the software renderer's window surface keeps its pixels after presenting.
     scene_.SetRetained(opened.renderer.name == "software");
     pointer_.Observe(options.observer);
+    input_.Observe(options.observer);
     SoundManager::sink = [this](const std::string& clip) { sound_.Play(clip); };
     // Steps that make up for a late frame are not drawn: only the last shows.
     world_.SetDrawHook([this](engine::World& w) {

@@ -44,7 +44,7 @@ void WindowInput::Handle(const SDL_Event& e) {
         case SDL_MOUSEWHEEL: Wheel(e.wheel); break;
         case SDL_KEYDOWN: Key(e.key); break;
         case SDL_CONTROLLERDEVICEADDED: PadAdded(e.cdevice.which); break;
-        case SDL_CONTROLLERBUTTONDOWN: HandleKeyEvent(world_, e); break;
+        case SDL_CONTROLLERBUTTONDOWN: HandleKeyEvent(world_, e, observer_); break;
         default: break;
     }
 }
@@ -69,7 +69,7 @@ void WindowInput::Wheel(const SDL_MouseWheelEvent& e) {
 void WindowInput::Key(const SDL_KeyboardEvent& e) {
     SDL_Event event{};
     event.key = e;
-    if (HandleKeyEvent(world_, event) || e.repeat) return;
+    if (HandleKeyEvent(world_, event, observer_) || e.repeat) return;
     if (e.keysym.sym == SDLK_F11 || (e.keysym.sym == SDLK_RETURN && (e.keysym.mod & KMOD_ALT) != 0)) {
         ToggleFullscreen();
         return;

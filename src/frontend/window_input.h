@@ -15,6 +15,7 @@ class World;
 
 namespace frontend {
 
+class InputObserver;
 class PlayerPointer;
 class SoundPlayer;
 
@@ -24,6 +25,8 @@ class WindowInput {
                 SoundPlayer& sound)
         : world_(world), window_(window), renderer_(renderer), pointer_(pointer), sound_(sound) {}
 
+    // Told of the keys the game got; may be null.
+    void Observe(InputObserver* observer) { observer_ = observer; }
     // Handles every waiting event; false once the window has been closed.
     bool Pump();
     // Whether F12 was pressed since the last call.
@@ -53,6 +56,7 @@ class WindowInput {
     SDL_Renderer* renderer_;
     PlayerPointer& pointer_;
     SoundPlayer& sound_;
+    InputObserver* observer_ = nullptr;
     std::vector<std::unique_ptr<SDL_GameController, PadClose>> pads_;
     bool closed_ = false, screenshotWanted_ = false, repaintWanted_ = false;
 };

@@ -100,6 +100,12 @@ std::string Names() {
     return all;
 }
 
+std::string_view NameOf(Key key) {
+    for (const Name& n : kNames)
+        if (n.key == key) return n.name;
+    return {};
+}
+
 void Router::Install(TopLayer top) {
     Current().top = std::move(top);
     engine::Singletons::Register("KeyRouter", Clear);
@@ -109,9 +115,15 @@ void Router::Clear() { Current() = State{}; }
 
 const engine::Node* Router::Focused() { return Current().focused.Get(); }
 
-void Router::Press(engine::World& world, Key key, const std::vector<Target>& reachable) {
+bool Router::Press(engine::World& world, Key key, const std::vector<Target>& reachable) {
     State& state = Current();
     const Layer layer = state.top ? state.top(world) : Layer{};
+    PressOn(layer, key, reachable);
+    return !layer.overlay;
+}
+
+void Router::PressOn(const Layer& layer, Key key, const std::vector<Target>& reachable) {
+    State& state = Current();
     if (key == Key::Back) {
         state.focused = {};
         if (layer.back) layer.back();

@@ -24,7 +24,8 @@ enum class Key { Back, Next, Previous, Up, Down, Left, Right, Press };
 // The automation's and the docs' names: Escape and Backspace (Back), Tab, Shift+Tab, Up,
 // Down, Left, Right, Return and Enter (Press).
 std::optional<Key> Named(std::string_view name);
-std::string Names();  // all of them, for a refusal
+std::string Names();               // all of them, for a refusal
+std::string_view NameOf(Key key);  // the first name of the key: what a recording writes
 
 // Something a tap reaches, with the layout point (1080 x 1920, y up) a tap would aim at.
 struct Target {
@@ -37,6 +38,7 @@ struct Target {
 struct Layer {
     const engine::Node* node = nullptr;
     std::function<void()> back;
+    bool overlay = false;  // drawn over the game by a service (an advertisement, the rating card)
 };
 
 class Router {
@@ -46,10 +48,14 @@ class Router {
     static void Install(TopLayer top);
     static void Clear();
 
-    // `reachable`: every target a tap would reach now, topmost drawn last.
-    static void Press(engine::World& world, Key key, const std::vector<Target>& reachable);
+    // `reachable`: every target a tap would reach now, topmost drawn last. Whether the key
+    // went to the game: false on an overlay, which a recording leaves to its service.
+    static bool Press(engine::World& world, Key key, const std::vector<Target>& reachable);
     // The focused node while it lives; null before the first moving key and after Back.
     static const engine::Node* Focused();
+
+  private:
+    static void PressOn(const Layer& layer, Key key, const std::vector<Target>& reachable);
 };
 
 }  // namespace keys

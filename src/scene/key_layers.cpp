@@ -79,7 +79,7 @@ keys::Layer Top(engine::World& world) {
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
         engine::Node& top = **it;
         if (ui && &top == &ui->GetNode()) break;
-        if (panel_parts::CoversTheScreen(top)) return {&top, Presses(OverlayClose(top))};
+        if (panel_parts::CoversTheScreen(top)) return {&top, Presses(OverlayClose(top)), true};
     }
     if (!ui) return {};
     if (ui->UiCanvas) {
@@ -89,12 +89,13 @@ keys::Layer Top(engine::World& world) {
             const panel_parts::Button* close = CloseButtonOf(panel.Name());
             if (!close || !panel_parts::Showing(panel)) continue;
             // A close button hidden meanwhile (a reward on its way) makes Back do nothing.
-            return {&panel, Presses(close->In(panel))};
+            return {&panel, Presses(close->In(panel)), false};
         }
     }
-    return {&ui->GetNode(), [] {
-                if (auto* manager = UIManager::SharedManager()) manager->LoadStorePanel(PanelNo(Panel::PanelQuit));
-            }};
+    const auto offerToQuit = [] {
+        if (auto* manager = UIManager::SharedManager()) manager->LoadStorePanel(PanelNo(Panel::PanelQuit));
+    };
+    return {&ui->GetNode(), offerToQuit, false};
 }
 
 void Install() { keys::Router::Install(Top); }

@@ -20,6 +20,7 @@
 #include "engine/clock.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
+#include "frontend/key_input.h"
 #include "frontend/layout.h"
 #include "frontend/player_pointer.h"
 #include "frontend/scene_map.h"
@@ -79,6 +80,13 @@ class WindowPlayer {
         pointer_.Up(at);
     }
     void Tap(const std::string& path) { Tap(Centre(path)); }
+    // A key, through the window's own key handling.
+    void Key(SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        frontend::HandleKeyEvent(session_.World(), e, &recorder_);
+    }
     // Presses at the first layout point and slides through the others, a frame apart.
     void Drag(const std::vector<frontend::Point>& layoutPoints) {
         pointer_.Down(Pixel(layoutPoints.front().x, layoutPoints.front().y));
@@ -144,6 +152,11 @@ class RecordReplayTest : public ::testing::Test {
             player.Frames(4);
             player.Tap("ReviewOverlay/Close");  // the rating card of a second start: a tap like any other
             player.Tap(kDragon);
+            // The quit confirmation by keys, left by its third button in reading order.
+            player.Key(SDLK_ESCAPE);
+            player.Frames(0.1);
+            for (int i = 0; i < 3; ++i) player.Key(SDLK_TAB);
+            player.Key(SDLK_RETURN);
             player.Frames(9);
             player.Tap(kDragon);
             player.Frames(3);
@@ -222,6 +235,9 @@ TEST_F(RecordReplayTest, AGamePlayedThroughTheWindowsPointerReplaysToTheSameStat
     EXPECT_EQ(Count(lines, "tap "), 11) << "the two ad closes are no taps of the game; the slide taps nothing";
     EXPECT_EQ(Count(lines, "wheel 540 900 "), 2) << "the drag that turned back, one turn each way";
     EXPECT_EQ(Count(lines, "drag 540 800 540 1100 "), 1);
+    EXPECT_EQ(Count(lines, "key Escape"), 1);
+    EXPECT_EQ(Count(lines, "key Tab"), 3);
+    EXPECT_EQ(Count(lines, "key Return"), 1);
     EXPECT_EQ(Count(lines, "ad finish"), 1);
     EXPECT_EQ(Count(lines, "ad skip"), 1);
     EXPECT_EQ(Count(lines, "clock +7200"), 1);
