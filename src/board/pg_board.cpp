@@ -86,8 +86,6 @@ void PGBoard::FindParts() {
     tapToOpen = PgBoardParts::tapToOpen.NodeIn(root);
     lblReward = PgBoardParts::lblReward.In(root);
     bucksCounterText = PgBoardParts::bucksCounterText.In(root);
-    coinCounterText = PgBoardParts::coinCounterText.In(root);
-    btnPlus = PgBoardParts::btnPlus.In(root);
     crossBtn = PgBoardParts::crossBtn.In(root);
     imgKeys = PgBoardParts::imgKeys.NodeIn(root);
 }
@@ -121,10 +119,6 @@ void PGBoard::InititalizeAgain() {
 
     numberOfUnlockedKeys = getUnlockedKeysAmount();
     canItemOpenNow = true;
-    if (btnPlus) {
-        btnPlus->RemoveAllListeners();
-        btnPlus->AddListener([] {});
-    }
     if (crossBtn) crossBtn->AddListener([this] { crossCallBack(); });
     panel_parts::WireBackdrop(GetNode(), PgBoardParts::BtnCrossBack, PgBoardParts::crossBtn);
     RefreshCounters();
@@ -138,7 +132,6 @@ void PGBoard::RefreshCounters() {
     const auto& wallet = ResourcesData::sharedManager();
     if (bucksCounterText)
         bucksCounterText->text = AppDelegate::GetStringFromValue(wallet.AmountOfResources(bucksIndex));
-    if (coinCounterText) coinCounterText->text = AppDelegate::GetStringFromValue(wallet.AmountOfResources(coinsIndex));
 }
 
 void PGBoard::loadAllData() {

@@ -21,7 +21,6 @@ class ButtonReward;
 
 class PGBoard final : public engine::Cloneable<PGBoard, engine::Behaviour> {
   public:
-    static constexpr int coinsIndex = 1;
     static constexpr int foodsIndex = 2;
     static constexpr int bucksIndex = 3;
     static int MaxKeys();  // a video refills the keys to this many
@@ -57,8 +56,6 @@ class PGBoard final : public engine::Cloneable<PGBoard, engine::Behaviour> {
     engine::Node* tapToOpen = nullptr;
     engine::Label* lblReward = nullptr;
     engine::Label* bucksCounterText = nullptr;
-    engine::Label* coinCounterText = nullptr;
-    engine::Button* btnPlus = nullptr;
     engine::Button* crossBtn = nullptr;
     engine::Node* imgKeys = nullptr;  // star burst template
     // Set by the template: where the key area comes to rest, in panel units.

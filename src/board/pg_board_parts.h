@@ -11,9 +11,6 @@
     P(Node, Counters, "Counters")                            \
     P(Image, GemIcon, "Counters/GemIcon")                    \
     P(Label, bucksCounterText, "Counters/bucksCounterText")  \
-    P(Button, btnPlus, "Counters/btnPlus")                   \
-    P(Image, CoinIcon, "Counters/CoinIcon")                  \
-    P(Label, coinCounterText, "Counters/coinCounterText")    \
     P(Image, imgItemsBackBg, "imgItemsBackBg")               \
     P(Button, btnItems, "btnItems")                          \
     P(Rows, Chest, "")                                       \

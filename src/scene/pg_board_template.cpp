@@ -72,11 +72,8 @@ void Build(engine::Node& panel) {
     Picture(Box(panel, P::TopPrizeGem.Name(), {210, 660}, {60, 60}), "gem");
 
     engine::Node& counters = Box(panel, P::Counters.Name(), {0, 560}, {900, 80});
-    Picture(Box(counters, P::GemIcon.Name(), {-380, 0}, {60, 60}), "gem");
-    Text(counters, P::bucksCounterText.Name(), "0", {-260, 0}, {180, 60}, 36);
-    Button(counters, P::btnPlus.Name(), {-130, 0}, {70, 70}, "+");
-    Picture(Box(counters, P::CoinIcon.Name(), {150, 0}, {60, 60}), "coin");
-    Text(counters, P::coinCounterText.Name(), "0", {270, 0}, {180, 60}, 36);
+    Picture(Box(counters, P::GemIcon.Name(), {-60, 0}, {60, 60}), "gem");
+    Text(counters, P::bucksCounterText.Name(), "0", {60, 0}, {180, 60}, 36);
 
     Picture(Box(panel, P::imgItemsBackBg.Name(), {0, -70}, {3 * kSlotSize + 120, 3 * kSlotSize + 110}), "panel_window")
         .raycastTarget = true;  // a tap between the chests closes nothing

@@ -37,6 +37,23 @@ class InstantCash : public SideActivityGame {
     }
 };
 
+// The gems the panels show follow the wallet while they are open, whatever changes it; the
+// coins, never earned, are shown nowhere.
+TEST_F(InstantCash, TheGemCountFollowsTheWalletAndNoCoinCounterShows) {
+    const std::string bar = kPanel + "/Window/IapScoreBar";
+    SetGems(122);
+    world->Tick(0.0);
+    EXPECT_EQ(Text(bar + "/textBucks"), "122");
+    SetGems(72);  // spent elsewhere while the panel is open
+    EXPECT_EQ(Text(bar + "/textBucks"), "72");
+    ASSERT_TRUE(Click(Buy(1)));  // an offer of 10 gems
+    EXPECT_EQ(Text(bar + "/textBucks"), "62");
+    for (const char* gone : {"/textCoins", "/CoinIcon"}) EXPECT_EQ(world->Find(bar + gone), nullptr) << gone;
+    OpenSide(Panel::PanelPgBoard);
+    for (const char* gone : {"btnPlus", "CoinIcon", "coinCounterText"})
+        EXPECT_EQ(world->Find("Playfield/UiCanvas/PanelPgBoard/Counters/" + std::string(gone)), nullptr) << gone;
+}
+
 TEST_F(InstantCash, EachOfferShowsItsPriceAndItsMultipleOfTheIncome) {
     const struct {
         const char* cost;

@@ -59,7 +59,7 @@ TEST_F(SideActivities, EveryDocumentedPathExistsAndEveryButtonIsDocumented) {
     for (Panel id : kPanels) OpenSide(id);
     Advance(1.0);  // the board's chests
     const auto paths = DocumentedPaths();
-    ASSERT_GT(paths.size(), 80u);
+    ASSERT_GT(paths.size(), 70u);  // the section was read
     const std::set<std::string> documented(paths.begin(), paths.end());
     for (const auto& path : paths) {
         std::string concrete;  // every "<n>" read as 0

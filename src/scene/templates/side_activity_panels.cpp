@@ -38,10 +38,8 @@ engine::Node& Hidden(engine::Node& node) {
 void ScoreBar(engine::Node& parent, const panel_parts::Node& name, engine::Vec2 position) {
     using B = ScoreBarParts;
     engine::Node& bar = Box(parent, name.Name(), position, {600, 60});
-    Picture(Box(bar, B::CoinIcon.Name(), {-260, 0}, {50, 50}), "coin");
-    Text(bar, B::textCoins.Name(), "0", {-140, 0}, {180, 50}, 32);
-    Picture(Box(bar, B::GemIcon.Name(), {40, 0}, {50, 50}), "gem");
-    Text(bar, B::textBucks.Name(), "0", {160, 0}, {180, 50}, 32);
+    Picture(Box(bar, B::GemIcon.Name(), {-90, 0}, {50, 50}), "gem");
+    Text(bar, B::textBucks.Name(), "0", {30, 0}, {180, 50}, 32);
     bar.AddComponent<IapScoreBar>();
 }
 

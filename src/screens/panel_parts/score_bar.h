@@ -1,10 +1,8 @@
 #pragma once
-// The parts of the coins-and-gems bar that instant cash and free gems show.
+// The parts of the gems bar that instant cash and free gems show.
 #include "kit/panel_parts.h"
 
-#define DS_SCORE_BAR_PARTS(P)        \
-    P(Image, CoinIcon, "CoinIcon")   \
-    P(Label, textCoins, "textCoins") \
-    P(Image, GemIcon, "GemIcon")     \
+#define DS_SCORE_BAR_PARTS(P)    \
+    P(Image, GemIcon, "GemIcon") \
     P(Label, textBucks, "textBucks")
 DS_PANEL_PARTS(ScoreBarParts, "", DS_SCORE_BAR_PARTS)
