@@ -18,9 +18,18 @@ void ClaimAnimation::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+namespace {
+constexpr double kCoinGap = 0.1, kCoinFlight = 0.75;
+}  // namespace
+
 void ClaimAnimation::FlyCoin(int amount, engine::Vec2 start, engine::Vec2 end, engine::Node* /*parent*/) {
     if (!coinTemplate || !parentCanvas || amount <= 0) return;
-    StartCoroutine(Fly(std::min(amount, 10), start, end));
+    const int count = std::min(amount, 10);
+    // Coins that all arrive before a headless wait draws its last frame leave no trace:
+    // they need not fly. A frame each for the first to start and the last to go.
+    const double shown = (count - 1) * kCoinGap + kCoinFlight + 3 * engine::World::kFrame;
+    if (GetWorld()->UnseenFor(shown)) return;
+    StartCoroutine(Fly(count, start, end));
 }
 
 namespace {
@@ -46,8 +55,8 @@ engine::Task ClaimAnimation::Fly(int count, engine::Vec2 start, engine::Vec2 end
     for (int i = 0; i < count; ++i) {
         engine::Node& coin = NewCoin(*parentCanvas, start);
         engine::tween::Fade(coin, 0, 3.5);
-        SendHome(coin, end, 0.75, engine::Ease::InOutSine);
-        co_await engine::WaitSeconds{0.1};
+        SendHome(coin, end, kCoinFlight, engine::Ease::InOutSine);
+        co_await engine::WaitSeconds{kCoinGap};
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/behaviour.h"
 #include "engine/log.h"
@@ -221,6 +222,11 @@ void World::Advance(double seconds, double maxFrame) {
 
 void World::FastForward(double seconds, double frame) {
     const FramePlan plan(clock_.Time(), seconds, frame);
+    struct DrawnAt {
+        std::optional<double>& at;
+        std::optional<double> outer;
+        ~DrawnAt() { at = outer; }
+    } drawnAt{drawnAt_, std::exchange(drawnAt_, plan.TimeAt(plan.Count()))};
     for (std::size_t k = 0; k < plan.Count();) {
         const std::size_t next = plan.FirstReaching(NextDueTime(plan.TimeAt(k + 1)) - kDueMargin, k + 1);
         // Frames in which only tweens end quietly would do nothing else: only their tween

@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <queue>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,9 @@ class World {
     // last frame is drawn, so drawing-only work catches up there.
     void FastForward(double seconds, double frame = kFrame);
     static constexpr double kFrame = 1.0 / 60.0;
+    // True during a fast-forward while its drawn last frame is more than `seconds` away:
+    // a show that is over by then would never be seen.
+    bool UnseenFor(double seconds) const { return drawnAt_ && clock_.Time() + seconds < *drawnAt_; }
 
     // Input from the front end or the automation runner, handled at the next frame start.
     void Post(std::function<void()> event);
@@ -126,6 +130,7 @@ class World {
     std::vector<Component*> startQueue_;  // shown components waiting for Start
     int tickDepth_ = 0;
     std::uint64_t fixedStepsRun_ = 0;
+    std::optional<double> drawnAt_;  // the time of the drawn last frame of a fast-forward
     bool quit_ = false;
 };
 

@@ -1,6 +1,7 @@
 // The coin effects: pools, flying coins and level-up bursts.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "chain/claim_animation.h"
 #include "chain/coin_animation.h"
@@ -61,6 +62,22 @@ TEST_F(CoinEffects, FlyCoinShowsAtMostTenCoinsThatGoWhenTheyArrive) {
     EXPECT_EQ(Flying(), 1) << "the tenth coin, which left at 0.9 s";
     Advance(0.1);
     EXPECT_EQ(Flying(), 0) << "no eleventh";
+}
+
+TEST_F(CoinEffects, AHeadlessWaitFliesOnlyTheCoinsStillUnderWayAtItsEnd) {
+    // Coins that arrive before the wait's drawn last frame would never be seen; those sent
+    // just before its end are flying when it ends, as at sixty frames a second.
+    auto& claim = *ClaimAnimation::Instance();
+    std::vector<int> flying;
+    for (bool jumps : {true, false}) {
+        const auto send = [&] { claim.FlyCoin(3, {0, 0}, scene.ui->coinCashEndPos, nullptr); };
+        claim.Invoke(send, 2);
+        claim.Invoke([&] { flying.push_back(Flying()); }, 2.3);
+        claim.Invoke(send, 9.2);
+        jumps ? world->FastForward(10) : world->Advance(10);
+        flying.push_back(Flying());
+    }
+    EXPECT_EQ(flying, (std::vector<int>{0, 2, 3, 2}));
 }
 
 TEST_F(CoinEffects, TheResourceFlightBurstsTenCoinsOfTypeOneOnlyAndTheyAllArrive) {
