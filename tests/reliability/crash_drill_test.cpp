@@ -162,7 +162,9 @@ TEST_P(CrashDrill, EveryKillLeavesAnIntactFileAndTheWholePurchaseOrNone) {
     }
 
     const fs::path traced = TestFolder("trace") / "trace.txt";
-    PlayThenRestart(script, "strace -f -qq -o '" + traced.string() + "' -e trace=pwrite64,fdatasync,write", nullptr);
+    PlayThenRestart(script,
+                    std::string(kStrace) + " -f -qq -o '" + traced.string() + "' -e trace=pwrite64,fdatasync,write",
+                    nullptr);
     int kills = 0, whole = 0, absent = 0;
     // Line 0 is the start (and "state"), line 1 the loader's wait, line n + 2 step n.
     const auto drilledAt = [&](int answered) {
@@ -177,7 +179,8 @@ TEST_P(CrashDrill, EveryKillLeavesAnIntactFileAndTheWholePurchaseOrNone) {
         Outcome killed;
         const std::string inject = call.name + ":signal=KILL:when=" + std::to_string(call.ordinal);
         const fs::path data = PlayThenRestart(
-            script, "strace -f -qq -o /dev/null -e trace=" + call.name + " -e inject=" + inject, &killed);
+            script, std::string(kStrace) + " -f -qq -o /dev/null -e trace=" + call.name + " -e inject=" + inject,
+            &killed);
         ASSERT_EQ(killed.signal, 9) << "not killed";
         // Preference writes are grouped by wall time, so on a busy machine the same write can
         // come a step earlier or later than traced: the step is the one the kill met.

@@ -69,6 +69,9 @@ std::string Query(const fs::path& database, const std::string& sql);
 
 // Whether strace can trace and inject here (it needs ptrace).
 bool StraceWorks();
+// How a command runs the game under strace. LeakSanitizer cannot work under a tracer, so
+// the sanitizer build leaves leaks to the runs that are not traced.
+constexpr const char* kStrace = "env ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace";
 
 // One line of strace's output, "PID name(args) = result".
 struct TracedCall {

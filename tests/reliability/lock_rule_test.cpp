@@ -38,8 +38,10 @@ TEST_P(LockRule, ReadOnlyOrLocklessWarnsAndAnythingElseInPlaceRefuses) {
     const Outcome made = RunGame({data, {"wait 3.5", "quit"}, {}, ""});
     ASSERT_EQ(made.exitCode, 0) << made.err;
     fs::remove(data / "dragonshaft.lock");
-    const std::string command = std::string("export D=") + Quoted(data.string()) +
-                                "; export W=" + Quoted(work.string()) + "; export G=" + Quoted(GameBinary().string()) +
+    // Under strace LeakSanitizer cannot work (see kStrace).
+    const std::string leaks = c.tool == Tool::Strace ? "export ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"; " : "";
+    const std::string command = leaks + "export D=" + Quoted(data.string()) + "; export W=" + Quoted(work.string()) +
+                                "; export G=" + Quoted(GameBinary().string()) +
                                 "; export P=" + Quoted(DS_PACKAGED_DIR) + "; " + c.command;
     std::string quoted;
     for (char ch : command) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);

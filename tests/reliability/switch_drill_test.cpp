@@ -219,8 +219,8 @@ TEST_P(SwitchDrill, EveryKillLeavesTheOldSaveOrTheNewOneWithItsOwnPreferences) {
 
     // Each call of the replacement, counted from a run without a kill.
     const fs::path traced = scratch / "trace.txt";
-    ASSERT_FALSE(
-        replacement.run(scratch / "traced", "strace -f -qq -y -o '" + traced.string() + "' -e trace=" + AllCalls()))
+    ASSERT_FALSE(replacement.run(
+        scratch / "traced", std::string(kStrace) + " -f -qq -y -o '" + traced.string() + "' -e trace=" + AllCalls()))
         << "ended by a signal without a kill";
     std::vector<Call> calls;
     std::map<std::string, int> counted;
@@ -237,7 +237,8 @@ TEST_P(SwitchDrill, EveryKillLeavesTheOldSaveOrTheNewOneWithItsOwnPreferences) {
         SCOPED_TRACE(call.name + " #" + std::to_string(call.ordinal) + ": " + call.text.substr(0, 160));
         const fs::path data = scratch / "killed";
         const std::string inject = call.name + ":signal=KILL:when=" + std::to_string(call.ordinal);
-        ASSERT_TRUE(replacement.run(data, "strace -f -qq -o /dev/null -e trace=" + call.name + " -e inject=" + inject))
+        ASSERT_TRUE(replacement.run(
+            data, std::string(kStrace) + " -f -qq -o /dev/null -e trace=" + call.name + " -e inject=" + inject))
             << "not killed";
         CheckRestart(data);
         const Held held = Holdings(data);
