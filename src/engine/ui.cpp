@@ -1,5 +1,7 @@
 #include "engine/ui.h"
 
+#include <algorithm>
+
 #include "engine/node.h"
 #include "engine/world.h"
 
@@ -29,6 +31,25 @@ bool Clickable::Tap() {
 std::unique_ptr<Component> Clickable::Clone() const {
     auto copy = std::make_unique<Clickable>(*this);
     copy->onTap = nullptr;
+    return copy;
+}
+
+void Slider::SetValue(float value) { value_ = std::clamp(value, 0.0f, 1.0f); }
+
+bool Slider::SlideTo(float fraction) {
+    if (!IsActiveAndEnabled()) return false;
+    const float before = value_;
+    SetValue(fraction);
+    if (value_ != before && onChange) {
+        auto handler = onChange;
+        handler(value_);
+    }
+    return true;
+}
+
+std::unique_ptr<Component> Slider::Clone() const {
+    auto copy = std::make_unique<Slider>(*this);
+    copy->onChange = nullptr;
     return copy;
 }
 

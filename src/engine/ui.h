@@ -1,5 +1,5 @@
 #pragma once
-// User-interface components: label, image, button, clickable and animator.
+// User-interface components: label, image, button, clickable, slider and animator.
 #include <deque>
 #include <functional>
 #include <map>
@@ -59,6 +59,20 @@ class Clickable final : public Component {
     std::function<void()> onTap;
     bool Tap();  // false when hidden or without a handler
     std::unique_ptr<Component> Clone() const override;
+};
+
+// A value from 0 to 1 that a press or a slide along the node's width sets (the sound volume).
+class Slider final : public Component {
+  public:
+    std::function<void(float)> onChange;  // with the new value, when the pointer changed it
+    float Value() const { return value_; }
+    void SetValue(float value);  // clamped to 0..1; tells nobody
+    // The pointer at `fraction` of the width from the left edge; false when hidden.
+    bool SlideTo(float fraction);
+    std::unique_ptr<Component> Clone() const override;
+
+  private:
+    float value_ = 0;
 };
 
 // Animator state: triggers, bools and the state it is in. Without authored clips the

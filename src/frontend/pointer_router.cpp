@@ -48,6 +48,12 @@ void PointerRouter::Down(Point pixel, const std::vector<HitArea>& areas, float p
     target_ = found.target ? found.target->node : engine::Weak<engine::Node>{};
     kind_ = found.target ? found.target->kind : HitArea::Kind::Button;
     scroll_ = found.scroll ? found.scroll->node : engine::Weak<engine::Node>{};
+    if (kind_ == HitArea::Kind::Slider) {
+        scroll_ = {};  // the slider takes the press, not the list it lies on
+        sliderToLocal_ = found.target->toLocal;
+        sliderRect_ = found.target->rect;
+        Slide(pixel);
+    }
 }
 
 float PointerRouter::Move(Point pixel) {
@@ -57,6 +63,7 @@ float PointerRouter::Move(Point pixel) {
         dragging_ = true;
         last_ = down_;
     }
+    if (kind_ == HitArea::Kind::Slider) Slide(pixel);
     float scrolled = 0;
     if (dragging_ && scroll_) {
         // The finger going up pulls the column up: later floors come into view.
@@ -70,6 +77,10 @@ float PointerRouter::Move(Point pixel) {
 bool PointerRouter::Up(Point pixel, const std::vector<HitArea>& areas) {
     if (!held_) return false;
     held_ = false;
+    if (kind_ == HitArea::Kind::Slider && target_) {
+        Slide(pixel);
+        return !dragging_;  // a press without a slide counts as a tap there
+    }
     if (dragging_) return false;
     const Found found = Find(pixel, areas);
     if (!found.target || found.target->node.Get() != target_.Get()) return false;  // slid off
@@ -103,6 +114,16 @@ void PointerRouter::ScrollBy(const engine::Weak<engine::Node>& list, float delta
             scroll->ScrollBy(delta);
         else if (auto* area = n->GetComponent<engine::ScrollArea>())
             area->ScrollBy(delta);
+    });
+}
+
+void PointerRouter::Slide(Point pixel) {
+    if (sliderRect_.Width() <= 0) return;
+    const float fraction = (sliderToLocal_.Apply(pixel).x - sliderRect_.x0) / sliderRect_.Width();
+    deliver_([slider = target_, fraction] {
+        engine::Node* n = slider.Get();
+        if (!n || n->IsDestroyed()) return;
+        if (auto* s = n->GetComponent<engine::Slider>()) s->SlideTo(fraction);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Mouse and touch to game input: a tap on the topmost button or clickable under the
-// pointer (a panel's backdrop stops it), drags and the wheel scroll the list or area beneath.
+// pointer (a panel's backdrop stops it), drags and the wheel scroll the list or area beneath;
+// a press on a slider sets it and a drag from there slides it, scrolling nothing.
 // It knows nothing of windows: the caller hands it output pixels and the scene's hit areas.
 #include <functional>
 #include <vector>
@@ -46,6 +47,7 @@ class PointerRouter {
     };
     static Found Find(Point pixel, const std::vector<HitArea>& areas);
     void ScrollBy(const engine::Weak<engine::Node>& list, float delta);
+    void Slide(Point pixel);  // the held slider to the pointer's place along it
 
     Deliver deliver_;
     bool held_ = false, dragging_ = false;
@@ -53,6 +55,8 @@ class PointerRouter {
     float pixelsPerUnit_ = 1;
     HitArea::Kind kind_ = HitArea::Kind::Button;
     engine::Weak<engine::Node> target_, scroll_;
+    Affine sliderToLocal_;  // the held slider's, from its press on
+    LocalRect sliderRect_;
 };
 
 }  // namespace frontend

@@ -35,6 +35,8 @@ void SceneMap::Walk(const engine::Node& node, const Placement& parent, PixelRect
         Record(HitArea::Kind::Button, node, placed, clip);
     if (auto* clickable = node.GetComponent<engine::Clickable>(); clickable && clickable->Enabled())
         Record(HitArea::Kind::Clickable, node, placed, clip);
+    if (auto* slider = node.GetComponent<engine::Slider>(); slider && slider->Enabled())
+        Record(HitArea::Kind::Slider, node, placed, clip);
     if (auto* image = node.GetComponent<engine::Image>(); image && image->Enabled() && image->raycastTarget)
         Record(HitArea::Kind::Blocker, node, placed, clip);
 

@@ -16,7 +16,7 @@ class World;
 namespace frontend {
 
 struct HitArea {
-    enum class Kind { Button, Clickable, Blocker, Scroll };
+    enum class Kind { Button, Clickable, Slider, Blocker, Scroll };
     Kind kind;
     engine::Weak<engine::Node> node;
     Affine toLocal;  // output pixels -> the node's space

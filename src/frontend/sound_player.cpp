@@ -100,10 +100,16 @@ Mix_Chunk* SoundPlayer::Chunk(Device& device, const std::string& clip) {
 
 bool SoundPlayer::Muted() const { return engine::Prefs::Installed() ? !PlayerSettings::SoundOn() : mutedHere_; }
 
+int SoundPlayer::Volume() const { return engine::Prefs::Installed() ? PlayerSettings::SoundVolumePercent() : 100; }
+
 void SoundPlayer::Play(const std::string& clip) {
     if (Muted() || clip.empty()) return;
     if (Device* device = Ready())
-        if (Mix_Chunk* chunk = Chunk(*device, clip)) Mix_PlayChannel(-1, chunk, 0);
+        if (Mix_Chunk* chunk = Chunk(*device, clip)) {
+            // Every channel: a slide of the volume is heard in what is playing too.
+            Mix_Volume(-1, MIX_MAX_VOLUME * Volume() / 100);
+            Mix_PlayChannel(-1, chunk, 0);
+        }
 }
 
 void SoundPlayer::SetMuted(bool muted) {

@@ -26,6 +26,8 @@ class SoundPlayer {
     // preference store it lives only as long as the player.
     bool Muted() const;
     void SetMuted(bool muted);
+    // The player's volume setting, 0..100, applied to every clip; 100 without a preference store.
+    int Volume() const;
     bool Open();  // waits for the device to be opened or given up
     // Opens the device and makes the clips on this thread, when that was left for later (a
     // browser page has no threads, and lets sound start only after the player's tap).

@@ -18,10 +18,11 @@ namespace panel_parts {
 // tools reach it as "<panel>/<path>".
 template <class T>
 struct Part {
-    static constexpr std::string_view Kind = std::is_same_v<T, engine::Button>  ? "button"
-                                             : std::is_same_v<T, engine::Label> ? "label"
-                                             : std::is_same_v<T, engine::Image> ? "image"
-                                                                                : "node";
+    static constexpr std::string_view Kind = std::is_same_v<T, engine::Button>   ? "button"
+                                             : std::is_same_v<T, engine::Label>  ? "label"
+                                             : std::is_same_v<T, engine::Image>  ? "image"
+                                             : std::is_same_v<T, engine::Slider> ? "slider"
+                                                                                 : "node";
     std::string_view path;
 
     std::string Name() const { return std::string(path.substr(path.rfind('/') + 1)); }
@@ -40,6 +41,7 @@ using Node = Part<engine::Node>;
 using Button = Part<engine::Button>;
 using Label = Part<engine::Label>;
 using Image = Part<engine::Image>;
+using Slider = Part<engine::Slider>;
 
 // A node made while the panel runs, not by its template (a flying key, a list's content).
 struct Made : Node {

@@ -1,5 +1,7 @@
 #include "screens/panel_settings.h"
 
+#include <cmath>
+#include <string>
 #include <utility>
 
 #include "core/enums.h"
@@ -32,6 +34,9 @@ const std::pair<panel_parts::Button, NumberNotation> kNotations[] = {
 };
 const std::pair<panel_parts::Button, int> kTextSizes[] = {
     {P::BtnText100, 100}, {P::BtnText125, 125}, {P::BtnText150, 150}};
+
+// The volume goes in steps a slide can hit.
+constexpr int kVolumeStep = 5;
 
 const engine::Color kChosen = engine::Color::FromBytes(255, 255, 255, 255);
 const engine::Color kNotChosen = engine::Color::FromBytes(130, 130, 140, 255);
@@ -75,6 +80,10 @@ void PanelSettings::Start() {
     const engine::Node& root = GetNode();
     panel_parts::WireClose(*this, {P::BtnCross, P::BtnCrossBack});
     panel_parts::Wire(root, P::BtnSound, [this] { ToggleSound(); });
+    if (auto* volume = P::SldVolume.In(root))
+        volume->onChange = [this](float value) {
+            ChooseVolume(static_cast<int>(std::lround(value * 100 / kVolumeStep)) * kVolumeStep);
+        };
     panel_parts::Wire(root, P::BtnMotion, [this] { ToggleReducedMotion(); });
     for (const auto& [name, notation] : kNotations)
         panel_parts::Wire(root, name, [this, notation = notation] { ChooseNotation(notation); });
@@ -99,6 +108,10 @@ void PanelSettings::Start() {
 void PanelSettings::Refresh() {
     const engine::Node& root = GetNode();
     Caption(root, P::BtnSound, PlayerSettings::SoundOn() ? "On" : "Off");
+    const int volume = PlayerSettings::SoundVolumePercent();
+    if (auto* slider = P::SldVolume.In(root)) slider->SetValue(static_cast<float>(volume) / 100);
+    if (auto* fill = P::ImgVolumeFill.In(root)) fill->fillAmount = static_cast<float>(volume) / 100;
+    if (auto* label = P::LblVolume.In(root)) label->text = std::to_string(volume) + "%";
     Caption(root, P::BtnMotion, PlayerSettings::ReducedMotion() ? "On" : "Off");
     for (const auto& [name, notation] : kNotations) Mark(root, name, PlayerSettings::Notation() == notation);
     for (const auto& [name, percent] : kTextSizes) Mark(root, name, PlayerSettings::TextSizePercent() == percent);
@@ -107,6 +120,13 @@ void PanelSettings::Refresh() {
 void PanelSettings::ToggleSound() {
     PlayerSettings::SetSoundOn(!PlayerSettings::SoundOn());
     SoundManager::Play(&SoundManager::tapButton);
+    Refresh();
+}
+
+void PanelSettings::ChooseVolume(int percent) {
+    if (percent == PlayerSettings::SoundVolumePercent()) return;
+    PlayerSettings::SetSoundVolumePercent(percent);
+    SoundManager::Play(&SoundManager::tapButton);  // heard at the new volume
     Refresh();
 }
 

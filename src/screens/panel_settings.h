@@ -1,5 +1,5 @@
 #pragma once
-// The settings panel, opened from the gear on the playfield: sound, number notation,
+// The settings panel, opened from the gear on the playfield: sound and its volume, number notation,
 // reduced motion and text size, each kept at once and in effect at once; and the save
 // moved out of and into the data folder as one file, or a backup restored. A file replaces
 // the game only once the player has seen what it holds beside what the game holds now.
@@ -19,6 +19,7 @@ class PanelSettings final : public engine::Cloneable<PanelSettings> {
     void Refresh();         // captions and highlighted choices from the settings
 
     void ToggleSound();
+    void ChooseVolume(int percent);
     void ChooseNotation(NumberNotation notation);
     void ToggleReducedMotion();
     void ChooseTextSize(int percent);

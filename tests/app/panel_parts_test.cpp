@@ -90,10 +90,11 @@ TEST_F(PanelParts, EveryPanelHasADeclarationAndItsTemplateBuildsEveryDeclaredPar
             SCOPED_TRACE(std::string(group.panel) + "/" + path);
             const engine::Node* node = panel->Find(path);
             ASSERT_NE(node, nullptr) << "declared but not built";
-            const bool carries = part.kind == "button"  ? node->GetComponent<engine::Button>() != nullptr
-                                 : part.kind == "label" ? node->GetComponent<engine::Label>() != nullptr
-                                 : part.kind == "image" ? node->GetComponent<engine::Image>() != nullptr
-                                                        : true;
+            const bool carries = part.kind == "button"   ? node->GetComponent<engine::Button>() != nullptr
+                                 : part.kind == "label"  ? node->GetComponent<engine::Label>() != nullptr
+                                 : part.kind == "image"  ? node->GetComponent<engine::Image>() != nullptr
+                                 : part.kind == "slider" ? node->GetComponent<engine::Slider>() != nullptr
+                                                         : true;
             EXPECT_TRUE(carries) << "built without its " << part.kind;
         }
     }

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/node.h"
 #include "engine/world.h"
 
@@ -64,6 +66,28 @@ TEST(ButtonTest, ClonesDropHandlersButKeepState) {
     EXPECT_EQ(taps, 0);
     EXPECT_TRUE(templ.GetComponent<engine::Clickable>()->Tap());
     EXPECT_EQ(taps, 1);
+}
+
+// A slide tells the new value, clamped, only when it changed and while shown; a copy of
+// the template tells nobody.
+TEST(SliderTest, ASlideTellsTheClampedValueOnlyWhenItChanges) {
+    engine::World world;
+    engine::Node& node = world.Root().AddChild("Slider");
+    auto& slider = node.AddComponent<engine::Slider>();
+    std::vector<float> told;
+    slider.onChange = [&](float v) { told.push_back(v); };
+    for (const float to : {0.25f, 0.25f, 1.5f, -2.0f}) EXPECT_TRUE(slider.SlideTo(to));
+    EXPECT_EQ(told, (std::vector<float>{0.25f, 1.0f, 0.0f}));
+    slider.SetValue(0.5f);  // the panel showing the setting: nobody told
+    EXPECT_EQ(told.size(), 3u);
+    node.SetActive(false);
+    EXPECT_FALSE(slider.SlideTo(0.9f));
+    EXPECT_EQ(slider.Value(), 0.5f);
+
+    auto copy = node.Clone();
+    copy->SetActive(true);
+    EXPECT_TRUE(copy->GetComponent<engine::Slider>()->SlideTo(0.1f));
+    EXPECT_EQ(told.size(), 3u);
 }
 
 TEST(AnimatorTest, TriggersDriveTheStateAndAreRemembered) {

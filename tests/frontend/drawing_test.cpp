@@ -385,6 +385,25 @@ TEST_F(PointerTest, AnAreaClipsItsChildrenAndTapsFindThemWhereTheyAreDrawn) {
     EXPECT_NEAR(area.ScrollPosition(), 360 - 150, 0.5f);
 }
 
+TEST_F(PointerTest, APressSetsASliderAndASlideMovesItAsTheFingerGoesScrollingNothing) {
+    engine::Node& viewport = Box(world.Root(), "Area", {0, 0}, {1000, 1000});
+    auto& area = viewport.AddComponent<engine::ScrollArea>();
+    area.SetContentHeight(3000);
+    engine::Node& node = Box(viewport, "Slider", {0, 0}, {800, 100});  // from x -400 to 400
+    auto& slider = node.AddComponent<engine::Slider>();
+    Draw();
+    router.Down(Pixel(-200, 0), Areas(), 0.1f);
+    world.Tick(0.01);
+    EXPECT_NEAR(slider.Value(), 0.25f, 0.02f);
+    router.Move(Pixel(200, 300));  // past the drag threshold, up and to the right
+    world.Tick(0.01);
+    EXPECT_NEAR(slider.Value(), 0.75f, 0.02f) << "it follows before the finger lets go";
+    EXPECT_FALSE(router.Up(Pixel(500, 300), Areas())) << "a slide taps nothing";
+    world.Tick(0.01);
+    EXPECT_FLOAT_EQ(slider.Value(), 1);
+    EXPECT_FLOAT_EQ(area.ScrollPosition(), 0) << "the area beneath stays";
+}
+
 // The player's drawing settings, from a preference store of the test's own.
 class PlayerSettingsDrawing : public DrawingTest {
   protected:

@@ -22,8 +22,8 @@ namespace {
 constexpr float kCaptionX = -290, kCaptionWidth = 280;
 constexpr float kChoiceWidth = 180, kChoiceGap = 15, kChoicesRight = 430;
 
-void ChoiceRow(engine::Node& window, const panel_parts::Node& name, const char* caption, float y,
-               std::initializer_list<std::pair<panel_parts::Button, const char*>> buttons) {
+engine::Node& ChoiceRow(engine::Node& window, const panel_parts::Node& name, const char* caption, float y,
+                        std::initializer_list<std::pair<panel_parts::Button, const char*>> buttons) {
     engine::Node& row = Box(window, name.Name(), {0, y}, {900, 110});
     Text(row, "Caption", caption, {kCaptionX, 0}, {kCaptionWidth, 80}, 36).align = engine::TextAlign::Left;
     const auto count = static_cast<float>(buttons.size());
@@ -32,6 +32,22 @@ void ChoiceRow(engine::Node& window, const panel_parts::Node& name, const char* 
         Button(row, button.Name(), {x, 0}, {kChoiceWidth, 100}, text);
         x += kChoiceWidth + kChoiceGap;
     }
+    return row;
+}
+
+// Between the caption and the choices: a track whose fill shows the value, pressed anywhere
+// in the row's height, and the value in figures beside it.
+void VolumeSlider(engine::Node& row) {
+    using P = SettingsParts;
+    constexpr float left = kCaptionX + kCaptionWidth / 2 + 20, width = 240, labelWidth = 120;
+    engine::Node& slider = Box(row, P::SldVolume.Name(), {left + width / 2, 0}, {width, 100});
+    slider.AddComponent<engine::Slider>();
+    engine::Node& track = Box(slider, "Track", {0, 0}, {width, 28});
+    Picture(track, "bar_back", engine::Color::FromBytes(40, 40, 40)).cornerRadius = 14;
+    auto& fill = Picture(Fill(track, "Fill"), "bar_fill", engine::Color::FromBytes(90, 220, 90));
+    fill.fillMethod = engine::FillMethod::Horizontal;
+    fill.cornerRadius = 14;
+    Text(row, P::LblVolume.Name(), "100%", {left + width + labelWidth / 2, 0}, {labelWidth, 70}, 32);
 }
 
 // The page listing the backups, one row each, in place of the settings until Back.
@@ -70,7 +86,7 @@ void BuildSettings(engine::Node& panel) {
     using P = SettingsParts;
     engine::Node& window = panel_templates::Window(panel, {960, 1300}, P::Window, P::BtnCross, &P::BtnCrossBack);
     panel_templates::Title(window, P::Title, "Settings", 560, 80, 52);
-    ChoiceRow(window, P::Sound, "Sound", 325, {{P::BtnSound, "On"}});
+    VolumeSlider(ChoiceRow(window, P::Sound, "Sound", 325, {{P::BtnSound, "On"}}));
     // Each choice shows the same amount, 12,345,678, as it would read.
     ChoiceRow(window, P::Numbers, "Numbers", 195,
               {{P::BtnSuffixes, "12.34M"}, {P::BtnScientific, "1.23e7"}, {P::BtnEngineering, "12.3e6"}});
