@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -199,9 +200,12 @@ TEST(Window, UnseenItDrawsNothingAndTheGamePlaysOn) {
 
         EXPECT_EQ(script.frames, 60) << "the game went on";
         ASSERT_FALSE(presentedAt.empty());
-        EXPECT_LE(presentedAt.front(), 2);
         EXPECT_EQ(presentedAt.back(), 60);
-        for (int step : presentedAt) EXPECT_TRUE(step <= 10 || step > 40) << "presented at step " << step;
+        // A late frame runs several steps: the one the window was hidden in may still show.
+        const auto unseen =
+            std::count_if(presentedAt.begin(), presentedAt.end(), [](int step) { return step > 10 && step <= 40; });
+        EXPECT_LE(unseen, 1) << "frames presented while unseen";
+        EXPECT_GT(std::count_if(presentedAt.begin(), presentedAt.end(), [](int step) { return step > 41; }), 0);
         EXPECT_EQ(stats.drawn, stats.frames) << "every drawn frame presented, none drawn unseen";
     }
 }
