@@ -176,6 +176,9 @@ void ContentItem::checkState() {
 void ContentItem::ShowLockedInfo() {
     Show(floor_parts::LockedInfo, myState != ContentState::unlocked);
     if (myState == ContentState::unlocked) return;
+    // The next floor's name stands right of its Unlock button, clear of the arrow over it.
+    if (engine::Node* label = Part(floor_parts::LockedInfo))
+        label->rect.anchoredPosition.x = myState == ContentState::locked ? 120.0f : 300.0f;
     const std::string name = myIdleItemData->itemInfo->item_name.value_or("");
     SetText(floor_parts::LockedInfo,
             myState == ContentState::locked ? name + ": " + ShowAmount(guide::UnlockPrice(*myIdleItemData)) : name);
