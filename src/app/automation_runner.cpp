@@ -27,6 +27,7 @@
 #include "frontend/finger.h"
 #include "frontend/key_input.h"
 #include "frontend/node_sight.h"
+#include "frontend/text_cache.h"
 #include "kit/key_router.h"
 
 namespace {
@@ -154,7 +155,7 @@ nlohmann::json AutomationRunner::Answer(std::string_view line) {
             engine::Node* node = host_.World().Find(argument);
             if (!node) return Failure(Error::NoNode, "no node " + argument);
             if (command == "shown") return {{"ok", true}, {"shown", node->ActiveInHierarchy()}};
-            if (command == "inspect") return InspectNode(*node);
+            if (command == "inspect") return Inspect(*node);
             auto* label = node->GetComponentInChildren<engine::Label>();
             if (!label) return Failure(Error::NoText, argument + " has no text");
             return {{"ok", true}, {"text", label->text}};
@@ -209,6 +210,20 @@ nlohmann::json AutomationRunner::Visible(const std::string& path) {
     if (!sight.Visible()) answer["why"] = sight.why;
     if (sight.blocker)
         answer[sight.fault == frontend::Sight::Fault::Covered ? "coveredBy" : "clippedBy"] = sight.blocker->Path();
+    return answer;
+}
+
+nlohmann::json AutomationRunner::Inspect(const engine::Node& node) {
+    nlohmann::json answer = InspectNode(node);
+    // Measured with the game's own font, as a screenshot would draw it.
+    // Kept to the process's end, after the font library itself.
+    static auto* measure = new frontend::TextCache(nullptr, frontend::TextCache::DefaultFontFile());
+    if (measure->Ready())
+        if (const auto text = frontend::LookAtText(host_.World(), node, *measure)) {
+            answer["rect"] = RectJson(text->box);
+            answer["textRect"] = RectJson(text->text);
+            answer["textSize"] = text->size;
+        }
     return answer;
 }
 

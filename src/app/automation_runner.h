@@ -8,6 +8,9 @@
 #include <vector>
 
 class GameHost;
+namespace engine {
+class Node;
+}
 
 class AutomationRunner {
   public:
@@ -26,6 +29,8 @@ class AutomationRunner {
     nlohmann::json Click(const std::string& path);
     nlohmann::json Key(const std::string& name);
     nlohmann::json Visible(const std::string& path);
+    // With a label's box and its letters as drawn at the player's text size.
+    nlohmann::json Inspect(const engine::Node& node);
     nlohmann::json Screenshot(const std::string& file);
     nlohmann::json State(std::string_view expected);
     nlohmann::json Hello(const std::vector<double>& asked);

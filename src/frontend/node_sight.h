@@ -3,6 +3,7 @@
 // the screen and inside its scroll viewport, not fully transparent, nothing drawn over its
 // centre) and
 // where it is drawn, in layout coordinates (1080 x 1920, y up from the lower-left corner).
+#include <optional>
 #include <string>
 
 #include "engine/math.h"
@@ -14,6 +15,8 @@ class World;
 }  // namespace engine
 
 namespace frontend {
+
+class TextCache;
 
 struct LayoutRect {
     float x = 0, y = 0;  // the lower-left corner
@@ -36,6 +39,16 @@ struct Sight {
 };
 
 Sight Look(engine::World& world, const engine::Node& node);
+
+// Where a label's letters are drawn on the reference screen, measured as the renderer
+// draws them at the player's text size.
+struct TextSight {
+    LayoutRect box;   // the label's rectangle
+    LayoutRect text;  // the letters, every line
+    int size = 0;     // their pixel size after the fit
+};
+// nullopt when the node has no label, it is not drawn or its text is empty or too small.
+std::optional<TextSight> LookAtText(engine::World& world, const engine::Node& node, TextCache& text);
 
 // The automation looks at an output the size of the reference screen: a layout point's pixel there.
 Point ReferencePixel(engine::Vec2 layout);

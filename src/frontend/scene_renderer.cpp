@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "frontend/art.h"
 #include "frontend/draw_order.h"
+#include "frontend/label_text.h"
 #include "frontend/painter.h"
 #include "kit/key_router.h"
 
@@ -188,21 +189,19 @@ void SceneRenderer::DrawLabel(const engine::Node& node, const Placement& placed)
     auto* label = node.GetComponent<engine::Label>();
     const SDL_Rect bounds = PixelBounds(placed);
     if (!canvas_.Visible(bounds)) return;
-    // The player's text size; the fit below keeps larger text inside its box.
-    const float scale = placed.toPixels.ScaleY() * static_cast<float>(PlayerSettings::TextSizePercent()) / 100;
-    int size = static_cast<int>(std::lround(label->fontSize * scale));
-    if (size < 4) return;
-    // Break onto two lines, or shrink, to fit the rectangle rather than spill over the neighbours.
-    const TextFit& fit = Fit(label->text, size, label->bold, bounds);
-    if (fit.scale < 0.98f) size = std::max(4, static_cast<int>(static_cast<float>(size) * fit.scale));
-    const TextTexture t = text_.Get(fit.text, size, label->bold);
+    const LabelText drawn =
+        PlaceLabelText(*label, placed.toPixels.ScaleY(), bounds,
+                       [this](const std::string& text, int size, bool bold, const SDL_Rect& box) -> const TextFit& {
+                           return Fit(text, size, bold, box);
+                       });
+    if (drawn.size == 0) return;
+    const int size = drawn.size;
+    const TextTexture t = text_.Get(drawn.text, size, label->bold);
     if (!t.texture) return;
     const Point c =
         placed.toPixels.Apply({(placed.rect.x0 + placed.rect.x1) / 2, (placed.rect.y0 + placed.rect.y1) / 2});
-    float x = c.x;
     const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
-    if (label->align == engine::TextAlign::Left) x = static_cast<float>(bounds.x) + w / 2;
-    if (label->align == engine::TextAlign::Right) x = static_cast<float>(bounds.x + bounds.w) - w / 2;
+    const float x = TextCentreX(*label, bounds, c.x, w);
     const engine::Color& col = label->color;
     const float luma = 0.3f * col.r + 0.59f * col.g + 0.11f * col.b;
     if (luma > 0.55f) {

@@ -1,0 +1,90 @@
+// Every panel the game can open, at each text size, in a played game: each label's letters
+// stay inside its box and its panel's window, and no two labels' letters overlap, as the
+// automation's node inspection measures them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../missing_tool.h"
+#include "app/panel_catalogue.h"
+#include "core/player_settings.h"
+#include "engine/node.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "frontend/text_cache.h"
+#include "played_game.h"
+#include "screens/ui_manager.h"
+
+namespace playtest {
+namespace {
+
+const std::string kCanvas = "Playfield/UiCanvas/";
+
+struct Rect {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    static Rect Of(const nlohmann::json& r) {
+        const float x = r["x"], y = r["y"], w = r["width"], h = r["height"];
+        return {x, y, x + w, y + h};
+    }
+    // `slack` layout units either way, for rounding to whole pixels.
+    bool Inside(const Rect& o, float slackX, float slackY) const {
+        return x0 >= o.x0 - slackX && x1 <= o.x1 + slackX && y0 >= o.y0 - slackY && y1 <= o.y1 + slackY;
+    }
+    bool Overlaps(const Rect& o) const {
+        constexpr float kTouch = 1;
+        return x0 < o.x1 - kTouch && o.x0 < x1 - kTouch && y0 < o.y1 - kTouch && o.y0 < y1 - kTouch;
+    }
+};
+std::ostream& operator<<(std::ostream& out, const Rect& r) {
+    return out << "[" << r.x0 << ".." << r.x1 << " x " << r.y0 << ".." << r.y1 << "]";
+}
+
+void Labels(const engine::Node& node, std::vector<std::string>& out) {
+    if (!node.ActiveSelf()) return;
+    if (const auto* label = node.GetComponent<engine::Label>(); label && !label->text.empty())
+        out.push_back(node.Path());
+    for (const auto& child : node.Children()) Labels(*child, out);
+}
+
+class PanelTextLayout : public PlayedGameAfterTheTutorial {};
+
+TEST_F(PanelTextLayout, EveryLabelOfEveryPanelStaysInItsBoxAndClearOfTheOthersAtEachTextSize) {
+    DS_REQUIRE_TOOL(!frontend::TextCache::DefaultFontFile().empty(), "no font to measure text with");
+    for (const int percent : {100, 125, 150}) {
+        PlayerSettings::SetTextSizePercent(percent);
+        for (const auto& [id, entry] : AllPanelTemplates().Entries()) {
+            SCOPED_TRACE(entry.name + " at " + std::to_string(percent) + "%");
+            session->Scene().ui->LoadStorePanel(id);
+            Do("wait 0.5");
+            const std::string panel = kCanvas + entry.name;
+            const engine::Node* root = session->World().Find(panel);
+            ASSERT_NE(root, nullptr);
+            const engine::Node* window = root->Find("Window");
+            std::optional<Rect> frame;
+            if (window) frame = Rect::Of(Do("visible " + window->Path())["rect"]);
+            std::vector<std::string> paths;
+            Labels(*root, paths);
+            std::vector<std::pair<std::string, Rect>> drawn;
+            for (const auto& path : paths) {
+                const nlohmann::json seen = Do("inspect " + path);
+                if (!seen.contains("textRect")) continue;  // not drawn
+                const Rect box = Rect::Of(seen["rect"]), text = Rect::Of(seen["textRect"]);
+                // The letters may rise a fifth of the box's height above it, as glyphs do, and a
+                // shrunk font's hinting may add a pixel or two to a line.
+                const float rise = (box.y1 - box.y0) * 0.1f + 1;
+                EXPECT_TRUE(text.Inside(box, 3, rise)) << path << ": " << text << " outside its box " << box;
+                if (frame) EXPECT_TRUE(text.Inside(*frame, 1, 1)) << path << ": " << text << " outside the window";
+                for (const auto& [other, rect] : drawn)
+                    EXPECT_FALSE(text.Overlaps(rect)) << path << " " << text << " overlaps " << other << " " << rect;
+                drawn.emplace_back(path, text);
+            }
+            EXPECT_FALSE(drawn.empty());
+            if (engine::Node* open = session->World().Find(panel)) session->World().Destroy(*open);
+            Do("wait 0.1");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace playtest
