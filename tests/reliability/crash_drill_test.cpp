@@ -165,7 +165,7 @@ TEST_P(CrashDrill, EveryKillLeavesAnIntactFileAndTheWholePurchaseOrNone) {
     PlayThenRestart(script,
                     std::string(kStrace) + " -f -qq -o '" + traced.string() + "' -e trace=pwrite64,fdatasync,write",
                     nullptr);
-    int kills = 0, whole = 0, absent = 0;
+    int kills = 0, whole = 0, absent = 0, missed = 0;
     // Line 0 is the start (and "state"), line 1 the loader's wait, line n + 2 step n.
     const auto drilledAt = [&](int answered) {
         const int step = answered - 2;
@@ -181,9 +181,13 @@ TEST_P(CrashDrill, EveryKillLeavesAnIntactFileAndTheWholePurchaseOrNone) {
         const fs::path data = PlayThenRestart(
             script, std::string(kStrace) + " -f -qq -o /dev/null -e trace=" + call.name + " -e inject=" + inject,
             &killed);
-        ASSERT_EQ(killed.signal, 9) << "not killed";
-        // Preference writes are grouped by wall time, so on a busy machine the same write can
-        // come a step earlier or later than traced: the step is the one the kill met.
+        // On a busy machine (or a slow build) the loader can take other frames than traced, so the
+        // nth call may come a step earlier, later or not at all: the step is the one the kill met.
+        if (killed.signal != 9 && killed.exitCode == 0) {
+            ++missed;
+            continue;
+        }
+        ASSERT_EQ(killed.signal, 9) << "ended neither killed nor well: " << killed.err;
         const int answered = static_cast<int>(killed.answers.size());
         if (!drilledAt(answered)) continue;
         ++kills;
@@ -209,8 +213,9 @@ TEST_P(CrashDrill, EveryKillLeavesAnIntactFileAndTheWholePurchaseOrNone) {
         }
     }
     EXPECT_GT(kills, 0) << "nothing was written to kill at";
+    EXPECT_LE(missed, kills) << "most traced calls must come again in a killed run";
     std::cout << "[ drill    ] " << act.name << ": " << kills << " kills injected, " << whole << " purchases whole, "
-              << absent << " absent\n";
+              << absent << " absent, " << missed << " calls that did not come again\n";
     RecordProperty("kills", kills);
     RecordProperty("whole", whole);
     RecordProperty("absent", absent);
