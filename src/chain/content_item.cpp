@@ -25,6 +25,7 @@
 #include "model/guide.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
+#include "model/level_up_count.h"
 #include "model/mining.h"
 #include "model/product_data.h"
 #include "model/trip_times.h"
@@ -138,7 +139,7 @@ void ContentItem::checkState() {
                 Show(floor_parts::CoinHolder, true);
                 Show(floor_parts::BtnLevelUp, true);
                 SetText(floor_parts::LevelText, " Lvl : " + std::to_string(Level()) + " ");
-                SetText(floor_parts::LevelUpPrice, ShowAmount(myIdleItemData->GetLevelUpPrice(1)));
+                SetText(floor_parts::LevelUpPrice, ShowAmount(LevelUpCost()));
                 if (auto* top = TopCellManager::SharedManager()) top->checkUpdateAvailability();
                 if (!startGenerating) {
                     SpawnDragon();
@@ -280,12 +281,30 @@ void ContentItem::ShowReadyToUnlock() {
     checkState();
 }
 
-void ContentItem::OnclickLevelUp() {
+void ContentItem::OnclickLevelUp() { LevelUpBy(level_up::Levels(*myIdleItemData, level_up::CurrentStep())); }
+
+BigNumber ContentItem::LevelUpCost() const {
+    const int levels = level_up::Levels(*myIdleItemData, level_up::CurrentStep());
+    return levels > 0 ? level_up::Cost(*myIdleItemData, levels) : myIdleItemData->GetLevelUpPrice(1);
+}
+
+void ContentItem::LevelUpBy(int levels) {
+    if (levels <= 0) return;
+    if (!IdleResources::getInstance().checkResourceAvailable(static_cast<int>(ResourceIndex::cashIndex),
+                                                             level_up::Cost(*myIdleItemData, levels), false)) {
+        ScreenHooks::LoadStorePanel(PanelNo(Panel::PanelAlert));
+        return;
+    }
+    for (int i = 0; i < levels && LevelUpOnce(); ++i) {
+    }
+}
+
+bool ContentItem::LevelUpOnce() {
     ContentItem* next = Floors() ? Floors()->FloorAfter(*this) : nullptr;
     const int step = AppDelegate::sharedManager().tutorialIndex;
     const Outcome outcome = actions::LevelUpFloor(*myIdleItemData, next ? next->myIdleItemData.get() : nullptr);
     if (outcome.kind == Outcome::Kind::shortOfCash) ScreenHooks::LoadStorePanel(PanelNo(Panel::PanelAlert));
-    if (!outcome.Done()) return;
+    if (!outcome.Done()) return false;
     PlayEffect(floor_parts::LevelUpEffect);
     SoundManager::Play(&SoundManager::landLevelUp);
 
@@ -300,6 +319,7 @@ void ContentItem::OnclickLevelUp() {
             next->ShowTutorial();
         }
     }
+    return true;
 }
 
 void ContentItem::BuyCallBack() {
@@ -417,8 +437,7 @@ void ContentItem::PutCarriedLoadInBox() {
 
 void ContentItem::ShowAmounts() {
     SetText(floor_parts::AmountText, box_cash::Text(currentAmount));
-    if (myState == ContentState::unlocked && HasDragon())
-        SetText(floor_parts::LevelUpPrice, ShowAmount(myIdleItemData->GetLevelUpPrice(1)));
+    if (myState == ContentState::unlocked && HasDragon()) SetText(floor_parts::LevelUpPrice, ShowAmount(LevelUpCost()));
     if (myState == ContentState::readytounlocked) SetText(floor_parts::UnlockPrice, ShowAmount(currentUnlockPrice));
 }
 

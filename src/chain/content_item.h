@@ -55,7 +55,11 @@ class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviou
     void OnClickUnlock();
     void OnClickUnlockAdCallBack();
     void OnCompleteAd(bool success);
+    // Buys the levels the level-up step says (one, ten or as many as the cash pays for).
     void OnclickLevelUp();
+    // Buys `levels` levels, each as if bought on its own with all it sets off; none when the
+    // cash does not pay them all.
+    void LevelUpBy(int levels);
     void BuyCallBack();
     void DragonClicked();
 
@@ -90,6 +94,10 @@ class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviou
     void Awake() override;
 
   private:
+    // One level, with the tutorial, automation and top cell it moves on; false when refused.
+    bool LevelUpOnce();
+    // What the level-up button buys for at the current step.
+    BigNumber LevelUpCost() const;
     engine::Task ResourceGeneration();
     engine::Task DriftCloud(engine::Node& cloud, bool leftwards);
     // What an unlock shows: the floor opened, the next one ready, the guide's next step.

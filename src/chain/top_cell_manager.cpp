@@ -24,6 +24,8 @@
 #include "model/box_cash.h"
 #include "model/guide.h"
 #include "model/idle_item_data.h"
+#include "model/idle_resources.h"
+#include "model/level_up_count.h"
 #include "model/trip_times.h"
 #include "store/idle_item_level_up.h"
 #include "store/idle_my_item.h"
@@ -286,8 +288,29 @@ bool TopCellManager::PayLevelUp(IdleItemData& station, const BigNumber& box) {
     return outcome.Done();
 }
 
+void TopCellManager::LevelUpBy(IdleItemData& station, int levels, bool (TopCellManager::*once)()) {
+    if (levels <= 0) return;
+    if (!IdleResources::getInstance().checkResourceAvailable(static_cast<int>(ResourceIndex::cashIndex),
+                                                             level_up::Cost(station, levels), false)) {
+        ScreenHooks::LoadStorePanel(PanelNo(Panel::PanelAlert));
+        return;
+    }
+    for (int i = 0; i < levels && (this->*once)(); ++i) {
+    }
+}
+
 void TopCellManager::OnClickStorageLevelUp() {
-    if (!PayLevelUp(*storageData, storageAmount)) return;
+    LevelUpBy(*storageData, level_up::Levels(*storageData, level_up::CurrentStep()),
+              &TopCellManager::StorageLevelUpOnce);
+}
+
+void TopCellManager::OnCLickWareHouseLevelUp() {
+    LevelUpBy(*wareHouseData, level_up::Levels(*wareHouseData, level_up::CurrentStep()),
+              &TopCellManager::WareHouseLevelUpOnce);
+}
+
+bool TopCellManager::StorageLevelUpOnce() {
+    if (!PayLevelUp(*storageData, storageAmount)) return false;
     storageCapacity = storageData->GetWorkerCapacity(1);
     SoundManager::Play(&SoundManager::glassStandLevelUp);
     PlayLevelUpBurst(storageModel, {0.6f, 0.6f, 0.15f});
@@ -296,14 +319,16 @@ void TopCellManager::OnClickStorageLevelUp() {
     if (storageData->myItem->item_my_level == automationStartLevel && elevator && elevatortActivated)
         elevator->DoMoveTarget();
     ShowTutorial();
+    return true;
 }
 
-void TopCellManager::OnCLickWareHouseLevelUp() {
-    if (!PayLevelUp(*wareHouseData, cartAmount)) return;
+bool TopCellManager::WareHouseLevelUpOnce() {
+    if (!PayLevelUp(*wareHouseData, cartAmount)) return false;
     ReadCartData();
     SoundManager::Play(&SoundManager::castleLevelUp);
     PlayLevelUpBurst(wareHouseModel, {0.9f, 0.9f, 0.2f});
     ShowTutorial();
+    return true;
 }
 
 // Over the building, in the space of the bursts' parent, so they stay with the playfield

@@ -76,6 +76,7 @@ class TopCellManager final : public engine::Behaviour {
     BigNumber TryAddStorage(const BigNumber& value);
     BigNumber TryAddCart(const BigNumber& value);
     void AddToWareHouse();
+    // Buy the levels the level-up step says, each as if bought on its own.
     void OnClickStorageLevelUp();
     void OnCLickWareHouseLevelUp();
     void checkUpdateAvailability();
@@ -114,5 +115,9 @@ class TopCellManager final : public engine::Behaviour {
     // Pays and stores the level with the station's box (one change); false when cash is
     // short or the change could not be stored.
     bool PayLevelUp(IdleItemData& station, const BigNumber& box);
+    // `levels` calls of `once`, or none with the alert when the cash does not pay them all.
+    void LevelUpBy(IdleItemData& station, int levels, bool (TopCellManager::*once)());
+    bool StorageLevelUpOnce();
+    bool WareHouseLevelUpOnce();
     static inline TopCellManager* instance = nullptr;
 };

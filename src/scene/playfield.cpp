@@ -133,6 +133,9 @@ void BuildMenuStrip(engine::Node& parent, Playfield& out, TopCellManager& top) {
                                              start.txtStoragePrice, top.storageLevelUpArrow);
     start.btnWareHouseLevelUp = &LevelUpButton(menu, "BtnWareHouseLevelUp", "Warehouse", 425, start.txtWarehHouseLevel,
                                                start.txtWareHousePrice, top.wareHouseLevelUpArrow);
+    // Above the menu's left end, clear of the level-up buttons' arrows.
+    start.btnLevelUpStep = &Button(menu, "BtnLevelUpStep", {-450, 120}, {150, 60});
+    start.txtLevelUpStep = &Text(start.btnLevelUpStep->GetNode(), "Step", "x1", {0, 0}, {150, 60}, 28);
     top.storageLevelUpButton = start.btnStorageLevelUp;
     top.wareHouseLevelUpButton = start.btnWareHouseLevelUp;
 

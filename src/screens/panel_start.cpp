@@ -8,6 +8,7 @@
 #include "core/tuning.h"
 #include "engine/node.h"
 #include "model/idle_item_data.h"
+#include "model/level_up_count.h"
 #include "screens/ui_manager.h"
 #include "store/idle_my_item.h"
 
@@ -43,6 +44,24 @@ void PanelStart::InitUpgradeButtons() {
     };
     wire(btnStorageLevelUp, &TopCellManager::OnClickStorageLevelUp);
     wire(btnWareHouseLevelUp, &TopCellManager::OnCLickWareHouseLevelUp);
+    if (txtLevelUpStep) txtLevelUpStep->text = level_up::StepName(level_up::CurrentStep());
+    if (btnLevelUpStep) {
+        btnLevelUpStep->RemoveAllListeners();
+        btnLevelUpStep->AddListener([this] { NextLevelUpStep(); });
+    }
+}
+
+void PanelStart::NextLevelUpStep() {
+    const level_up::Step now = level_up::CurrentStep();
+    const level_up::Step next = now == level_up::Step::One   ? level_up::Step::Ten
+                                : now == level_up::Step::Ten ? level_up::Step::Most
+                                                             : level_up::Step::One;
+    level_up::SetStep(next);
+    if (txtLevelUpStep) txtLevelUpStep->text = level_up::StepName(next);
+    UpdateLevelUpStorageButton();
+    UpdateLevelUpWarehouseButton();
+    if (auto* floors = ScrollViewManager::SharedManager())
+        for (ContentItem* floor : floors->myContents) floor->ShowAmounts();
 }
 
 void PanelStart::UpdateButton(engine::Button* button, engine::Label* level, engine::Label* price,
@@ -54,7 +73,8 @@ void PanelStart::UpdateButton(engine::Button* button, engine::Label* level, engi
     button->GetNode().SetActive(shown);
     if (!shown) return;
     if (level) level->text = " Lvl : " + std::to_string(station->myItem->item_my_level) + " ";
-    if (price) price->text = ShowAmount(station->GetLevelUpPrice(1));
+    const int levels = level_up::Levels(*station, level_up::CurrentStep());
+    if (price) price->text = ShowAmount(levels > 0 ? level_up::Cost(*station, levels) : station->GetLevelUpPrice(1));
 }
 
 void PanelStart::UpdateLevelUpStorageButton() {

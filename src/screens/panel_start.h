@@ -1,6 +1,6 @@
 #pragma once
-// The fixed menu strip: four shortcuts to panels and the level-up buttons of the storage
-// and the warehouse.
+// The fixed menu strip: four shortcuts to panels, the level-up buttons of the storage
+// and the warehouse, and the switch of how many levels every level-up button buys.
 #include "engine/component.h"
 #include "engine/ui.h"
 
@@ -21,12 +21,16 @@ class PanelStart final : public engine::Component {
     engine::Label* txtWarehHouseLevel = nullptr;
     engine::Label* txtStoragePrice = nullptr;
     engine::Label* txtWareHousePrice = nullptr;
+    engine::Button* btnLevelUpStep = nullptr;
+    engine::Label* txtLevelUpStep = nullptr;
 
     // Opens panel 2, 3, 4 or 5; any other id does nothing.
     void StaticBtnCallBack(int id);
     void InitUpgradeButtons();
     void UpdateLevelUpStorageButton();
     void UpdateLevelUpWarehouseButton();
+    // x1, x10, max, x1, ...: every level-up button then buys and prices that many levels.
+    void NextLevelUpStep();
 
     // A world that ends frees its objects without OnDestroy.
     ~PanelStart() override { OnDestroy(); }
