@@ -21,11 +21,16 @@ namespace {
 // A row: its caption on the left, and its choices side by side on the right.
 constexpr float kCaptionX = -290, kCaptionWidth = 280;
 constexpr float kChoiceWidth = 180, kChoiceGap = 15, kChoicesRight = 430;
+constexpr float kCaptionLeft = kCaptionX - kCaptionWidth / 2;
+// A row with one choice has room for a longer caption, up to that choice, at the same size.
+constexpr float kOneChoiceCaptionWidth = kChoicesRight - kChoiceWidth - kChoiceGap - kCaptionLeft;
 
 engine::Node& ChoiceRow(engine::Node& window, const panel_parts::Node& name, const char* caption, float y,
-                        std::initializer_list<std::pair<panel_parts::Button, const char*>> buttons) {
+                        std::initializer_list<std::pair<panel_parts::Button, const char*>> buttons,
+                        float captionWidth = kCaptionWidth) {
     engine::Node& row = Box(window, name.Name(), {0, y}, {900, 110});
-    Text(row, "Caption", caption, {kCaptionX, 0}, {kCaptionWidth, 80}, 36).align = engine::TextAlign::Left;
+    Text(row, "Caption", caption, {kCaptionLeft + captionWidth / 2, 0}, {captionWidth, 80}, 36).align =
+        engine::TextAlign::Left;
     const auto count = static_cast<float>(buttons.size());
     float x = kChoicesRight - kChoiceWidth / 2 - (count - 1) * (kChoiceWidth + kChoiceGap);
     for (const auto& [button, text] : buttons) {
@@ -90,7 +95,7 @@ void BuildSettings(engine::Node& panel) {
     // Each choice shows the same amount, 12,345,678, as it would read.
     ChoiceRow(window, P::Numbers, "Numbers", 195,
               {{P::BtnSuffixes, "12.34M"}, {P::BtnScientific, "1.23e7"}, {P::BtnEngineering, "12.3e6"}});
-    ChoiceRow(window, P::Motion, "Less motion", 65, {{P::BtnMotion, "Off"}});
+    ChoiceRow(window, P::Motion, "Less motion", 65, {{P::BtnMotion, "Off"}}, kOneChoiceCaptionWidth);
     ChoiceRow(window, P::TextSize, "Text size", -65,
               {{P::BtnText100, "100%"}, {P::BtnText125, "125%"}, {P::BtnText150, "150%"}});
     engine::Node& save = Box(window, P::Save.Name(), {0, -275}, {860, 300});
