@@ -42,10 +42,13 @@ class AdCountdown final : public engine::Behaviour {
     bool ended_ = false;
 };
 
+constexpr float kLineStep = 100;
+
 engine::Label& AddLabel(engine::Node& parent, const char* name, const std::string& text, float y, float fontSize) {
     auto& node = parent.AddChild(name);
     node.rect.anchoredPosition = {0, y};
-    node.rect.sizeDelta = {900, 120};
+    // As tall as the step between lines, so a large text size shrinks a line, never overlaps the next.
+    node.rect.sizeDelta = {900, kLineStep};
     auto& label = node.AddComponent<engine::Label>();
     label.text = text;
     label.fontSize = fontSize;
@@ -82,9 +85,9 @@ void LocalAdNetwork::Present(AdKind kind, const std::string& adUnitId) {
     shownKind_ = kind;
     shownUnit_ = adUnitId;
 
-    AddLabel(overlay, "Title", kind == AdKind::Rewarded ? "Rewarded video" : "Advertisement", 200, 56);
+    AddLabel(overlay, "Title", kind == AdKind::Rewarded ? "Rewarded video" : "Advertisement", 2 * kLineStep, 56);
     if (kind == AdKind::Rewarded && !reward_.empty())
-        AddLabel(overlay, "Reward", "Watch to the end for " + reward_, 100, 40);
+        AddLabel(overlay, "Reward", "Watch to the end for " + reward_, kLineStep, 40);
     reward_.clear();
     warned_ = false;
     auto& countdown = AddLabel(overlay, "Countdown", "", 0, 44);
@@ -120,7 +123,7 @@ void LocalAdNetwork::CloseTapped(AdKind kind, const std::string& adUnitId) {
     auto* overlay = overlay_.Get();
     if (kind == AdKind::Rewarded && overlay && !CountdownEnded() && !warned_) {
         warned_ = true;
-        AddLabel(*overlay, "Warning", "Close now and no reward will come: tap X again to close", -100, 36);
+        AddLabel(*overlay, "Warning", "Close now and no reward will come: tap X again to close", -kLineStep, 36);
         return;
     }
     Close(kind, adUnitId);
