@@ -70,7 +70,8 @@ void BuildOfferRow(engine::Node& parent) {
     Picture(Box(row, R::imgCoinimage.Name(), {-330, 0}, {120, 120}), "cash_stack");
     Text(row, R::txtTimeVal.Name(), "", {-150, 35}, {240, 50}, 32);
     Text(row, R::txtRewardVal.Name(), "0", {-150, -30}, {240, 60}, 40);
-    Text(row, R::txtTimer.Name(), "", {110, 0}, {220, 50}, 30);
+    // Between the reward and the buy button, clear of both.
+    Text(row, R::txtTimer.Name(), "", {85, 0}, {220, 50}, 30);
     engine::Node& buy = Button(row, R::btnBuyBtn.Name(), {300, 0}, {200, 110}).GetNode();
     Picture(Box(buy, R::imgBuyCurrency.Name(), {-60, 0}, {50, 50}), "gem");
     Text(buy, R::txtCost.Name(), "", {20, 0}, {140, 60}, 34);
@@ -119,11 +120,11 @@ void BuildJackpot(engine::Node& panel) {
     using P = JackpotParts;
     engine::Node& window = panel_templates::Window(panel, {860, 760}, P::Window, P::BtnBack, nullptr);
     panel_templates::Title(window, P::Title, "Jackpot!", 300, 80, 56);
-    // Rays turning behind the chest.
-    engine::Node& ray = Box(window, P::Ray.Name(), {0, 140}, {380, 380});
+    // Rays turning behind the chest, in the gap between the title and the amount.
+    engine::Node& ray = Box(window, P::Ray.Name(), {0, 140}, {230, 230});
     Picture(ray, "ray");
     ray.AddComponent<RotateRay>();
-    Picture(Box(window, P::Chest.Name(), {0, 140}, {220, 180}), "jackpot_chest");
+    Picture(Box(window, P::Chest.Name(), {0, 140}, {170, 140}), "jackpot_chest");
     Text(window, P::LblAmount.Name(), "0", {0, -20}, {700, 90}, 64);
     Button(window, P::BtnAdWatch.Name(), {0, -170}, {420, 130}, "Claim with video");
     Button(window, P::BtnMissOut.Name(), {0, -300}, {300, 80}, "Miss out");
