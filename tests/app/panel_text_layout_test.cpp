@@ -8,6 +8,7 @@
 
 #include "../missing_tool.h"
 #include "app/panel_catalogue.h"
+#include "core/enums.h"
 #include "core/player_settings.h"
 #include "engine/node.h"
 #include "engine/ui.h"
@@ -84,6 +85,44 @@ TEST_F(PanelTextLayout, EveryLabelOfEveryPanelStaysInItsBoxAndClearOfTheOthersAt
             Do("wait 0.1");
         }
     }
+}
+
+// What the layout test above cannot see: a picture or a button drawn over letters, and a
+// caption shrunk below its neighbours', at the largest text size.
+TEST_F(PanelTextLayout, NothingIsDrawnOverAnAmountOrACaptionAndRowCaptionsShareOneSize) {
+    DS_REQUIRE_TOOL(!frontend::TextCache::DefaultFontFile().empty(), "no font to measure text with");
+    PlayerSettings::SetTextSizePercent(150);
+    const auto letters = [&](const std::string& path) { return Rect::Of(Do("inspect " + kCanvas + path)["textRect"]); };
+    // A node's unturned box about its centre: the rays turn, and their burst stays inside its circle.
+    const auto box = [&](const std::string& path) {
+        const Rect seen = Rect::Of(Do("visible " + kCanvas + path)["rect"]);
+        const auto size = session->World().Find(kCanvas + path)->rect.sizeDelta;
+        const float cx = (seen.x0 + seen.x1) / 2, cy = (seen.y0 + seen.y1) / 2;
+        return Rect{cx - size.x / 2, cy - size.y / 2, cx + size.x / 2, cy + size.y / 2};
+    };
+
+    session->Scene().ui->LoadStorePanel(PanelNo(Panel::PanelInstantCash));
+    Do("wait 0.5");
+    Do("click " + kCanvas + "PanelInstantCash/Window/container/Offer0/btnBuyBtn");  // starts its cooldown
+    Do("wait 1");
+    session->Scene().ui->LoadStorePanel(PanelNo(Panel::PanelJackpot));
+    session->Scene().ui->LoadStorePanel(PanelNo(Panel::PanelSettings));
+    Do("wait 0.5");
+    const struct {
+        std::string letters, over;
+    } clear[] = {
+        {"PanelJackpot/Window/Title", "PanelJackpot/Window/Ray"},
+        {"PanelJackpot/Window/LblAmount", "PanelJackpot/Window/Ray"},
+        {"PanelInstantCash/Window/container/Offer0/txtTimer", "PanelInstantCash/Window/container/Offer0/btnBuyBtn"},
+    };
+    for (const auto& [label, over] : clear)
+        EXPECT_FALSE(letters(label).Overlaps(box(over))) << label << " " << letters(label) << " under " << over;
+
+    const std::string rows = "PanelSettings/Window/";
+    const auto size = [&](const std::string& row) {
+        return Do("inspect " + kCanvas + rows + row + "/Caption")["textSize"];
+    };
+    for (const char* row : {"Sound", "Motion", "TextSize"}) EXPECT_EQ(size(row), size("Numbers")) << row;
 }
 
 }  // namespace

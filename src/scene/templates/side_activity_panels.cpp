@@ -121,10 +121,10 @@ void BuildJackpot(engine::Node& panel) {
     engine::Node& window = panel_templates::Window(panel, {860, 760}, P::Window, P::BtnBack, nullptr);
     panel_templates::Title(window, P::Title, "Jackpot!", 300, 80, 56);
     // Rays turning behind the chest, in the gap between the title and the amount.
-    engine::Node& ray = Box(window, P::Ray.Name(), {0, 140}, {230, 230});
+    engine::Node& ray = Box(window, P::Ray.Name(), {0, 140}, {200, 200});
     Picture(ray, "ray");
     ray.AddComponent<RotateRay>();
-    Picture(Box(window, P::Chest.Name(), {0, 140}, {170, 140}), "jackpot_chest");
+    Picture(Box(window, P::Chest.Name(), {0, 140}, {150, 125}), "jackpot_chest");
     Text(window, P::LblAmount.Name(), "0", {0, -20}, {700, 90}, 64);
     Button(window, P::BtnAdWatch.Name(), {0, -170}, {420, 130}, "Claim with video");
     Button(window, P::BtnMissOut.Name(), {0, -300}, {300, 80}, "Miss out");
