@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "ad_event_log.h"
@@ -125,6 +126,17 @@ TEST_F(LocalAdNetworkTest, TheOverlaySaysWhatTheVideoPaysAndHidesTheGameBehindIt
     const engine::Node* reward = world.Find("AdOverlay/Reward");
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->GetComponent<engine::Label>()->text, "Watch to the end for 3 keys");
+    // Every line, the warning of an early tap on X included, keeps to its own band, so a large
+    // text size shrinks a line (the label fit keeps letters in their box) and never overlaps the next.
+    ASSERT_TRUE(ClickClose());
+    float above = std::numeric_limits<float>::infinity();
+    for (const char* line : {"Title", "Reward", "Countdown", "Warning"}) {
+        const engine::Node* node = world.Find(std::string("AdOverlay/") + line);
+        ASSERT_NE(node, nullptr) << line;
+        const float half = node->rect.sizeDelta.y / 2, y = node->rect.anchoredPosition.y;
+        EXPECT_LE(y + half, above) << line << " overlaps the line above it";
+        above = y - half;
+    }
     world.Advance(LocalAdNetwork::kCountdownSeconds + 0.1);
     EXPECT_EQ(Countdown()->text, "Reward earned: tap X to collect");
 
