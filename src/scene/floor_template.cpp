@@ -31,7 +31,8 @@ engine::Node& BuildFloorTemplate(engine::Node& parent, std::string name, engine:
         Picture(Box(hill, "Cloud_" + std::to_string(i), {0, 20.0f * static_cast<float>(i % 4)}, {160, 80}), "cloud");
     Picture(Box(hill, "HillShape", {0, 10}, {900, 120}), "hill");
     hill.SetActive(false);
-    Text(floor, floor_parts::LblNo, "0", {-490, 80}, {80, 50}, 28);
+    // At the screen's edge, clear of the cabin's column that passes beside it.
+    Text(floor, floor_parts::LblNo, "0", {-515, 80}, {50, 50}, 28);
     engine::Node& islands = Box(floor, floor_parts::Islands, {120, -60}, {760, 80});
     for (int i = 0; i < 3; ++i)
         Picture(Box(islands, "Island" + std::to_string(i), {0, 0}, {760, 80}), "island_" + std::to_string(i));

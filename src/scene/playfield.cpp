@@ -82,7 +82,8 @@ void BuildResourceBar(engine::Node& parent, Playfield& out) {
     Hidden(Text(bar, "BoostTimer", "", {-60, -45}, {160, 40}, 28).GetNode());
     Button(bar, "AdBoost", {120, 0}, {110, 110}, "x2");
     Button(bar, "BtnPgBoard", {240, 0}, {110, 110}, "Keys");
-    Button(bar, "BtnWizard", {360, -140}, {110, 110}, "Jackpot");
+    // Under Instant Cash, off the warehouse's amount above its roof.
+    Button(bar, "BtnWizard", {480, -270}, {110, 110}, "Jackpot");
     Button(bar, "Btn100x", {480, 0}, {110, 110}, "100x");
     Button(bar, "BtnInstantCash", {480, -140}, {110, 110}, "Cash");
     Picture(Box(Button(bar, "BtnSettings", {360, 0}, {110, 110}).GetNode(), "Gear", {0, 0}, {80, 80}), "gear");
@@ -163,7 +164,9 @@ void BuildTopCell(TopCellManager& top, CoinAnimation& coins) {
     top.storageModel = &storage;
     top.storageCoinFiller = &Box(storage, "CoinFiller", {0, -40}, {200, 80});
     Picture(*top.storageCoinFiller, "coin_pile");
+    // White figures need a dark plate: the storage's dome and the sky behind are pale.
     top.storageAmountHolder = &Box(storage, "AmountHolder", {0, 90}, {200, 44});
+    Picture(*top.storageAmountHolder, "amount_back");
     top.storageAmountText = &Text(*top.storageAmountHolder, "Amount", "", {0, 0}, {200, 44}, 28);
     coins.allCoinsStorage.container = &Motion(Box(storage, "CoinFall", {0, -60}, {120, 120}));
 
@@ -171,6 +174,7 @@ void BuildTopCell(TopCellManager& top, CoinAnimation& coins) {
     Picture(wareHouse, "warehouse");
     top.wareHouseModel = &wareHouse;
     top.wareHouseAmountHolder = &Box(wareHouse, "AmountHolder", {0, 90}, {200, 44});
+    Picture(*top.wareHouseAmountHolder, "amount_back");
     top.cartAmountText = &Text(*top.wareHouseAmountHolder, "Amount", "", {0, 0}, {200, 44}, 28);
     top.coinFlyPoint = &Box(wareHouse, "CoinFlyPoint", {0, 0}, {10, 10});
     coins.allCoinsCart.container = &Motion(Box(wareHouse, "CoinFly", {-60, -40}, {120, 120}));
@@ -215,10 +219,11 @@ void BuildElevator(IdleGameElevatorManager& elevator, CoinAnimation& coins) {
     Picture(*elevator.basketCover, "basket_cover");
     elevator.coinPile = &Hidden(Box(cabin, "CoinPile", {0, -20}, {120, 50}));
     Picture(*elevator.coinPile, "coin_pile");
-    elevator.coinImage = &Hidden(Box(cabin, "CoinImage", {-90, -80}, {40, 40}));
+    // Within the cabin's width: left of it run the floor numbers, which the load must not cover.
+    elevator.coinImage = &Hidden(Box(cabin, "CoinImage", {-50, -80}, {40, 40}));
     Picture(*elevator.coinImage, "coin");
     // Dark and bold on the cabin's bright gold band.
-    elevator.amountText = &Text(cabin, "Amount", "", {20, -80}, {140, 40}, 26);
+    elevator.amountText = &Text(cabin, "Amount", "", {25, -80}, {110, 40}, 26);
     elevator.amountText->color = engine::Color::FromBytes(60, 34, 16);
     elevator.amountText->bold = true;
     elevator.progressBar = Bar(cabin, "ProgressBar", {0, 110}, {140, 16}).GetComponent<ProgressBar>();
