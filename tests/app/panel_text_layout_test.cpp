@@ -125,5 +125,22 @@ TEST_F(PanelTextLayout, NothingIsDrawnOverAnAmountOrACaptionAndRowCaptionsShareO
     for (const char* row : {"Sound", "Motion", "TextSize"}) EXPECT_EQ(size(row), size("Numbers")) << row;
 }
 
+// The playfield's figures that travel or hang over the scenery: what must stay clear of
+// what, and the amounts that need a plate to be read on the pale top cell.
+TEST_F(PanelTextLayout, PlayfieldFiguresStayClearOfWhatPassesOverThemAndSitOnPlates) {
+    const std::string top = "Playfield/TopCell/";
+    for (const char* holder : {"Storage/AmountHolder", "Warehouse/AmountHolder"})
+        EXPECT_EQ(Do("inspect " + top + holder).value("picture", ""), "amount_back") << holder;
+    const auto rectOf = [&](const std::string& path) { return Rect::Of(Do("visible " + path)["rect"]); };
+    // The cabin runs up and down past every floor's number: their columns must not meet.
+    const std::string cabin = "Playfield/Shaft/Elevator/Cabin/";
+    const Rect number = rectOf("Playfield/Shaft/Floors/3/LblNo");
+    for (const char* part : {"CoinImage", "Amount"}) {
+        Rect load = rectOf(cabin + part);
+        load.y0 = number.y0, load.y1 = number.y1;
+        EXPECT_FALSE(load.Overlaps(number)) << part << " " << load << " passes over the floor number " << number;
+    }
+}
+
 }  // namespace
 }  // namespace playtest
