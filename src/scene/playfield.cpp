@@ -320,17 +320,19 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     PlaceCartLampAndWheels(top);
     out.topCell = &top;
 
+    // Delivered coins fly behind the resource bar, so they never hide the cash digits.
+    engine::Node& flying = Motion(Fill(*root, "FlyingCoins"));
+    auto& claim = flying.AddComponent<ClaimAnimation>();
+    claim.parentCanvas = &flying;
+    claim.coinTemplate = &Box(templates, "FlyingCoin", {0, 0}, {50, 50});
+    Picture(*claim.coinTemplate, "coin");
+
     // The bar's buttons that hang into the top cell go over its pictures.
     BuildResourceBar(*root, out);
 
     BuildMenuStrip(*root, out, top);
     BuildGuidance(*root, out.menu->GetNode());
 
-    engine::Node& flying = Motion(Fill(*root, "FlyingCoins"));
-    auto& claim = flying.AddComponent<ClaimAnimation>();
-    claim.parentCanvas = &flying;
-    claim.coinTemplate = &Box(templates, "FlyingCoin", {0, 0}, {50, 50});
-    Picture(*claim.coinTemplate, "coin");
     // Coins land on the cash icon, beside the figure they add to.
     ui.coinCashEndPos = out.resourceBar->Child("CashIcon")->rect.anchoredPosition;
     ui.coinCashEndPos.y += out.resourceBar->rect.anchoredPosition.y;

@@ -132,6 +132,16 @@ TEST_F(PanelTextLayout, PlayfieldFiguresStayClearOfWhatPassesOverThemAndSitOnPla
     for (const char* holder : {"Storage/AmountHolder", "Warehouse/AmountHolder"})
         EXPECT_EQ(Do("inspect " + top + holder).value("picture", ""), "amount_back") << holder;
     const auto rectOf = [&](const std::string& path) { return Rect::Of(Do("visible " + path)["rect"]); };
+    // A delivered coin over the cash digits goes behind them.
+    const nlohmann::json cash = Do("inspect Playfield/ResourceBar/Cash")["rect"];
+    engine::World& world = session->World();
+    engine::Node& coin =
+        world.Instantiate(*world.Find("Playfield/Templates/FlyingCoin"), world.Find("Playfield/FlyingCoins"));
+    coin.SetActive(true);
+    coin.rect.anchoredPosition = {cash["x"].get<float>() + cash["width"].get<float>() / 2 - 540,
+                                  cash["y"].get<float>() + cash["height"].get<float>() / 2 - 960};
+    EXPECT_EQ(Do("visible Playfield/ResourceBar/Cash").value("why", ""), "");
+    world.Destroy(coin);
     // The cabin runs up and down past every floor's number: their columns must not meet.
     const std::string cabin = "Playfield/Shaft/Elevator/Cabin/";
     const Rect number = rectOf("Playfield/Shaft/Floors/3/LblNo");
