@@ -350,7 +350,8 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     }
 
     if (options.loadingPanel) BuildLoadingPanel(*root);
-    HangFromSafeAreaTop(*out.resourceBar, kHeight);
+    HangFromSafeAreaEdge(*out.resourceBar, kHeight, SafeAreaEdge::Top);
+    HangFromSafeAreaEdge(out.menu->GetNode(), kHeight, SafeAreaEdge::Bottom);
 
     // Objects that outlive a scene sit beside it under the world's root.
     auto effectGenerator = std::make_unique<engine::Node>("EffectGenerator");

@@ -10,12 +10,13 @@ namespace playfield {
 
 void KeepInSafeArea(engine::Node& panel) { panel.AddComponent<Tolvo::NotchFix>(); }
 
-void HangFromSafeAreaTop(engine::Node& bar, float parentHeight) {
+void HangFromSafeAreaEdge(engine::Node& bar, float parentHeight, SafeAreaEdge edge) {
     engine::RectTransform& band = bar.rect;
-    // From a part's place in the band to its place below the top of the filled node.
-    const engine::Vec2 shift{band.anchoredPosition.x, band.anchoredPosition.y - parentHeight / 2};
+    const bool top = edge == SafeAreaEdge::Top;
+    // From a part's place in the band to its place from that edge of the filled node.
+    const engine::Vec2 shift{band.anchoredPosition.x, band.anchoredPosition.y + (top ? -1 : 1) * parentHeight / 2};
     auto hang = [&](engine::Node& part) {
-        part.rect.anchorMin = part.rect.anchorMax = {0.5f, 1};
+        part.rect.anchorMin = part.rect.anchorMax = {0.5f, top ? 1.0f : 0.0f};
         part.rect.anchoredPosition.x += shift.x;
         part.rect.anchoredPosition.y += shift.y;
     };

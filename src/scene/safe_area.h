@@ -10,9 +10,11 @@ namespace playfield {
 // A panel that fills its parent fills the safe area instead.
 void KeepInSafeArea(engine::Node& panel);
 
-// The bar, built as a band at the top of a parent `parentHeight` tall, becomes a node that
-// fills the safe area, with its picture and parts hung from the area's top where the band
-// was: a notch pushes the whole bar down by its height.
-void HangFromSafeAreaTop(engine::Node& bar, float parentHeight);
+enum class SafeAreaEdge { Top, Bottom };
+
+// The bar, built as a band at an edge of a parent `parentHeight` tall, becomes a node that
+// fills the safe area, with its picture and parts hung from that edge of the area where the
+// band was: a notch or a rounded corner pushes the whole bar in by its height.
+void HangFromSafeAreaEdge(engine::Node& bar, float parentHeight, SafeAreaEdge edge);
 
 }  // namespace playfield

@@ -155,9 +155,10 @@ class SafeArea : public PlacedEffects {
     ~SafeArea() override { platform::Screen::SetInset({}); }
 };
 
-TEST_F(SafeArea, TheResourceBarAndEveryPanelKeepOutOfTheNotch) {
+TEST_F(SafeArea, TheBarsAndEveryPanelKeepOutOfTheNotchAndTheHomeBar) {
     const std::string jackpot = OpenJackpot().Path();
-    for (const std::string& path : {std::string("Playfield/ResourceBar"), jackpot}) {
+    for (const std::string& path :
+         {std::string("Playfield/ResourceBar"), std::string("Playfield/MenuStrip"), jackpot}) {
         engine::Node& node = Find(path);
         EXPECT_NE(node.GetComponent<Tolvo::NotchFix>(), nullptr) << path;
         EXPECT_FLOAT_EQ(node.rect.anchorMin.y, 48.0f / 1920) << path;
@@ -170,6 +171,11 @@ TEST_F(SafeArea, TheResourceBarAndEveryPanelKeepOutOfTheNotch) {
     EXPECT_FLOAT_EQ(back.rect.anchoredPosition.y, -back.rect.sizeDelta.y / 2);
     EXPECT_EQ(back.SiblingIndex(), 0) << "drawn under the figures and buttons";
     EXPECT_EQ(Find("Playfield/ResourceBar/Cash").rect.anchorMin, (engine::Vec2{0.5f, 1}));
+    // The menu strip's parts stand on the safe area's bottom, above the home bar.
+    engine::Node& strip = Find("Playfield/MenuStrip/Back");
+    EXPECT_EQ(strip.rect.anchorMin, (engine::Vec2{0.5f, 0}));
+    EXPECT_FLOAT_EQ(strip.rect.anchoredPosition.y, strip.rect.sizeDelta.y / 2);
+    EXPECT_EQ(Find("Playfield/MenuStrip/BtnDragon").rect.anchorMin, (engine::Vec2{0.5f, 0}));
 }
 
 }  // namespace
