@@ -114,10 +114,13 @@ constexpr float kLevelUpWidth = 200;
 engine::Button& LevelUpButton(engine::Node& menu, const char* name, const char* station, float x, engine::Label*& level,
                               engine::Label*& price, engine::Node*& arrow) {
     engine::Button& button = Button(menu, name, {x, 0}, {kLevelUpWidth, 160});
-    Text(button.GetNode(), "Station", station, {0, 52}, {kLevelUpWidth, 36}, 26).bold = true;
+    Text(button.GetNode(), "Station", station, {0, 46}, {kLevelUpWidth, 36}, 26).bold = true;
     level = &Text(button.GetNode(), "Level", "", {0, 14}, {kLevelUpWidth, 36}, 24);
     price = &Text(button.GetNode(), "Price", "", {0, -36}, {kLevelUpWidth, 44}, 30);
-    arrow = &Arrow(button.GetNode(), {0, 120});  // above the station's name, not over it
+    // Above the station's name and small enough to stay on the strip, clear of the lowest
+    // floor's buttons just above it.
+    arrow = &Arrow(button.GetNode(), {0, 82});
+    arrow->rect.sizeDelta = {56, 56};
     button.GetNode().SetActive(false);
     return button;
 }
