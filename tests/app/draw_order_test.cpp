@@ -38,6 +38,16 @@ bool Overlap(const nlohmann::json& a, const nlohmann::json& b) {
            y(r) < y(q) + q["height"].get<double>() && y(q) < y(r) + r["height"].get<double>();
 }
 
+// The lowest floor's buttons stand right above the strip: its arrows must not rise onto them.
+TEST_F(DrawOrderTest, TheLevelUpArrowsStayOnTheMenuStrip) {
+    const auto strip = Visible("Playfield/MenuStrip/Back")["rect"];
+    const double top = strip["y"].get<double>() + strip["height"].get<double>();
+    for (const char* button : {"BtnStorageLevelUp", "BtnWareHouseLevelUp"}) {
+        const auto arrow = Visible(std::string("Playfield/MenuStrip/") + button + "/Arrow")["rect"];
+        EXPECT_LE(arrow["y"].get<double>() + arrow["height"].get<double>(), top) << button;
+    }
+}
+
 TEST_F(DrawOrderTest, TheCabinCollectingAFloorsBoxLeavesItsAmountInSight) {
     const std::string amount = "Playfield/Shaft/Floors/3/Container/CoinBox/AmountHolder";
     Play({"click Playfield/Shaft/Floors/3/Container/DragonHolder/Dragon", "wait 10",
