@@ -246,6 +246,7 @@ void BuildElevator(IdleGameElevatorManager& elevator, CoinAnimation& coins) {
 void BuildLoadingPanel(engine::Node& parent) {
     engine::Node& panel = Fill(parent, "LoadingPanel");
     Picture(panel, "loading_back").raycastTarget = true;
+    KeepInSafeArea(panel);
     engine::Node& loaderNode = Box(panel, "Loader", {0, 0}, {10, 10});
     auto& loader = loaderNode.AddComponent<Tolvo::GameLoader>();
     engine::Node& bar = Box(panel, "Bar", {0, -300}, {700, 40});
