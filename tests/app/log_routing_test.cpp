@@ -8,23 +8,15 @@
 #include <sstream>
 #include <string>
 
+#include "../test_files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testfiles::Read;
 
-fs::path Folder(const std::string& name) {
-    const fs::path dir = fs::path(DS_BINARY_DIR) / "tmp" / "log_routing" / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
+fs::path Folder(const std::string& name) { return testfiles::FreshFolder("log_routing", name); }
 
 TEST(LogRouting, EveryLineGoesToTheFileAndStandardErrorShowsWhatTheVerbosityLetsThrough) {
     struct Case {

@@ -75,7 +75,9 @@ TEST_F(PanelTextLayout, EveryLabelOfEveryPanelStaysInItsBoxAndClearOfTheOthersAt
                 // shrunk font's hinting may add a pixel or two to a line.
                 const float rise = (box.y1 - box.y0) * 0.1f + 1;
                 EXPECT_TRUE(text.Inside(box, 3, rise)) << path << ": " << text << " outside its box " << box;
-                if (frame) EXPECT_TRUE(text.Inside(*frame, 1, 1)) << path << ": " << text << " outside the window";
+                if (frame) {
+                    EXPECT_TRUE(text.Inside(*frame, 1, 1)) << path << ": " << text << " outside the window";
+                }
                 for (const auto& [other, rect] : drawn)
                     EXPECT_FALSE(text.Overlaps(rect)) << path << " " << text << " overlaps " << other << " " << rect;
                 drawn.emplace_back(path, text);

@@ -7,23 +7,16 @@
 #include <sstream>
 #include <string>
 
+#include "../test_files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testfiles::Read;
 
 fs::path Folder() {
-    const fs::path dir =
-        fs::path(DS_BINARY_DIR) / "tmp" / "log_file" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+    return testfiles::FreshFolder("log_file", ::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
 // Nine-byte lines into files of at most 30 bytes.
