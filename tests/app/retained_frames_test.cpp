@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "../software_scene.h"
 #include "app/automation_runner.h"
 #include "app/game_session.h"
 #include "engine/world.h"
@@ -22,27 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr int kWidth = 540, kHeight = 960;
-
-// A software-rendered surface with its own canvas, text and scene renderer.
-struct Target {
-    explicit Target(bool retained)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer(SDL_CreateSoftwareRenderer(surface.get())),
-          canvas(renderer.get()),
-          text(renderer.get(), frontend::TextCache::DefaultFontFile()),
-          scene(canvas, text) {
-        scene.SetRetained(retained);
-    }
-    void Draw(engine::World& world) {
-        scene.Draw(world);
-        SDL_RenderPresent(renderer.get());
-    }
-    frontend::SurfacePtr surface;
-    frontend::RendererPtr renderer;
-    frontend::Canvas canvas;
-    frontend::TextCache text;
-    frontend::SceneRenderer scene;
-};
 
 class RetainedFrames : public ::testing::Test {
   protected:
@@ -66,7 +46,8 @@ class RetainedFrames : public ::testing::Test {
     }
     // The moment drawn from scratch and compared with what the retained renderer shows.
     void ExpectSameAsFromScratch(const std::string& moment) {
-        Target scratch(false);
+        frametest::SoftwareScene scratch(kWidth, kHeight);
+        scratch.scene.SetRetained(false);
         scratch.Draw(session.World());
         SDL_Surface* a = kept.surface.get();
         SDL_Surface* b = scratch.surface.get();
@@ -89,7 +70,7 @@ class RetainedFrames : public ::testing::Test {
     GameSession session{{dataDir, DS_PACKAGED_DIR, 11, true}};
     AutomationRunner runner{session};
     frontend::TtfSession ttf;
-    Target kept{true};
+    frametest::SoftwareScene kept{kWidth, kHeight};  // retained: paints only what changed
 };
 
 TEST_F(RetainedFrames, ScriptedMomentsMatchTheFrameDrawnFromScratch) {

@@ -1,6 +1,5 @@
 // Small node trees drawn with the software renderer, read back pixel by pixel.
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "../software_scene.h"
 #include "core/player_settings.h"
 #include "effects/camera.h"
 #include "engine/node.h"
@@ -36,25 +36,7 @@ using frontend::Point;
 // A 108 x 192 output: one output pixel is ten reference pixels.
 class DrawingTest : public ::testing::Test {
   protected:
-    DrawingTest()
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer(SDL_CreateSoftwareRenderer(surface.get())) {
-        TTF_Init();
-        canvas = std::make_unique<frontend::Canvas>(renderer);
-        text = std::make_unique<frontend::TextCache>(renderer, frontend::TextCache::DefaultFontFile());
-        scene = std::make_unique<frontend::SceneRenderer>(*canvas, *text);
-    }
-    ~DrawingTest() override {
-        scene.reset();
-        text.reset();
-        canvas.reset();
-        SDL_DestroyRenderer(renderer);
-        TTF_Quit();
-    }
-    void Draw() {
-        scene->Draw(world);
-        SDL_RenderPresent(renderer);
-    }
+    void Draw() { out.Draw(world); }
     // A box at a reference position (from the screen's centre) and size.
     engine::Node& Box(engine::Node& parent, const char* name, engine::Vec2 at, engine::Vec2 size) {
         engine::Node& node = parent.AddChild(name);
@@ -70,16 +52,13 @@ class DrawingTest : public ::testing::Test {
     }
     // The pixel at a reference point (y up from the centre).
     SDL_Color At(float x, float y) {
-        return frametest::PixelAt(surface.get(), static_cast<int>((540 + x) / 10), static_cast<int>((960 - y) / 10));
+        return frametest::PixelAt(out.surface.get(), static_cast<int>((540 + x) / 10),
+                                  static_cast<int>((960 - y) / 10));
     }
     static Point Pixel(float x, float y) { return {(540 + x) / 10, (960 - y) / 10}; }
 
     engine::World world;
-    frametest::Surface surface;
-    SDL_Renderer* renderer;
-    std::unique_ptr<frontend::Canvas> canvas;
-    std::unique_ptr<frontend::TextCache> text;
-    std::unique_ptr<frontend::SceneRenderer> scene;
+    frametest::SoftwareScene out{108, 192};
 };
 
 bool Near(SDL_Color c, int r, int g, int b, int tolerance = 12) {
@@ -171,7 +150,7 @@ TEST_F(DrawingTest, ButtonsShowTintPressedAndDisabledLooks) {
     engine::Node& disabled = Box(world.Root(), "Disabled", {0, 0}, {300, 200});
     Paint(disabled, {0.2f, 0.4f, 1, 1});
     disabled.AddComponent<engine::Button>().SetInteractable(false);
-    scene->SetPressed(&pressed);
+    out.scene.SetPressed(&pressed);
     Draw();
     EXPECT_TRUE(Near(At(-300, 600), 51, 51, 128)) << "tint multiplies the colour";
     EXPECT_TRUE(Near(At(300, 600), 43, 87, 217)) << "pressed is darker";
@@ -210,15 +189,15 @@ TEST_F(DrawingTest, HiddenNodesAndTheirChildrenAreNotDrawnAndLabelsAre) {
     Draw();
     const SDL_Color middle = At(0, 0);
     EXPECT_FALSE(Near(middle, 255, 0, 0, 40) || Near(middle, 0, 0, 255, 40));
-    EXPECT_GT(frametest::DistinctColours(surface.get(), {5, 36, 98, 30}), 3) << "the label's glyphs";
+    EXPECT_GT(frametest::DistinctColours(out.surface.get(), {5, 36, 98, 30}), 3) << "the label's glyphs";
 
     // Text is made once and drawn from the cache until it changes.
-    const std::size_t cached = text->Size();
+    const std::size_t cached = out.text.Size();
     Draw();
-    EXPECT_EQ(text->Size(), cached);
+    EXPECT_EQ(out.text.Size(), cached);
     label.text = "WWWW";
     Draw();
-    EXPECT_EQ(text->Size(), cached + 1);
+    EXPECT_EQ(out.text.Size(), cached + 1);
 }
 
 TEST_F(DrawingTest, TheBoardsPicturesHaveTheirOwnArt) {
@@ -228,7 +207,7 @@ TEST_F(DrawingTest, TheBoardsPicturesHaveTheirOwnArt) {
         Paint(node, {1, 1, 1, 1}, picture);
         Draw();
         node.SetActive(false);
-        EXPECT_GT(frametest::DistinctColours(surface.get(), {14, 56, 80, 80}), 12) << picture;
+        EXPECT_GT(frametest::DistinctColours(out.surface.get(), {14, 56, 80, 80}), 12) << picture;
     }
 }
 
@@ -239,9 +218,9 @@ TEST_P(FloorArt, StaysInsideItsBox) {
     // 76 x 8 output pixels in the middle of the output: beside it only the background shows.
     Paint(Box(world.Root(), "Art", {0, 0}, {760, 80}), {1, 1, 1, 1}, GetParam());
     Draw();
-    EXPECT_GT(frametest::DistinctColours(surface.get(), {16, 92, 76, 8}), 2) << "nothing drawn";
-    EXPECT_EQ(frametest::DistinctColours(surface.get(), {0, 88, 15, 16}), 1) << "drawn past the left edge";
-    EXPECT_EQ(frametest::DistinctColours(surface.get(), {93, 88, 15, 16}), 1) << "drawn past the right edge";
+    EXPECT_GT(frametest::DistinctColours(out.surface.get(), {16, 92, 76, 8}), 2) << "nothing drawn";
+    EXPECT_EQ(frametest::DistinctColours(out.surface.get(), {0, 88, 15, 16}), 1) << "drawn past the left edge";
+    EXPECT_EQ(frametest::DistinctColours(out.surface.get(), {93, 88, 15, 16}), 1) << "drawn past the right edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Islands, FloorArt, ::testing::Values("island_0", "island_1", "island_2"));
@@ -421,7 +400,7 @@ class PlayerSettingsDrawing : public DrawingTest {
         int first = -1, last = -1;
         for (int x = region.x; x < region.x + region.w; ++x)
             for (int y = region.y; y < region.y + region.h; ++y)
-                if (Near(frametest::PixelAt(surface.get(), x, y), 255, 255, 0, 60)) {
+                if (Near(frametest::PixelAt(out.surface.get(), x, y), 255, 255, 0, 60)) {
                     if (first < 0) first = x;
                     last = x;
                 }

@@ -1,15 +1,12 @@
 // A label drawn by the renderer: a caption too long for one line takes two at its own size.
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include "../software_scene.h"
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "frame_image.h"
-#include "frontend/canvas.h"
-#include "frontend/scene_renderer.h"
-#include "frontend/text_cache.h"
 
 namespace {
 
@@ -30,27 +27,17 @@ int InkHeight(SDL_Surface* surface) {
 
 TEST(LabelLayout, ACaptionTooLongForOneLineBreaksOntoTwoAtItsOwnSize) {
     // Half the reference size: the 32 px caption is 16 px high, its box 380 x 80.
-    frametest::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
-    TTF_Init();
-    {
-        frontend::Canvas canvas(renderer);
-        frontend::TextCache text(renderer, frontend::TextCache::DefaultFontFile());
-        frontend::SceneRenderer scene(canvas, text);
-        engine::World world;
-        engine::Node& caption = world.Root().AddChild("Caption");
-        caption.rect.sizeDelta = {760, 160};
-        auto& label = caption.AddComponent<engine::Label>();
-        label.text = "Watch a video and collect 100 times your income every second for 30 seconds";
-        label.fontSize = 32;
-        label.color = {1, 1, 0, 1};
-        scene.Draw(world);
-        SDL_RenderPresent(renderer);
-        // One line of it would have to shrink to about 9 px; two lines keep 16 px letters.
-        EXPECT_GT(InkHeight(surface.get()), 28);
-    }
-    SDL_DestroyRenderer(renderer);
-    TTF_Quit();
+    frametest::SoftwareScene out(540, 960);
+    engine::World world;
+    engine::Node& caption = world.Root().AddChild("Caption");
+    caption.rect.sizeDelta = {760, 160};
+    auto& label = caption.AddComponent<engine::Label>();
+    label.text = "Watch a video and collect 100 times your income every second for 30 seconds";
+    label.fontSize = 32;
+    label.color = {1, 1, 0, 1};
+    out.Draw(world);
+    // One line of it would have to shrink to about 9 px; two lines keep 16 px letters.
+    EXPECT_GT(InkHeight(out.surface.get()), 28);
 }
 
 }  // namespace

@@ -36,19 +36,13 @@ using Kind = Outcome::Kind;
 
 struct Case;
 
-class ActionsTest : public modeltest::GameFixture, public ::testing::WithParamInterface<Case> {
+class ActionsTest : public modeltest::SmallGameTest, public ::testing::WithParamInterface<Case> {
   public:
     void SetUp() override {
-        PackageSmallGame();
-        Start(true);
+        SmallGameTest::SetUp();
         AppDelegate::sharedManager().SetTutorialIndex(99);  // past the guide
     }
 
-    static IdleItemData& Item(int idle_item_id) { return *IdleItemData::GetIdleItemForItem(idle_item_id); }
-    static void SetLevel(int idle_item_id, int level, int product = 0) {
-        Item(idle_item_id).myItem->item_my_level = level;
-        Item(idle_item_id).myItem->my_product_id = product;
-    }
     static void SetCash(const std::string& digits) {
         IdleResources& cash = IdleResources::getInstance();
         cash.subResource(1001, cash.amountOfIdleResource(1001));
@@ -101,7 +95,7 @@ struct Case {
 void Nothing(ActionsTest&) {}
 
 const Case kCases[] = {
-    {"UnlockForCash", [](ActionsTest&) { ActionsTest::SetLevel(3001, 0); },
+    {"UnlockForCash", [](ActionsTest&) { ActionsTest::Set(3001, 0); },
      [](ActionsTest&) { return actions::UnlockFloor(ActionsTest::Item(3001), &ActionsTest::Item(3002), 1, 30); },
      Kind::done,
      [](ActionsTest&) {
@@ -112,7 +106,7 @@ const Case kCases[] = {
      }},
     {"UnlockAtTheGuidesFirstStep",
      [](ActionsTest&) {
-         ActionsTest::SetLevel(3001, 0);
+         ActionsTest::Set(3001, 0);
          AppDelegate::sharedManager().SetTutorialStep(TutorialStep::UnlockFirstFloor);
      },
      [](ActionsTest&) { return actions::UnlockFloor(ActionsTest::Item(3001), &ActionsTest::Item(3002), 1, 30); },
@@ -120,7 +114,7 @@ const Case kCases[] = {
      [](ActionsTest&) { EXPECT_TRUE(AppDelegate::sharedManager().AtTutorialStep(TutorialStep::BuyFirstCreature)); }},
     {"LevelFiveMovesTheGuideAndReadiesTheSecondFloor",
      [](ActionsTest&) {
-         ActionsTest::SetLevel(3001, 4, 11);
+         ActionsTest::Set(3001, 4, 11);
          ActionsTest::SetCash("100000");
          AppDelegate::sharedManager().SetTutorialStep(TutorialStep::LevelUpFirstFloor);
      },
@@ -129,18 +123,18 @@ const Case kCases[] = {
          EXPECT_TRUE(AppDelegate::sharedManager().AtTutorialStep(TutorialStep::UnlockSecondFloor));
          EXPECT_EQ(ActionsTest::Item(3002).myItem->item_my_level, 0);
      }},
-    {"UnlockShortOfCash", [](ActionsTest&) { ActionsTest::SetLevel(3003, 0); },
+    {"UnlockShortOfCash", [](ActionsTest&) { ActionsTest::Set(3003, 0); },
      [](ActionsTest&) { return actions::UnlockFloor(ActionsTest::Item(3003), nullptr, 3, 30); }, Kind::shortOfCash,
      nullptr},
-    {"UnlockOfALockedFloor", [](ActionsTest&) { ActionsTest::SetLevel(3003, -1); },
+    {"UnlockOfALockedFloor", [](ActionsTest&) { ActionsTest::Set(3003, -1); },
      [](ActionsTest&) { return actions::UnlockFloor(ActionsTest::Item(3003), nullptr, 3, 30); }, Kind::refused,
      nullptr},
-    {"UnlockOfAnUnlockedFloor", [](ActionsTest&) { ActionsTest::SetLevel(3001, 1); },
+    {"UnlockOfAnUnlockedFloor", [](ActionsTest&) { ActionsTest::Set(3001, 1); },
      [](ActionsTest&) { return actions::UnlockFloor(ActionsTest::Item(3001), nullptr, 1, 30); }, Kind::refused,
      nullptr},
     {"ThirdVideoUnlocksTheThirdFloor",
      [](ActionsTest&) {
-         ActionsTest::SetLevel(3003, 0);
+         ActionsTest::Set(3003, 0);
          ActionsTest::SetCash("5000");
          for (int video = 1; video <= 2; ++video)
              EXPECT_EQ(actions::WatchUnlockVideo(ActionsTest::Item(3003), nullptr, 3, 30).kind, Kind::done);
@@ -153,7 +147,7 @@ const Case kCases[] = {
          EXPECT_EQ(ActionsTest::Item(3003).myItem->item_my_level, 1);
          EXPECT_EQ(ActionsTest::Cash(), "3000") << "what is left of the price: 5000 less three shares";
      }},
-    {"LevelUp", [](ActionsTest&) { ActionsTest::SetLevel(3001, 1, 11); },
+    {"LevelUp", [](ActionsTest&) { ActionsTest::Set(3001, 1, 11); },
      [](ActionsTest&) { return actions::LevelUpFloor(ActionsTest::Item(3001), nullptr); }, Kind::done,
      [](ActionsTest&) {
          EXPECT_EQ(ActionsTest::Cash(), "900");
@@ -161,17 +155,15 @@ const Case kCases[] = {
      }},
     {"LevelUpShortOfCash",
      [](ActionsTest&) {
-         ActionsTest::SetLevel(3001, 1, 11);
+         ActionsTest::Set(3001, 1, 11);
          ActionsTest::SetCash("99");
      },
      [](ActionsTest&) { return actions::LevelUpFloor(ActionsTest::Item(3001), nullptr); }, Kind::shortOfCash, nullptr},
-    {"LevelUpOfALockedFloor", [](ActionsTest&) { ActionsTest::SetLevel(3002, -1); },
+    {"LevelUpOfALockedFloor", [](ActionsTest&) { ActionsTest::Set(3002, -1); },
      [](ActionsTest&) { return actions::LevelUpFloor(ActionsTest::Item(3002), nullptr); }, Kind::refused, nullptr},
-    {"LevelUpPastTheHighestLevel",
-     [](ActionsTest&) { ActionsTest::SetLevel(3001, Tuning::Current().highestLevel, 11); },
+    {"LevelUpPastTheHighestLevel", [](ActionsTest&) { ActionsTest::Set(3001, Tuning::Current().highestLevel, 11); },
      [](ActionsTest&) { return actions::LevelUpFloor(ActionsTest::Item(3001), nullptr); }, Kind::refused, nullptr},
-    {"StationLevelUpPastTheHighestLevel",
-     [](ActionsTest&) { ActionsTest::SetLevel(2001, Tuning::Current().highestLevel); },
+    {"StationLevelUpPastTheHighestLevel", [](ActionsTest&) { ActionsTest::Set(2001, Tuning::Current().highestLevel); },
      [](ActionsTest&) { return actions::LevelUpStation(ActionsTest::Item(2001), ZeroAmount()); }, Kind::refused,
      nullptr},
     {"StorageLevelUp", Nothing,
@@ -187,7 +179,7 @@ const Case kCases[] = {
     {"WarehouseLevelUpShortOfCash", [](ActionsTest&) { ActionsTest::SetCash("199"); },
      [](ActionsTest&) { return actions::LevelUpStation(ActionsTest::Item(1001), ZeroAmount()); }, Kind::shortOfCash,
      nullptr},
-    {"Creature", [](ActionsTest&) { ActionsTest::SetLevel(3001, 1); },
+    {"Creature", [](ActionsTest&) { ActionsTest::Set(3001, 1); },
      [](ActionsTest&) { return actions::BuyCreature(*ActionsTest::Creature(2808), ActionsTest::StationPlace(3001)); },
      Kind::done,
      [](ActionsTest&) {

@@ -18,7 +18,9 @@
 #include "engine/clock.h"
 #include "engine/prefs.h"
 #include "engine/singletons.h"
+#include "model/idle_item_data.h"
 #include "small_catalogue.h"
+#include "store/idle_my_item.h"
 
 namespace modeltest {
 
@@ -122,6 +124,21 @@ class GameFixture : public ::testing::Test {
   private:
     std::filesystem::path root_;
     std::unique_ptr<engine::PreferenceStore> prefs_;
+};
+
+// The small game started once on a fresh data folder, its stations at hand.
+class SmallGameTest : public GameFixture {
+  public:
+    void SetUp() override {
+        PackageSmallGame();
+        Start(true);
+    }
+    static IdleItemData& Item(int idle_item_id) { return *IdleItemData::GetIdleItemForItem(idle_item_id); }
+    // A station's level and creature, in memory only.
+    static void Set(int idle_item_id, int level, int product = 0) {
+        Item(idle_item_id).myItem->item_my_level = level;
+        Item(idle_item_id).myItem->my_product_id = product;
+    }
 };
 
 }  // namespace modeltest

@@ -22,18 +22,8 @@
 
 namespace {
 
-class GuideTest : public modeltest::GameFixture {
+class GuideTest : public modeltest::SmallGameTest {
   protected:
-    void SetUp() override {
-        PackageSmallGame();
-        Start(true);
-    }
-    static IdleItemData& Item(int idle_item_id) { return *IdleItemData::GetIdleItemForItem(idle_item_id); }
-    // A station's level and creature, in memory only.
-    static void Set(int idle_item_id, int level, int product = 0) {
-        Item(idle_item_id).myItem->item_my_level = level;
-        Item(idle_item_id).myItem->my_product_id = product;
-    }
     static void SetCash(const BigNumber& amount) {
         constexpr int cash = static_cast<int>(ResourceIndex::cashIndex);
         IdleResources& wallet = IdleResources::getInstance();

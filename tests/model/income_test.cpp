@@ -16,19 +16,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-class IncomeTest : public modeltest::GameFixture {
-  protected:
-    void SetUp() override {
-        PackageSmallGame();
-        Start(true);
-    }
-    static IdleItemData& Item(int idle_item_id) { return *IdleItemData::GetIdleItemForItem(idle_item_id); }
-    // A station's level and creature, in memory only.
-    static void Set(int idle_item_id, int level, int product = 0) {
-        Item(idle_item_id).myItem->item_my_level = level;
-        Item(idle_item_id).myItem->my_product_id = product;
-    }
-};
+using IncomeTest = modeltest::SmallGameTest;
 
 // The small catalogue's floors: (speed, capacity) 5/40, 7/60 and 2e3/4e3; each trip adds
 // 4.75 s of turns, walks and the drop to a second per dig that leaves room in the load.
