@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstring>
 #include <memory>
 
@@ -15,6 +16,30 @@ struct CloseHandle {
 };
 using OwnedHandle = std::unique_ptr<sqlite3, CloseHandle>;
 
+// A file's path as a URI that opens it as it stands, taking no lock and making no index.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    static const char kHex[] = "0123456789ABCDEF";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || std::strchr("/-_.~", c)) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+bool CannotRead(sqlite3* handle) {
+    sqlite3_stmt* stmt = nullptr;
+    int code = sqlite3_prepare_v2(handle, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    return (code & 0xff) == SQLITE_READONLY || (code & 0xff) == SQLITE_CANTOPEN;
+}
+
 }  // namespace
 
 // The game uses its files from its main thread only: no locking of each call.
@@ -24,12 +49,17 @@ Connection::Connection(const std::filesystem::path& file)
 std::unique_ptr<Connection> Connection::Inspect(const std::filesystem::path& file) {
     std::unique_ptr<Connection> connection(new Connection(file, SQLITE_OPEN_READWRITE));
     sqlite3_db_config(connection->handle_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // On read-only media SQLite cannot make a write-ahead log's index. With no log beside
+    // it the file alone holds every commit, and nothing can write it while it is read.
+    std::error_code noLog;
+    if (CannotRead(connection->handle_) && !std::filesystem::exists(file.string() + "-wal", noLog) && !noLog)
+        connection.reset(new Connection(file, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, ImmutableUri(file)));
     return connection;
 }
 
-Connection::Connection(const std::filesystem::path& file, int flags) : file_(file) {
+Connection::Connection(const std::filesystem::path& file, int flags, const std::string& uri) : file_(file) {
     sqlite3* handle = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+    const int code = sqlite3_open_v2(uri.empty() ? file.c_str() : uri.c_str(), &handle, flags, nullptr);
     if (code != SQLITE_OK) {
         const std::string detail = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
         const int systemError = handle ? sqlite3_system_errno(handle) : 0;

@@ -76,7 +76,8 @@ class Connection {
     std::vector<std::uint8_t> Image() const;
 
   private:
-    Connection(const std::filesystem::path& file, int flags);
+    // `uri` is what SQLite opens when it is not the file's own path.
+    Connection(const std::filesystem::path& file, int flags, const std::string& uri = {});
     using WallClock = std::chrono::steady_clock;
     void Execute(const char* sql, const char* operation) const;
     void CommitGroup() const;

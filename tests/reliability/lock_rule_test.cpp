@@ -20,7 +20,7 @@ struct LockCase {
     // A shell command run with D set to the data folder and G to the game binary; its
     // standard error is what is checked.
     const char* command;
-    int exitCode;  // -1: not the lock's to decide (see ReadOnly)
+    int exitCode;
     const char* told;
 };
 
@@ -33,7 +33,8 @@ TEST_P(LockRule, ReadOnlyOrLocklessWarnsAndAnythingElseInPlaceRefuses) {
     if (c.tool == Tool::MountNamespace)
         DS_REQUIRE_TOOL(std::system("unshare -m sh -c 'mount -t tmpfs tmpfs /mnt' > /dev/null 2>&1") == 0,
                         "no mount namespace here to make a read-only file system in");
-    const fs::path work = TestFolder("lock");
+    // Characters a path must not lose on its way into SQLite's URIs.
+    const fs::path work = TestFolder("lock ?#%41");
     const fs::path data = work / "data";
     const Outcome made = RunGame({data, {"wait 3.5", "quit"}, {}, ""});
     ASSERT_EQ(made.exitCode, 0) << made.err;
@@ -48,9 +49,7 @@ TEST_P(LockRule, ReadOnlyOrLocklessWarnsAndAnythingElseInPlaceRefuses) {
     const int status = std::system(("sh -c '" + quoted + "' > " + Quoted((work / "err").string()) + " 2>&1").c_str());
     const std::string err = ReadFile(work / "err");
     ASSERT_TRUE(WIFEXITED(status)) << err;
-    if (c.exitCode >= 0) {
-        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << err;
-    }
+    EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << err;
     EXPECT_NE(err.find((data / "dragonshaft.lock").string() + " cannot be taken"), std::string::npos) << err;
     EXPECT_NE(err.find(c.told), std::string::npos) << err;
     if (c.exitCode != 3) {
@@ -65,25 +64,24 @@ INSTANTIATE_TEST_SUITE_P(
     EveryFileSystem, LockRule,
     ::testing::Values(
         LockCase{"ReadOnly", Tool::MountNamespace,
-                 "exec unshare -m sh -c 'mount --bind $D $D && mount -o remount,bind,ro $D && "
-                 "exec $G export $W/out.dsave --data-dir $D'",
-                 // Past the lock the export reads the save, which SQLite cannot open on
-                 // read-only media without its log index: that failure is not the lock's.
-                 -1, "(Read-only file system); a second game on this folder would not be noticed"},
+                 R"(exec unshare -m sh -c 'mount --bind "$D" "$D" && mount -o remount,bind,ro "$D" && )"
+                 R"(exec "$G" export "$W/out.dsave" --data-dir "$D"')",
+                 0, "(Read-only file system); a second game on this folder would not be noticed"},
         LockCase{"NoLocks", Tool::Strace,
-                 "exec strace -f -qq -o /dev/null -e trace=flock -e inject=flock:error=ENOLCK "
-                 "$G export $W/out.dsave --data-dir $D",
+                 R"(exec strace -f -qq -o /dev/null -e trace=flock -e inject=flock:error=ENOLCK )"
+                 R"("$G" export "$W/out.dsave" --data-dir "$D")",
                  0, "(No locks available); a second game on this folder would not be noticed"},
         LockCase{"LocksNotSupported", Tool::Strace,
-                 "exec strace -f -qq -o /dev/null -e trace=flock -e inject=flock:error=EOPNOTSUPP "
-                 "$G export $W/out.dsave --data-dir $D",
+                 R"(exec strace -f -qq -o /dev/null -e trace=flock -e inject=flock:error=EOPNOTSUPP )"
+                 R"("$G" export "$W/out.dsave" --data-dir "$D")",
                  0, "(Operation not supported); a second game on this folder would not be noticed"},
         LockCase{"ADirectory", Tool::None,
-                 "mkdir $D/dragonshaft.lock && echo state | $G headless --data-dir $D --packaged-dir $P", 3,
+                 R"(mkdir "$D/dragonshaft.lock" && echo state | "$G" headless --data-dir "$D" --packaged-dir "$P")", 3,
                  "cannot be taken: Is a directory"},
         LockCase{"ADanglingLink", Tool::None,
-                 "ln -s $D/gone $D/dragonshaft.lock && echo state | $G headless --data-dir $D --packaged-dir $P", 3,
-                 "Too many levels of symbolic links"}),
+                 R"(ln -s "$D/gone" "$D/dragonshaft.lock" && )"
+                 R"(echo state | "$G" headless --data-dir "$D" --packaged-dir "$P")",
+                 3, "Too many levels of symbolic links"}),
     [](const ::testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
