@@ -72,6 +72,15 @@ fs::path SaveBackups::Write(const SaveContent& save) {
     fs::create_directories(folder_);
     auto existing = Numbered(folder_);
     if (!existing.empty() && existing.rbegin()->first >= kLargest) existing = Renumbered(folder_, existing);
+    // A save is not kept twice in a row: a replacement during play backs up at its quit
+    // save and again just before the switch.
+    if (!existing.empty()) try {
+            const SaveContent newest = save_file::Read(existing.rbegin()->second);
+            if (newest.progress == save.progress && newest.preferences == save.preferences)
+                return existing.rbegin()->second;
+        } catch (const std::exception&) {
+            // An unreadable newest backup holds nothing to compare: the save is written anew.
+        }
     const fs::path file = Named(folder_, existing.empty() ? 1 : existing.rbegin()->first + 1);
     save_file::Write(save, file);
     auto all = Numbered(folder_);

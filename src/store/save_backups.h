@@ -18,7 +18,8 @@ class SaveBackups {
     const std::filesystem::path& Folder() const { return folder_; }
 
     // Writes `save` as the newest backup (a save that would not load is refused with
-    // SaveFileError), then removes all but the newest Kept. Returns the new file.
+    // SaveFileError), then removes all but the newest Kept. Returns the new file, or the
+    // newest backup when it already holds the same save.
     std::filesystem::path Write(const SaveContent& save);
     // A backup of a running game; a failure is told to the player once (WriteTrouble) until
     // a backup is written again, and the game goes on without it.

@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/game_session.h"
 #include "app/run_modes.h"
+#include "automated_floors.h"
 #include "core/number_notation.h"
 #include "engine/clock.h"
 #include "engine/prefs.h"
@@ -157,11 +158,15 @@ TEST_F(SaveSessionTest, TheSettingsPanelImportsOnceAskedAndPaysNothingForTheFile
     Play(runner, {"click " + kSettings + "Confirm/BtnKeep", "wait 0.02"});
     EXPECT_EQ(runner.Execute("state")["cash"], asked["cash"]);
     EXPECT_TRUE(runner.Execute("shown " + kSettings + "Save").value("shown", false));
+    const std::size_t backups = SaveBackups(other).NewestFirst().size();
     Play(runner, {"click " + kSettings + "Save/BtnImport", "click " + kSettings + "Confirm/BtnReplace"});
     nlohmann::json after = StartedState(runner);
     const std::string notice = runner.Execute("text Playfield/UiCanvas/PanelAlert/Window/LblText").value("text", "");
     EXPECT_NE(notice.find("Imported dragonshaft-save.dsave."), std::string::npos) << notice;
-    EXPECT_NE(notice.find("The save it replaced is kept as backup-"), std::string::npos) << notice;
+    const std::vector<fs::path> kept = SaveBackups(other).NewestFirst();
+    EXPECT_EQ(kept.size(), backups + 1) << "the replaced save, kept once";
+    EXPECT_NE(notice.find("The save it replaced is kept as " + kept[0].filename().string() + "."), std::string::npos)
+        << notice;
     EXPECT_EQ(after["panels"], nlohmann::json::array({"PanelAlert"})) << "no offline earnings";
     EXPECT_EQ(Stored(after), Stored(before));
 }
@@ -291,14 +296,11 @@ TEST_F(SaveSessionTest, HourlyBackupsAreWrittenDuringALongWaitAndAFailureIsToldO
         fs::remove_all(root / "data");
         fs::create_directories(root / "data");
         if (!writable) std::ofstream(backups) << "not a folder";
-        GameSession session(Options(root / "data"));
-        session.Start();
-        AutomationRunner runner(session);
-        // A floor mining all the while: the wait writes all the time.
-        Play(runner, {"wait 3.5", "click Playfield/Shaft/Floors/3/UnlockButtons/BtnUnlock", "wait 1",
-                      "click Playfield/Shaft/Floors/3/Container/BtnBuy", "wait 1",
-                      "click Playfield/UiCanvas/PanelDragon/Window/Scroller/Content/Cell0/BtnBuy", "wait 1",
-                      "click Playfield/Shaft/Floors/3/Container/DragonHolder/Dragon", "wait 14"});
+        // A floor, the elevator and the cart working alone: the wait writes all the time,
+        // and no hour's save is the one before.
+        AutomatedFloors shaft(Options(root / "data"));
+        shaft.PlayTheStart();
+        AutomationRunner runner(shaft.Session());
         const nlohmann::json hours = runner.Execute("wait 7300");
         const nlohmann::json more = runner.Execute("wait 3600");
         if (writable) {

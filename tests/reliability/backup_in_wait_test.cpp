@@ -1,6 +1,6 @@
 // The import of the settings panel replaces the save between two frames of a wait, while
 // a mining floor keeps the wait's grouped writes open: the save it replaces is written
-// into the backups all the same, by the quit that ends the old game and by the import.
+// into the backups all the same, by the quit that ends the old game, and kept once.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -57,16 +57,13 @@ TEST(InGameImport, TheSaveItReplacesIsBackedUpWhileAWaitWrites) {
     EXPECT_EQ(run.err.find("backup could not be written"), std::string::npos) << run.err;
     EXPECT_EQ(ReadFile(data / "dragonshaft.log").find("backup could not be written"), std::string::npos);
 
-    // The old game's quit backup, the import's own and the imported game's quit backup.
+    // The old game's quit backup, which the import finds kept, and the imported game's.
     const auto backups = Backups(data);
-    ASSERT_EQ(backups.size(), 3u);
-    for (std::size_t i = 0; i < 2; ++i) {
-        SCOPED_TRACE(backups[i].filename().string());
-        const fs::path restored = work / ("restored-" + std::to_string(i));
-        ASSERT_EQ(RunBinary({"import", backups[i].string(), "--data-dir", restored.string()}, work / "import.log"), 0)
-            << ReadFile(work / "import.log");
-        EXPECT_EQ(Query(restored / "scores.sqlite", "SELECT COUNT(*) FROM my_product"), "1") << "the replaced save";
-    }
+    ASSERT_EQ(backups.size(), 2u);
+    const fs::path restored = work / "restored";
+    ASSERT_EQ(RunBinary({"import", backups[0].string(), "--data-dir", restored.string()}, work / "import.log"), 0)
+        << ReadFile(work / "import.log");
+    EXPECT_EQ(Query(restored / "scores.sqlite", "SELECT COUNT(*) FROM my_product"), "1") << "the replaced save";
 }
 
 }  // namespace

@@ -269,12 +269,18 @@ TEST_F(SaveTransferTest, TheImageOfALiveDatabaseHoldsWhatIsStillInItsWriteAheadL
 
 TEST_F(SaveTransferTest, BackupsKeepTheNewestTen) {
     SaveBackups backups(Folder());
-    const SaveContent save = save_file::Read(exported);
-    for (int i = 0; i < 12; ++i) backups.Write(save);
+    SaveContent save = save_file::Read(exported);
+    for (int i = 0; i < 12; ++i) {
+        save.preferences.push_back(' ');  // another save each time, to the byte
+        backups.Write(save);
+    }
     const auto files = backups.NewestFirst();
     ASSERT_EQ(files.size(), SaveBackups::Kept);
     EXPECT_EQ(files.front().filename(), "backup-000012.dsave");
     EXPECT_EQ(files.back().filename(), "backup-000003.dsave");
+    // The newest again is not kept twice: it would push out an older, other save.
+    EXPECT_EQ(backups.Write(save), files.front());
+    EXPECT_EQ(backups.NewestFirst(), files);
     SaveContent broken = save;
     broken.preferences = {'x'};
     EXPECT_THROW(backups.Write(broken), SaveFileError);
