@@ -51,6 +51,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
         engine::DeviceClock::Use(clock_.get());
     }
     engine::Random::Shared().Seed(options_.seed);
+    engine::Random::Cosmetic().Seed(~options_.seed);  // a sequence of its own, not the outcomes'
 }
 
 GameSession::~GameSession() {

@@ -70,7 +70,7 @@ void ClaimAnimation::PlayResourceClaimAnimation(int type, int total, engine::Vec
 }
 
 engine::Task ClaimAnimation::ClaimResource(engine::Vec2 start, engine::Vec2 end, engine::Node* canvas) {
-    auto& random = engine::Random::Shared();
+    auto& random = engine::Random::Cosmetic();
     std::vector<engine::Weak<engine::Node>> coins;
     for (int i = 0; i < totalRemove; ++i) {
         engine::Node& coin = NewCoin(*canvas, start);

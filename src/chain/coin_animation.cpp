@@ -1,5 +1,7 @@
 #include "chain/coin_animation.h"
 
+#include <utility>
+
 #include "engine/node.h"
 #include "engine/random.h"
 #include "engine/ui.h"
@@ -33,42 +35,73 @@ void CoinAnimation::MakeCopies(Pool& pool) {
 void CoinAnimation::Show(Pool& pool, const Play& play, const char* sequenceName) {
     MakeCopies(pool);
     if (pool.container) pool.container->SetActive(true);
+    // A show that would be over before a headless wait's drawn last frame (each coin up to a
+    // frame after its gap) is set whole there unless a hide comes first: no frame, no draw.
+    const double whole = static_cast<double>(pool.copies.size()) * (play.gapMax + engine::World::kFrame);
+    if (GetWorld()->UnseenFor(whole)) {
+        pool.settle = &play;
+        return;
+    }
     StartCoroutine(Sequence(pool, play), sequenceName);
 }
 
 void CoinAnimation::Hide(Pool& pool) {
+    pool.settle = nullptr;
     for (engine::Node* copy : pool.copies) copy->SetActive(false);
     if (pool.container) pool.container->SetActive(false);
 }
 
-engine::Task CoinAnimation::Sequence(Pool& pool, Play play) {
+namespace {
+void ShowCopy(const CoinAnimation::Pool& pool, const CoinAnimation::Play& play, std::size_t i) {
+    engine::Node* copy = pool.copies[i];
+    copy->SetActive(true);
+    if (auto* animator = copy->GetComponent<engine::Animator>()) animator->Play(play.states[i % play.states.size()]);
+}
+}  // namespace
+
+void CoinAnimation::Settle(Pool& pool) {
+    const Play* play = std::exchange(pool.settle, nullptr);
+    if (!play || !pool.container || !pool.container->ActiveSelf()) return;
+    for (std::size_t i = 0; i < pool.copies.size(); ++i) ShowCopy(pool, *play, i);
+}
+
+void CoinAnimation::Update(float) {
+    for (Pool* pool : {&allCoins, &allCoinsStorage, &allCoinsCart}) Settle(*pool);
+}
+
+engine::Task CoinAnimation::Sequence(Pool& pool, const Play& play) {
     for (std::size_t i = 0; i < pool.copies.size(); ++i) {
         // A hide during the sequence leaves the remaining coins hidden.
         if (!pool.container || !pool.container->ActiveSelf()) continue;
-        engine::Node* copy = pool.copies[i];
-        copy->SetActive(true);
-        if (auto* animator = copy->GetComponent<engine::Animator>())
-            animator->Play(play.states[i % play.states.size()]);
+        ShowCopy(pool, play, i);
         co_await engine::WaitSeconds{
-            engine::Random::Shared().Range(static_cast<float>(play.gapMin), static_cast<float>(play.gapMax))};
+            engine::Random::Cosmetic().Range(static_cast<float>(play.gapMin), static_cast<float>(play.gapMax))};
     }
 }
 
 void CoinAnimation::showCoinCollection() {
     if (auto* sound = SoundManager::Instance()) sound->PlayCoinCollectionSound();
-    Show(allCoins, {{"collectCoinV1", "collectCoinV2", "collectCoinV3"}, 0.1, 0.12}, "CoinCollection");
+    static const Play collection{{"collectCoinV1", "collectCoinV2", "collectCoinV3"}, 0.1, 0.12};
+    Show(allCoins, collection, "CoinCollection");
 }
 
 void CoinAnimation::hideCoinFlow() { Hide(allCoins); }
 
 void CoinAnimation::showCoinFallStorage() {
-    Show(allCoinsStorage, {{"coinFall1", "coinFall2", "coinFall3"}, 0.08, 0.1}, "CoinFallStorage");
+    static const Play fall{{"coinFall1", "coinFall2", "coinFall3"}, 0.08, 0.1};
+    Show(allCoinsStorage, fall, "CoinFallStorage");
 }
 
 void CoinAnimation::hideCoinFlowStorage() { Hide(allCoinsStorage); }
 
-void CoinAnimation::showCoinFlyCart() { Show(allCoinsCart, {{"coinFly1", "coinFly2"}, 0.1, 0.3}, "CoinFlyCart"); }
+void CoinAnimation::showCoinFlyCart() {
+    static const Play fly{{"coinFly1", "coinFly2"}, 0.1, 0.3};
+    Show(allCoinsCart, fly, "CoinFlyCart");
+}
 
 void CoinAnimation::hideCoinFlyCart() { Hide(allCoinsCart); }
 
-void CoinAnimation::showCoinFlow() { Show(allCoins, {{"coinDrop", "coinDrop2", "coinDrop3"}, 0.1, 0.12}, "CoinFlow"); }
+void CoinAnimation::showCoinFlow() {
+    static const Play drop{{"coinDrop", "coinDrop2", "coinDrop3"}, 0.1, 0.12};
+    Show(allCoins, drop, "CoinFlow");
+}

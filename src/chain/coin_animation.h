@@ -11,11 +11,18 @@ class CoinAnimation final : public engine::Behaviour {
   public:
     static inline CoinAnimation* instance = nullptr;
 
+    // How a pool's copies come in: the animator state of each in turn, and the gap after each.
+    struct Play {
+        std::vector<std::string> states;
+        double gapMin, gapMax;
+    };
     // One pool of coin copies made from a template inside a container.
     struct Pool {
         engine::Node* coin = nullptr;       // the template
         engine::Node* container = nullptr;  // set by the scene
         std::vector<engine::Node*> copies;
+        // A show a headless wait skipped, set whole at its drawn last frame.
+        const Play* settle = nullptr;
     };
 
     Pool allCoins;         // elevator
@@ -37,13 +44,14 @@ class CoinAnimation final : public engine::Behaviour {
     void Start() override;
     void OnDestroy() override;
 
+    // Sets the shows a headless wait skipped.
+    void Update(float dt) override;
+    bool DrawingOnly() const override { return true; }
+
   private:
-    struct Play {
-        std::vector<std::string> states;
-        double gapMin, gapMax;
-    };
     void MakeCopies(Pool& pool);
     void Show(Pool& pool, const Play& play, const char* sequenceName);
     static void Hide(Pool& pool);
-    engine::Task Sequence(Pool& pool, Play play);
+    static void Settle(Pool& pool);
+    engine::Task Sequence(Pool& pool, const Play& play);
 };

@@ -12,6 +12,7 @@
 #include "core/screen_hooks.h"
 #include "core/tuning.h"
 #include "effects/anim_models_list.h"
+#include "effects/cloud_drift.h"
 #include "effects/objects.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -488,16 +489,8 @@ void ContentItem::ShowCloudHill() {
     const auto& clouds = hill->Children();
     for (std::size_t i = 0; i < clouds.size() && i < 7; ++i) {
         engine::Node& cloud = *clouds[i];
-        StartCoroutine(DriftCloud(cloud, cloud.Name() == "Cloud_2" || cloud.Name() == "Cloud_4"), "CloudHill");
-    }
-}
-
-engine::Task ContentItem::DriftCloud(engine::Node& cloud, bool leftwards) {
-    for (;;) {
-        const int leg = engine::Random::Shared().Range(50, 60);
-        engine::tween::MoveLocalX(cloud, leftwards ? -601.0f : 601.0f, leg).SetEase(engine::Ease::Linear);
-        co_await engine::WaitSeconds{static_cast<double>(leg)};
-        leftwards = !leftwards;
+        if (cloud.GetComponent<CloudDrift>()) continue;  // drifting since an earlier show
+        cloud.AddComponent<CloudDrift>().Begin(cloud.Name() == "Cloud_2" || cloud.Name() == "Cloud_4");
     }
 }
 

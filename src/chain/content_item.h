@@ -99,7 +99,6 @@ class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviou
     // What the level-up button buys for at the current step.
     BigNumber LevelUpCost() const;
     engine::Task ResourceGeneration();
-    engine::Task DriftCloud(engine::Node& cloud, bool leftwards);
     // What an unlock shows: the floor opened, the next one ready, the guide's next step.
     void ShowUnlock(const Outcome& outcome, ContentItem* next, int stepBefore);
     void UnlockSteps();

@@ -7,6 +7,11 @@ Random& Random::Shared() {
     return shared;
 }
 
+Random& Random::Cosmetic() {
+    static Random cosmetic;
+    return cosmetic;
+}
+
 void Random::Seed(std::uint64_t seed) { gen_.seed(seed); }
 
 int Random::Range(int minInclusive, int maxExclusive) {

@@ -1,5 +1,5 @@
 #pragma once
-// The game's one random source: seed it and a scripted session replays exactly, with any
+// The game's random sources: seed them and a scripted session replays exactly, with any
 // standard library (the ranges are mapped here, the generator's output is fixed by the standard).
 #include <cstdint>
 #include <random>
@@ -10,7 +10,11 @@ namespace engine {
 
 class Random {
   public:
+    // What the game's outcomes draw from: prizes, ad fill, names, the domain.
     static Random& Shared();
+    // What only changes how the game looks or sounds draws from its own stream, so showing a
+    // coin more or a cloud leg less never moves an outcome.
+    static Random& Cosmetic();
 
     void Seed(std::uint64_t seed);
     int Range(int minInclusive, int maxExclusive);  // maxExclusive <= min gives min

@@ -22,7 +22,7 @@ void SoundManager::PlaySoundOnce(const std::string& clip) {
 
 void SoundManager::PlayRandom(const std::vector<std::string>& clips) {
     if (clips.empty()) return;
-    PlaySoundOnce(clips[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(clips.size())))]);
+    PlaySoundOnce(clips[static_cast<std::size_t>(engine::Random::Cosmetic().Range(0, static_cast<int>(clips.size())))]);
 }
 
 void SoundManager::PlayDragonSound() { PlayRandom(dragonSound); }

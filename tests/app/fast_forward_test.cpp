@@ -17,6 +17,7 @@
 #include "core/change_signal.h"
 #include "core/play_statistics.h"
 #include "engine/prefs.h"
+#include "engine/random.h"
 #include "screens/ui_manager.h"
 
 namespace {
@@ -222,6 +223,8 @@ class AutomatedShaft : public ::testing::TestWithParam<int> {
             AutomationRunner runner(session);
             for (const std::string& line : lines)
                 if (auto answer = runner.Execute(line); !answer.is_null()) answers.push_back(std::move(answer));
+            // Where the outcomes' random stream stands: what only shows draws elsewhere.
+            answers.emplace_back(engine::Random::Shared().Range(0, 1'000'000'000));
             session.Quit();
         }
         std::vector<std::string> backups;
@@ -254,7 +257,7 @@ TEST_P(AutomatedShaft, PlaysOnAsAtSixtyFramesASecondThroughAnHourlyBackup) {
               static_cast<std::size_t>(std::distance(fs::directory_iterator(Folder("save") / "backups"), {})))
         << "no backup was written during the waits";
     // The comparison covers what it should: every floor works, the chain earned.
-    const auto& last = reference[reference.size() - 4];
+    const auto& last = reference[reference.size() - 5];
     ASSERT_TRUE(last.contains("floors")) << last.dump();
     int working = 0;
     for (const auto& floor : last["floors"]) working += floor["level"].get<int>() > 0 && floor["product"] != 0;

@@ -8,6 +8,7 @@
 #include "chain/effect_generator.h"
 #include "chain_game.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "kit/canvas_point.h"
 
 namespace chaintest {
@@ -21,6 +22,7 @@ class CoinEffects : public ChainGame {
         for (engine::Node* copy : pool.copies) shown += copy->ActiveSelf();
         return shown;
     }
+    static ClaimAnimation& claim() { return *ClaimAnimation::Instance(); }
     int Flying() {
         int count = 0;
         for (const auto& child : world->Find("Playfield/FlyingCoins")->Children()) count += !child->IsDestroyed();
@@ -78,6 +80,78 @@ TEST_F(CoinEffects, AHeadlessWaitFliesOnlyTheCoinsStillUnderWayAtItsEnd) {
         flying.push_back(Flying());
     }
     EXPECT_EQ(flying, (std::vector<int>{0, 2, 3, 2}));
+}
+
+TEST_F(CoinEffects, AHeadlessWaitSetsAPoolsShowAtItsEndWithoutPlayingIt) {
+    // A show over long before the end is set whole there, a hidden one not at all, one that
+    // begins just before the end comes in coin by coin as at sixty frames a second, even
+    // after a skipped show of the same pool.
+    auto& coins = *CoinAnimation::instance;
+    // Each copy's animator state, or "-" while it is hidden.
+    using Shown = std::vector<std::string>;
+    const auto shown = [](const CoinAnimation::Pool& pool) {
+        Shown out;
+        for (engine::Node* copy : pool.copies)
+            out.push_back(copy->ActiveSelf() ? copy->GetComponent<engine::Animator>()->CurrentState() : "-");
+        return out;
+    };
+    std::vector<Shown> elevator, storage, cart;
+    std::vector<bool> played;  // whether a show's coins came in one by one, each with a wait
+    for (bool jumps : {true, false}) {
+        claim().Invoke(
+            [&] {
+                coins.showCoinCollection();
+                coins.showCoinFallStorage();
+                played.push_back(coins.IsRunning("CoinCollection"));
+            },
+            2);
+        claim().Invoke([&] { coins.showCoinFlyCart(); }, 3);
+        claim().Invoke([&] { coins.hideCoinFlowStorage(); }, 5);
+        claim().Invoke([&] { coins.hideCoinFlyCart(); }, 6);
+        claim().Invoke(
+            [&] {
+                engine::Random::Cosmetic().Seed(5);  // the same gaps in both runs
+                coins.showCoinFlyCart();
+                played.push_back(coins.IsRunning("CoinFlyCart"));
+            },
+            9.5);
+        jumps ? world->FastForward(10) : world->Advance(10);
+        elevator.push_back(shown(coins.allCoins));
+        storage.push_back(shown(coins.allCoinsStorage));
+        cart.push_back(shown(coins.allCoinsCart));
+        coins.hideCoinFlow();
+        coins.hideCoinFlyCart();
+    }
+    EXPECT_EQ(played, (std::vector<bool>{false, true, true, true}));
+    const auto count = [](const Shown& pool) { return 7 - std::count(pool.begin(), pool.end(), "-"); };
+    EXPECT_EQ(elevator[0], elevator[1]);
+    EXPECT_EQ(count(elevator[0]), 7);
+    EXPECT_EQ(elevator[0][4], "collectCoinV2");
+    EXPECT_EQ(storage[0], storage[1]);
+    EXPECT_EQ(count(storage[0]), 0);
+    // Half a second before the end, after gaps of 0.1 to 0.3 s: two to five coins.
+    EXPECT_EQ(cart[0], cart[1]);
+    EXPECT_GE(count(cart[0]), 2);
+    EXPECT_LE(count(cart[0]), 5);
+}
+
+TEST_F(CoinEffects, OutcomesDrawAlikeDuringAWaitThatJumpsOrRunsEveryFrame) {
+    // Coins and clouds draw from their own stream: whether their shows run or are skipped,
+    // what the game's outcomes draw meanwhile stays the same.
+    auto& coins = *CoinAnimation::instance;
+    std::vector<std::vector<int>> draws(2);
+    for (bool jumps : {true, false}) {
+        engine::Random::Shared().Seed(3);
+        auto& drawn = draws[jumps];
+        for (double at = 1; at < 300; at += 7) {
+            claim().Invoke([&] { coins.showCoinCollection(); }, at);
+            claim().Invoke([&] { drawn.push_back(engine::Random::Shared().Range(0, 1'000'000)); }, at + 3);
+        }
+        jumps ? world->FastForward(300) : world->Advance(300);
+        coins.hideCoinFlow();
+    }
+    ASSERT_EQ(draws[0].size(), 43u);
+    EXPECT_EQ(draws[1], draws[0]);
 }
 
 TEST_F(CoinEffects, TheResourceFlightBurstsTenCoinsOfTypeOneOnlyAndTheyAllArrive) {

@@ -1,6 +1,9 @@
 // Unlocking floors by cash and by rewarded videos, and levelling them up.
+#include <algorithm>
+
 #include "chain/floor_parts.h"
 #include "chain_game.h"
+#include "effects/cloud_drift.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 
@@ -238,6 +241,12 @@ TEST_F(FloorUnlock, OnlyTheFirstFloorShowsTheHillWhoseCloudsDriftBetweenTheEdges
     }
     EXPECT_LT(lowest, -590);
     EXPECT_GT(highest, 590);
+    // Shown again, each cloud keeps drifting its one way, not two at once.
+    Floor(0).ShowCloudHill();
+    const auto& parts = leftwards->Components();
+    EXPECT_EQ(std::count_if(parts.begin(), parts.end(),
+                            [](const auto& part) { return dynamic_cast<const CloudDrift*>(part.get()); }),
+              1);
 }
 
 }  // namespace
