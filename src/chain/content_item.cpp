@@ -4,6 +4,7 @@
 #include "chain/floor_parts.h"
 #include "chain/idle_game_elevator_manager.h"
 #include "chain/level_up_arrow.h"
+#include "chain/level_up_shortfall.h"
 #include "chain/scroll_view_manager.h"
 #include "chain/top_cell_manager.h"
 #include "core/app_delegate.h"
@@ -140,7 +141,7 @@ void ContentItem::checkState() {
                 Show(floor_parts::CoinHolder, true);
                 Show(floor_parts::BtnLevelUp, true);
                 SetText(floor_parts::LevelText, " Lvl : " + std::to_string(Level()) + " ");
-                SetText(floor_parts::LevelUpPrice, ShowAmount(LevelUpCost()));
+                ShowLevelUpOffer();
                 if (auto* top = TopCellManager::SharedManager()) top->checkUpdateAvailability();
                 if (!startGenerating) {
                     SpawnDragon();
@@ -155,6 +156,7 @@ void ContentItem::checkState() {
                 Show(floor_parts::BtnBuy, true);
                 Show(floor_parts::CoinHolder, false);
                 Show(floor_parts::BtnLevelUp, false);
+                Show(floor_parts::Milestone, false);
             }
             break;
         case ContentState::readytounlocked:
@@ -284,16 +286,26 @@ void ContentItem::ShowReadyToUnlock() {
 
 void ContentItem::OnclickLevelUp() { LevelUpBy(level_up::Levels(*myIdleItemData, level_up::CurrentStep())); }
 
-BigNumber ContentItem::LevelUpCost() const {
-    const int levels = level_up::Levels(*myIdleItemData, level_up::CurrentStep());
-    return levels > 0 ? level_up::Cost(*myIdleItemData, levels) : myIdleItemData->GetLevelUpPrice(1);
+void ContentItem::ShowLevelUpOffer() {
+    if (myState != ContentState::unlocked || !HasDragon()) return;
+    const level_up::Offer offer = level_up::OfferNow(*myIdleItemData);
+    SetText(floor_parts::LevelUpPrice, ShowAmount(offer.cost));
+    SetText(floor_parts::LevelUpAdds, level_up::AddsText(offer));
+    const std::string milestone = level_up::MilestoneText(level_up::NextMilestone(*myIdleItemData));
+    SetText(floor_parts::MilestoneText, milestone);
+    Show(floor_parts::Milestone, !milestone.empty());
+}
+
+void ContentItem::SayLevelUpShortfall() {
+    engine::Node* adds = Part(floor_parts::LevelUpAdds);
+    level_up_shortfall::Say(*this, adds ? adds->GetComponent<engine::Label>() : nullptr, myIdleItemData);
 }
 
 void ContentItem::LevelUpBy(int levels) {
     if (levels <= 0) return;
     if (!IdleResources::getInstance().checkResourceAvailable(static_cast<int>(ResourceIndex::cashIndex),
                                                              level_up::Cost(*myIdleItemData, levels), false)) {
-        ScreenHooks::LoadStorePanel(PanelNo(Panel::PanelAlert));
+        SayLevelUpShortfall();
         return;
     }
     for (int i = 0; i < levels && LevelUpOnce(); ++i) {
@@ -304,7 +316,7 @@ bool ContentItem::LevelUpOnce() {
     ContentItem* next = Floors() ? Floors()->FloorAfter(*this) : nullptr;
     const int step = AppDelegate::sharedManager().tutorialIndex;
     const Outcome outcome = actions::LevelUpFloor(*myIdleItemData, next ? next->myIdleItemData.get() : nullptr);
-    if (outcome.kind == Outcome::Kind::shortOfCash) ScreenHooks::LoadStorePanel(PanelNo(Panel::PanelAlert));
+    if (outcome.kind == Outcome::Kind::shortOfCash) SayLevelUpShortfall();
     if (!outcome.Done()) return false;
     PlayEffect(floor_parts::LevelUpEffect);
     SoundManager::Play(&SoundManager::landLevelUp);
@@ -438,7 +450,7 @@ void ContentItem::PutCarriedLoadInBox() {
 
 void ContentItem::ShowAmounts() {
     SetText(floor_parts::AmountText, box_cash::Text(currentAmount));
-    if (myState == ContentState::unlocked && HasDragon()) SetText(floor_parts::LevelUpPrice, ShowAmount(LevelUpCost()));
+    ShowLevelUpOffer();
     if (myState == ContentState::readytounlocked) SetText(floor_parts::UnlockPrice, ShowAmount(currentUnlockPrice));
 }
 

@@ -74,6 +74,9 @@ class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviou
     // Writes the floor's amounts (box, prices) into their labels again, as the player's
     // number notation now shows them.
     void ShowAmounts();
+    // The level-up button's offer in the current step (its cost and what it adds to the
+    // income) and the floor's next milestone level.
+    void ShowLevelUpOffer();
     // The level-up's and the unlock's tint and arrow, as the cash and the guide have them now.
     void CheckPurchaseArrows(const guide::Pointed& pointed);
     void CheckLiftWay();
@@ -96,8 +99,7 @@ class ContentItem final : public engine::Cloneable<ContentItem, engine::Behaviou
   private:
     // One level, with the tutorial, automation and top cell it moves on; false when refused.
     bool LevelUpOnce();
-    // What the level-up button buys for at the current step.
-    BigNumber LevelUpCost() const;
+    void SayLevelUpShortfall();  // on the button, in place of an alert
     engine::Task ResourceGeneration();
     // What an unlock shows: the floor opened, the next one ready, the guide's next step.
     void ShowUnlock(const Outcome& outcome, ContentItem* next, int stepBefore);

@@ -7,6 +7,7 @@
 #include "chain/effect_generator.h"
 #include "chain/idle_game_elevator_manager.h"
 #include "chain/level_up_arrow.h"
+#include "chain/level_up_shortfall.h"
 #include "chain/on_clickables.h"
 #include "chain/scroll_view_manager.h"
 #include "core/app_delegate.h"
@@ -282,9 +283,15 @@ void TopCellManager::CartCoinAnimation() {
     SetShown(wareHouseAmountHolder, loaded);
 }
 
+void TopCellManager::SayShortfall(const IdleItemData& station) {
+    const bool storage = &station == storageData.get();
+    level_up_shortfall::Say(*this, storage ? storageLevelUpAdds : wareHouseLevelUpAdds,
+                            storage ? storageData : wareHouseData);
+}
+
 bool TopCellManager::PayLevelUp(IdleItemData& station, const BigNumber& box) {
     const Outcome outcome = actions::LevelUpStation(station, box);
-    if (outcome.kind == Outcome::Kind::shortOfCash) ScreenHooks::LoadStorePanel(PanelNo(Panel::PanelAlert));
+    if (outcome.kind == Outcome::Kind::shortOfCash) SayShortfall(station);
     return outcome.Done();
 }
 
@@ -292,7 +299,7 @@ void TopCellManager::LevelUpBy(IdleItemData& station, int levels, bool (TopCellM
     if (levels <= 0) return;
     if (!IdleResources::getInstance().checkResourceAvailable(static_cast<int>(ResourceIndex::cashIndex),
                                                              level_up::Cost(station, levels), false)) {
-        ScreenHooks::LoadStorePanel(PanelNo(Panel::PanelAlert));
+        SayShortfall(station);
         return;
     }
     for (int i = 0; i < levels && (this->*once)(); ++i) {

@@ -59,6 +59,8 @@ class TopCellManager final : public engine::Behaviour {
     engine::Node* storageLevelUpArrow = nullptr;
     engine::Button* wareHouseLevelUpButton = nullptr;
     engine::Node* wareHouseLevelUpArrow = nullptr;
+    engine::Label* storageLevelUpAdds = nullptr;  // the buttons' line of what a level adds
+    engine::Label* wareHouseLevelUpAdds = nullptr;
     engine::Node* tutorialArrow = nullptr;
     ProgressBar* cartProgressBar = nullptr;
     engine::Node* cartManager = nullptr;
@@ -115,6 +117,7 @@ class TopCellManager final : public engine::Behaviour {
     // Pays and stores the level with the station's box (one change); false when cash is
     // short or the change could not be stored.
     bool PayLevelUp(IdleItemData& station, const BigNumber& box);
+    void SayShortfall(const IdleItemData& station);  // on its button, in place of an alert
     // `levels` calls of `once`, or none with the alert when the cash does not pay them all.
     void LevelUpBy(IdleItemData& station, int levels, bool (TopCellManager::*once)());
     bool StorageLevelUpOnce();

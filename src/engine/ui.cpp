@@ -15,9 +15,35 @@ bool Button::Click() {
     return true;
 }
 
+namespace {
+constexpr const char* kHold = "Hold";
+}  // namespace
+
+void Button::Press() {
+    Release();
+    if (!Repeats() || !interactable_ || !IsActiveAndEnabled() || !GetWorld()) return;
+    held_ = true;
+    InvokeRepeating(
+        [this] {
+            if (Click())
+                heldClicked_ = true;
+            else
+                CancelInvoke(kHold);
+        },
+        repeat_.delay, repeat_.interval, kHold);
+}
+
+bool Button::Release() {
+    const bool clicked = heldClicked_;
+    if (held_) CancelInvoke(kHold);
+    held_ = heldClicked_ = false;
+    return clicked;
+}
+
 std::unique_ptr<Component> Button::Clone() const {
     auto copy = std::make_unique<Button>(*this);
     copy->listeners_.clear();
+    copy->held_ = copy->heldClicked_ = false;
     return copy;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/behaviour.h"
 #include "engine/component.h"
 #include "engine/math.h"
 
@@ -35,8 +36,10 @@ class Image final : public Cloneable<Image> {
 };
 
 // A button on a node with a rectangle. Click() is what a tap does: it runs the listeners
-// only while the button is interactable and its node is shown.
-class Button final : public Cloneable<Button> {
+// only while the button is interactable and its node is shown. A button that repeats,
+// held down, clicks again and again on the game clock: first after `delay`, then every
+// `interval`, until it is let go or can no longer be clicked.
+class Button final : public Cloneable<Button, Behaviour> {
   public:
     using Listener = std::function<void()>;
     void AddListener(Listener fn) { listeners_.push_back(std::move(fn)); }
@@ -45,12 +48,25 @@ class Button final : public Cloneable<Button> {
     void SetInteractable(bool on) { interactable_ = on; }
     Color tint{};  // multiplies the image colour
     bool Click();  // false when it could not be clicked
+
+    struct Repeat {
+        double delay = 0, interval = 0;  // seconds; no repeat while interval is 0
+    };
+    void SetRepeat(Repeat repeat) { repeat_ = repeat; }
+    bool Repeats() const { return repeat_.interval > 0; }
+    // The pointer went down on it; and it came up, slid off or began a drag. Release says
+    // whether the hold clicked already, so that letting go is no tap of its own.
+    void Press();
+    bool Release();
+
     // Listeners refer to their scene objects, so a cloned button starts without them.
     std::unique_ptr<Component> Clone() const override;
 
   private:
     std::vector<Listener> listeners_;
     bool interactable_ = true;
+    Repeat repeat_;
+    bool held_ = false, heldClicked_ = false;
 };
 
 // A tappable object in the playfield (a creature, the elevator, the cart figure).

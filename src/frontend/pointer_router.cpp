@@ -54,6 +54,22 @@ void PointerRouter::Down(Point pixel, const std::vector<HitArea>& areas, float p
         sliderRect_ = found.target->rect;
         Slide(pixel);
     }
+    if (kind_ == HitArea::Kind::Button && target_)
+        deliver_([button = target_] {
+            if (auto* b = PressedButton(button)) b->Press();
+        });
+}
+
+engine::Button* PointerRouter::PressedButton(const engine::Weak<engine::Node>& node) {
+    engine::Node* n = node.Get();
+    return n && !n->IsDestroyed() ? n->GetComponent<engine::Button>() : nullptr;
+}
+
+void PointerRouter::LetGo() {
+    if (kind_ != HitArea::Kind::Button || !target_) return;
+    deliver_([button = target_] {
+        if (auto* b = PressedButton(button)) b->Release();
+    });
 }
 
 float PointerRouter::Move(Point pixel) {
@@ -62,6 +78,7 @@ float PointerRouter::Move(Point pixel) {
         // The list follows the finger from where it pressed, not from where it counted as a drag.
         dragging_ = true;
         last_ = down_;
+        LetGo();  // a drag is no hold
     }
     if (kind_ == HitArea::Kind::Slider) Slide(pixel);
     float scrolled = 0;
@@ -83,14 +100,18 @@ bool PointerRouter::Up(Point pixel, const std::vector<HitArea>& areas) {
     }
     if (dragging_) return false;
     const Found found = Find(pixel, areas);
-    if (!found.target || found.target->node.Get() != target_.Get()) return false;  // slid off
+    if (!found.target || found.target->node.Get() != target_.Get()) {  // slid off
+        LetGo();
+        return false;
+    }
     const engine::Weak<engine::Node> node = target_;
     const HitArea::Kind kind = kind_;
     deliver_([node, kind] {
         engine::Node* n = node.Get();
         if (!n || n->IsDestroyed()) return;
         if (kind == HitArea::Kind::Button) {
-            if (auto* button = n->GetComponent<engine::Button>()) button->Click();
+            // A hold that clicked already has bought what the player held it for.
+            if (auto* button = n->GetComponent<engine::Button>(); button && !button->Release()) button->Click();
         } else if (auto* clickable = n->GetComponent<engine::Clickable>()) {
             clickable->Tap();
         }

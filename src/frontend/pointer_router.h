@@ -1,13 +1,18 @@
 #pragma once
 // Mouse and touch to game input: a tap on the topmost button or clickable under the
 // pointer (a panel's backdrop stops it), drags and the wheel scroll the list or area beneath;
-// a press on a slider sets it and a drag from there slides it, scrolling nothing.
+// a press on a slider sets it and a drag from there slides it, scrolling nothing; a press
+// held on a button that repeats clicks it again and again until it is let go or dragged.
 // It knows nothing of windows: the caller hands it output pixels and the scene's hit areas.
 #include <functional>
 #include <vector>
 
 #include "engine/lifetime.h"
 #include "frontend/scene_map.h"
+
+namespace engine {
+class Button;
+}
 
 namespace frontend {
 
@@ -46,6 +51,8 @@ class PointerRouter {
         const HitArea* scroll = nullptr;
     };
     static Found Find(Point pixel, const std::vector<HitArea>& areas);
+    static engine::Button* PressedButton(const engine::Weak<engine::Node>& node);
+    void LetGo();  // the pressed button's hold ends without a tap
     void ScrollBy(const engine::Weak<engine::Node>& list, float delta);
     void Slide(Point pixel);  // the held slider to the pointer's place along it
 

@@ -134,10 +134,12 @@ Flow Now(const IdleItemData* raised, int levels, bool staffed) {
     return flow;
 }
 
-BigNumber AddedByLevelUp(const IdleItemData& station) {
-    const double added = Now(&station, 1).rate - Now().rate;
-    return approx_amount::FromDouble(added);
+BigNumber AddedByLevels(const IdleItemData& station, int levels) {
+    if (levels <= 0) return ZeroAmount();
+    return approx_amount::FromDouble(Now(&station, levels).rate - Now().rate);
 }
+
+BigNumber AddedByLevelUp(const IdleItemData& station) { return AddedByLevels(station, 1); }
 
 double AddedByUnlock(const IdleItemData& floor) {
     if (floor.myItem->item_my_level > 0) return 0;

@@ -25,8 +25,10 @@ struct Flow {
 // The chain as it runs now; with `raised`, as it would run with that station `levels` higher
 // (and, when `staffed`, holding a creature).
 Flow Now(const IdleItemData* raised = nullptr, int levels = 0, bool staffed = false);
-// What one more level of `station` would add to the rate, in coins a second.
-BigNumber AddedByLevelUp(const IdleItemData& station);
+// What `levels` more levels of `station` would add to the rate, in coins a second: the
+// milestones they pass included, nothing where another station holds the rate down.
+BigNumber AddedByLevels(const IdleItemData& station, int levels);
+BigNumber AddedByLevelUp(const IdleItemData& station);  // one level
 // What unlocking the floor and giving it a creature would add to the rate, in coins a second.
 double AddedByUnlock(const IdleItemData& floor);
 

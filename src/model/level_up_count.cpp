@@ -4,10 +4,13 @@
 
 #include "core/clicker_calculation.h"
 #include "core/enums.h"
+#include "core/number_notation.h"
 #include "core/tuning.h"
 #include "engine/prefs.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
+#include "model/income.h"
+#include "store/idle_item.h"
 #include "store/idle_my_item.h"
 
 namespace level_up {
@@ -53,5 +56,32 @@ int Levels(const IdleItemData& station, Step step) {
 }
 
 BigNumber Cost(const IdleItemData& station, int levels) { return station.GetLevelUpPrice(levels); }
+
+Offer OfferNow(const IdleItemData& station) {
+    Offer offer;
+    offer.levels = Levels(station, CurrentStep());
+    offer.cost = offer.levels > 0 ? Cost(station, offer.levels) : station.GetLevelUpPrice(1);
+    offer.adds = income::AddedByLevels(station, offer.levels);
+    return offer;
+}
+
+Milestone NextMilestone(const IdleItemData& station) {
+    const Tuning& tuning = Tuning::Current();
+    if (station.itemInfo->item_type != static_cast<int>(type::typeCell) || tuning.levelMilestones.every <= 0) return {};
+    const int level = std::max(0, station.myItem->item_my_level);
+    const int next = (LevelGrowth::MilestonesAt(tuning, level) + 1) * tuning.levelMilestones.every;
+    if (next > tuning.highestLevel) return {};
+    return {next, tuning.levelMilestones.outputMultiplier};
+}
+
+std::string AddsText(const Offer& offer) { return std::string("+").append(ShowAmount(offer.adds)).append("/s"); }
+
+std::string MilestoneText(const Milestone& milestone) {
+    if (milestone.level <= 0) return {};
+    return std::string("x")
+        .append(std::to_string(milestone.multiplier))
+        .append(" at ")
+        .append(std::to_string(milestone.level));
+}
 
 }  // namespace level_up

@@ -54,10 +54,18 @@ engine::Node& BuildFloorTemplate(engine::Node& parent, std::string name, engine:
 
     engine::Node& container = Box(floor, floor_parts::Container, {0, 0}, {1080, kFloorHeight});
     Arrow(Button(container, Leaf(floor_parts::BtnBuy), {120, 0}, {260, 110}, "Buy").GetNode());
-    engine::Node& levelUp = Button(container, Leaf(floor_parts::BtnLevelUp), {420, -50}, {200, 100}).GetNode();
-    Text(levelUp, "Level", "", {0, 25}, {200, 40}, 24);
-    Text(levelUp, "Price", "", {0, -20}, {200, 40}, 26);
+    engine::Button& levelUpButton = Button(container, Leaf(floor_parts::BtnLevelUp), {420, -50}, {200, 100});
+    levelUpButton.SetRepeat(kLevelUpHold);
+    engine::Node& levelUp = levelUpButton.GetNode();
+    Text(levelUp, "Level", "", {0, 30}, {200, 30}, 22);
+    Text(levelUp, "Price", "", {0, 1}, {200, 32}, 26);
+    Text(levelUp, Leaf(floor_parts::LevelUpAdds), "", {0, -30}, {200, 28}, 22);
     Arrow(levelUp);
+    // Below the manager, left of the level-up button: what the next milestone gives.
+    engine::Node& milestone = Box(container, Leaf(floor_parts::Milestone), {245, -80}, {120, 34});
+    Picture(milestone, "amount_back");
+    Text(milestone, "Text", "", {0, 0}, {120, 34}, 22);
+    milestone.SetActive(false);
     // Right of the elevator's column, so the cabin stopping here does not hide the amount.
     engine::Node& coinBox = Box(container, Leaf(floor_parts::CoinHolder), {-250, -40}, {120, 120});
     Picture(Box(coinBox, "CoinPile", {0, 0}, {100, 60}), "coin_pile");

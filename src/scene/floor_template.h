@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "engine/ui.h"
 
 namespace engine {
 class Node;
@@ -11,6 +12,8 @@ class Node;
 namespace playfield {
 
 inline constexpr float kFloorHeight = 220;
+// Every level-up button, held, buys again: after a short pause, then at a steady pace.
+inline constexpr engine::Button::Repeat kLevelUpHold{0.5, 0.2};
 
 // A floor template named `name` under `parent`, drawn in `tint`. Its floors take their
 // creature's model from the creature model registry.

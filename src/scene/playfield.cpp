@@ -112,11 +112,13 @@ constexpr float kLevelUpWidth = 200;
 // One level-up button of the menu strip, with its level, price and arrow.
 // The station's name on top says what the button levels.
 engine::Button& LevelUpButton(engine::Node& menu, const char* name, const char* station, float x, engine::Label*& level,
-                              engine::Label*& price, engine::Node*& arrow) {
+                              engine::Label*& price, engine::Label*& adds, engine::Node*& arrow) {
     engine::Button& button = Button(menu, name, {x, 0}, {kLevelUpWidth, 160});
-    Text(button.GetNode(), "Station", station, {0, 46}, {kLevelUpWidth, 36}, 26).bold = true;
-    level = &Text(button.GetNode(), "Level", "", {0, 14}, {kLevelUpWidth, 36}, 24);
-    price = &Text(button.GetNode(), "Price", "", {0, -36}, {kLevelUpWidth, 44}, 30);
+    button.SetRepeat(kLevelUpHold);
+    Text(button.GetNode(), "Station", station, {0, 52}, {kLevelUpWidth, 34}, 26).bold = true;
+    level = &Text(button.GetNode(), "Level", "", {0, 21}, {kLevelUpWidth, 28}, 22);
+    price = &Text(button.GetNode(), "Price", "", {0, -12}, {kLevelUpWidth, 38}, 30);
+    adds = &Text(button.GetNode(), "Adds", "", {0, -50}, {kLevelUpWidth, 32}, 24);
     // Above the station's name and small enough to stay on the strip, clear of the lowest
     // floor's buttons just above it.
     arrow = &Arrow(button.GetNode(), {0, 82});
@@ -134,14 +136,17 @@ void BuildMenuStrip(engine::Node& parent, Playfield& out, TopCellManager& top) {
     start.BtnLevelUp = &Button(menu, "BtnLevelUp", {-130, 0}, {150, 150}, "Workers");
     start.BtnDragon = &Button(menu, "BtnDragon", {30, 0}, {150, 150}, "Dragons");
     start.btnStorageLevelUp = &LevelUpButton(menu, "BtnStorageLevelUp", "Storage", 215, start.txtStorageLevel,
-                                             start.txtStoragePrice, top.storageLevelUpArrow);
-    start.btnWareHouseLevelUp = &LevelUpButton(menu, "BtnWareHouseLevelUp", "Warehouse", 425, start.txtWarehHouseLevel,
-                                               start.txtWareHousePrice, top.wareHouseLevelUpArrow);
+                                             start.txtStoragePrice, start.txtStorageAdds, top.storageLevelUpArrow);
+    start.btnWareHouseLevelUp =
+        &LevelUpButton(menu, "BtnWareHouseLevelUp", "Warehouse", 425, start.txtWarehHouseLevel, start.txtWareHousePrice,
+                       start.txtWareHouseAdds, top.wareHouseLevelUpArrow);
     // Above the menu's left end, clear of the level-up buttons' arrows.
     start.btnLevelUpStep = &Button(menu, "BtnLevelUpStep", {-450, 120}, {150, 60});
     start.txtLevelUpStep = &Text(start.btnLevelUpStep->GetNode(), "Step", "x1", {0, 0}, {150, 60}, 28);
     top.storageLevelUpButton = start.btnStorageLevelUp;
     top.wareHouseLevelUpButton = start.btnWareHouseLevelUp;
+    top.storageLevelUpAdds = start.txtStorageAdds;
+    top.wareHouseLevelUpAdds = start.txtWareHouseAdds;
 
     auto& boost = start.BtnAdBoost->GetNode().AddComponent<BoostManager>();
     boost.txtBoost = &Text(start.BtnAdBoost->GetNode(), "Text", BoostManager::OfferText(), {0, 0}, {150, 150}, 26);

@@ -7,6 +7,7 @@
 #include "core/change_signal.h"
 #include "core/screen_hooks.h"
 #include "engine/write_trouble.h"
+#include "model/level_up_count.h"
 #include "screens/panel_home_resources.h"
 #include "screens/panel_start.h"
 #include "screens/ui_manager.h"
@@ -24,18 +25,19 @@ void SubscribeScreens() {
         subscriptions.push_back(ChangeSignal::Subscribe(topics, std::move(listener)));
     };
     // The figures of the bar: cash, gems and the income the floors and the boost make.
-    subscribe({Change::wallet, Change::floor, Change::boost}, [](Changes) {
+    subscribe({Change::wallet, Change::floor, Change::boost}, [](Changes changed) {
         if (auto* ui = UIManager::SharedManager()) ui->UpdateResourceText();
         // Whether each level-up is affordable follows the cash, whatever changed it.
         if (auto* top = TopCellManager::SharedManager()) top->checkUpdateAvailability();
+        // How many levels max buys follows the cash too.
+        if (auto* menu = PanelStart::SharedManager();
+            menu && changed.Has(Change::wallet) && level_up::CurrentStep() == level_up::Step::Most)
+            menu->ShowLevelUpOffers();
     });
-    // The stations' buttons follow their levels, and open once the first floor is past level 4.
-    subscribe({Change::storage, Change::warehouse, Change::floor}, [](Changes changed) {
-        auto* menu = PanelStart::SharedManager();
-        if (!menu) return;
-        const bool floor = changed.Has(Change::floor);
-        if (floor || changed.Has(Change::storage)) menu->UpdateLevelUpStorageButton();
-        if (floor || changed.Has(Change::warehouse)) menu->UpdateLevelUpWarehouseButton();
+    // Every level-up's offer follows the levels (one station's level changes what another's
+    // adds); the stations' buttons open once the first floor is past level 4.
+    subscribe({Change::storage, Change::warehouse, Change::floor}, [](Changes) {
+        if (auto* menu = PanelStart::SharedManager()) menu->ShowLevelUpOffers();
     });
     subscribe({Change::cashShort}, [](Changes) {
         if (auto* ui = UIManager::SharedManager()) ui->LoadStorePanel(PanelNo(Panel::PanelAlert));

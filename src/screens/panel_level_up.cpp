@@ -5,12 +5,14 @@
 
 #include "core/enums.h"
 #include "core/number_notation.h"
+#include "core/tuning.h"
 #include "engine/node.h"
 #include "engine/world.h"
 #include "kit/panel_parts.h"
 #include "model/approx_amount.h"
 #include "model/idle_item_data.h"
 #include "model/income.h"
+#include "model/level_up_count.h"
 #include "model/trip_times.h"
 #include "screens/img_worker_properties.h"
 #include "screens/panel_parts/level_up.h"
@@ -53,6 +55,9 @@ void PanelLevelUp::BuildRows(const IdleItemData& warehouse) {
 
     const int level = warehouse.myItem->item_my_level;
     const income::Flow flow = income::Now();
+    const level_up::Offer offer = level_up::OfferNow(warehouse);
+    const std::string step = std::string("Level-up ") + level_up::StepName(level_up::CurrentStep());
+    const Tuning::Milestones& milestones = Tuning::Current().levelMilestones;
     struct Row {
         const char* title;
         std::string value, increment;
@@ -63,7 +68,11 @@ void PanelLevelUp::BuildRows(const IdleItemData& warehouse) {
         {"Cart trip", Seconds(trip_times::CartOf(warehouse).Trip()), ""},
         // A cart that waits for a tap carries only when tapped.
         {"Cart carries", flow.cart > 0 ? PerSecond(approx_amount::FromDouble(flow.cart)) : "on a tap", ""},
-        {"Next level adds", std::string("+").append(PerSecond(income::AddedByLevelUp(warehouse))), ""},
+        // What the level-up buttons buy now, in the step the player chose.
+        {step.c_str(), ShowAmount(offer.cost), level_up::AddsText(offer)},
+        // The floors' milestone levels: the warehouse has none, its load follows them.
+        {"Floor milestones", std::string("x").append(std::to_string(milestones.outputMultiplier)),
+         std::string("every ").append(std::to_string(milestones.every))},
     };
     // One row below the other, each as tall as the template.
     const float rowHeight = rowTemplate->rect.sizeDelta.y;

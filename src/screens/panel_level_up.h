@@ -1,8 +1,9 @@
 #pragma once
 // The worker-house panel (panel 2): the warehouse and its cart as they work now, in rows:
 // what the cart carries each trip (and at the next level), how long a trip takes, what it
-// passes on a second, and what the warehouse's next level would add to the income. Every
-// figure comes from the economy (model/income, model/trip_times); the panel only writes it.
+// passes on a second, what the level-up buttons' step costs and adds to the income, and the
+// floors' milestone levels. Every figure comes from the economy (model/income,
+// model/level_up_count, model/trip_times); the panel only writes it.
 #include <memory>
 
 #include "engine/component.h"

@@ -58,13 +58,17 @@ void PanelStart::NextLevelUpStep() {
                                                              : level_up::Step::One;
     level_up::SetStep(next);
     if (txtLevelUpStep) txtLevelUpStep->text = level_up::StepName(next);
+    ShowLevelUpOffers();
+}
+
+void PanelStart::ShowLevelUpOffers() {
     UpdateLevelUpStorageButton();
     UpdateLevelUpWarehouseButton();
     if (auto* floors = ScrollViewManager::SharedManager())
-        for (ContentItem* floor : floors->myContents) floor->ShowAmounts();
+        for (ContentItem* floor : floors->myContents) floor->ShowLevelUpOffer();
 }
 
-void PanelStart::UpdateButton(engine::Button* button, engine::Label* level, engine::Label* price,
+void PanelStart::UpdateButton(engine::Button* button, engine::Label* level, engine::Label* price, engine::Label* adds,
                               IdleItemData* station) {
     if (!button) return;
     auto* floors = ScrollViewManager::SharedManager();
@@ -73,14 +77,17 @@ void PanelStart::UpdateButton(engine::Button* button, engine::Label* level, engi
     button->GetNode().SetActive(shown);
     if (!shown) return;
     if (level) level->text = " Lvl : " + std::to_string(station->myItem->item_my_level) + " ";
-    const int levels = level_up::Levels(*station, level_up::CurrentStep());
-    if (price) price->text = ShowAmount(levels > 0 ? level_up::Cost(*station, levels) : station->GetLevelUpPrice(1));
+    const level_up::Offer offer = level_up::OfferNow(*station);
+    if (price) price->text = ShowAmount(offer.cost);
+    if (adds) adds->text = level_up::AddsText(offer);
 }
 
 void PanelStart::UpdateLevelUpStorageButton() {
-    UpdateButton(btnStorageLevelUp, txtStorageLevel, txtStoragePrice, TopCellManager::StorageStation().get());
+    UpdateButton(btnStorageLevelUp, txtStorageLevel, txtStoragePrice, txtStorageAdds,
+                 TopCellManager::StorageStation().get());
 }
 
 void PanelStart::UpdateLevelUpWarehouseButton() {
-    UpdateButton(btnWareHouseLevelUp, txtWarehHouseLevel, txtWareHousePrice, TopCellManager::WareHouseStation().get());
+    UpdateButton(btnWareHouseLevelUp, txtWarehHouseLevel, txtWareHousePrice, txtWareHouseAdds,
+                 TopCellManager::WareHouseStation().get());
 }

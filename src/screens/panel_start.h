@@ -21,6 +21,8 @@ class PanelStart final : public engine::Component {
     engine::Label* txtWarehHouseLevel = nullptr;
     engine::Label* txtStoragePrice = nullptr;
     engine::Label* txtWareHousePrice = nullptr;
+    engine::Label* txtStorageAdds = nullptr;  // what the step adds to the income
+    engine::Label* txtWareHouseAdds = nullptr;
     engine::Button* btnLevelUpStep = nullptr;
     engine::Label* txtLevelUpStep = nullptr;
 
@@ -31,6 +33,9 @@ class PanelStart final : public engine::Component {
     void UpdateLevelUpWarehouseButton();
     // x1, x10, max, x1, ...: every level-up button then buys and prices that many levels.
     void NextLevelUpStep();
+    // Every level-up button's offer afresh, the floors' and the two stations': what one
+    // station's level adds depends on the others' levels, and max on the cash.
+    void ShowLevelUpOffers();
 
     // A world that ends frees its objects without OnDestroy.
     ~PanelStart() override { OnDestroy(); }
@@ -39,6 +44,7 @@ class PanelStart final : public engine::Component {
     void OnDestroy() override;
 
   private:
-    void UpdateButton(engine::Button* button, engine::Label* level, engine::Label* price, IdleItemData* station);
+    void UpdateButton(engine::Button* button, engine::Label* level, engine::Label* price, engine::Label* adds,
+                      IdleItemData* station);
     static inline PanelStart* instance = nullptr;
 };

@@ -68,6 +68,51 @@ TEST(ButtonTest, ClonesDropHandlersButKeepState) {
     EXPECT_EQ(taps, 1);
 }
 
+// Held down, a repeating button clicks on the game clock: after its delay, then at its
+// interval, until it is let go, or stops once it cannot be clicked; one without a repeat
+// leaves the click to the release.
+TEST(ButtonTest, HeldItClicksAfterItsDelayThenAtItsIntervalUntilLetGoOrRefused) {
+    engine::World world;
+    engine::Node& node = world.Root().AddChild("Button");
+    auto& button = node.AddComponent<engine::Button>();
+    int clicks = 0;
+    button.AddListener([&] { ++clicks; });
+    button.SetRepeat({0.5, 0.2});
+
+    button.Press();
+    world.Advance(0.45);
+    EXPECT_EQ(clicks, 0) << "no click before the delay";
+    world.Advance(0.1);
+    EXPECT_EQ(clicks, 1);
+    world.Advance(0.4);  // 0.7 and 0.9
+    EXPECT_EQ(clicks, 3);
+    EXPECT_TRUE(button.Release()) << "the hold clicked: letting go is no tap";
+    world.Advance(1);
+    EXPECT_EQ(clicks, 3) << "let go, it stops";
+
+    button.Press();
+    world.Advance(0.3);
+    EXPECT_FALSE(button.Release()) << "a short press is a tap for the release to make";
+    world.Advance(1);
+    EXPECT_EQ(clicks, 3);
+
+    button.Press();
+    world.Advance(0.6);
+    EXPECT_EQ(clicks, 4);
+    button.SetInteractable(false);
+    world.Advance(0.3);
+    button.SetInteractable(true);
+    world.Advance(1);
+    EXPECT_EQ(clicks, 4) << "a refused click ends the hold";
+    button.Release();
+
+    button.SetRepeat({});
+    button.Press();
+    world.Advance(2);
+    EXPECT_FALSE(button.Release());
+    EXPECT_EQ(clicks, 4) << "no repeat, no clicks while held";
+}
+
 // A slide tells the new value, clamped, only when it changed and while shown; a copy of
 // the template tells nobody.
 TEST(SliderTest, ASlideTellsTheClampedValueOnlyWhenItChanges) {

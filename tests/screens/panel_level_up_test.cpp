@@ -47,8 +47,11 @@ TEST_F(WorkerHousePanelTest, ShowsTheWarehouseAndCartFiguresOfTheEconomyAtEachLe
              {"", std::string("next ").append(ShowAmount(Warehouse().GetWorkerCapacityForLevel(level + 1)))}},
             {{"Cart trip", trip}, {"", ""}},
             {{"Cart carries", alone ? ShowAmount(approx_amount::FromDouble(flow.cart)) + "/s" : "on a tap"}, {"", ""}},
-            {{"Next level adds", std::string("+").append(ShowAmount(income::AddedByLevelUp(Warehouse()))).append("/s")},
-             {"", ""}},
+            // x1: the next level's price and what it adds to the income.
+            {{"Level-up x1", ShowAmount(Warehouse().GetLevelUpPriceForLevel(level))},
+             {"", std::string("+").append(ShowAmount(income::AddedByLevelUp(Warehouse()))).append("/s")}},
+            {{"Floor milestones", "x" + std::to_string(Tuning::Current().levelMilestones.outputMultiplier)},
+             {"", "every " + std::to_string(Tuning::Current().levelMilestones.every)}},
         };
         engine::Node* holder = world->Find(kPanel + "/Window/Properties");
         ASSERT_NE(holder, nullptr);
