@@ -1,8 +1,9 @@
 // How fast the real game runs headless: automated saves of 1, 5, 10 and 25 floors, each
 // played for one game day with `wait 86400`, the data folder on the ordinary disk beside
 // the binary. Prints game-seconds per wall-second against the goal of 1,000,000x, the cost
-// per game-second and per floor (which should not grow with floors), and the store's
-// commits per game-second; then one wait of thirty days at 25 floors against 3 seconds.
+// per game-second and per floor (which should not grow with floors), the store's commits
+// and the heap allocations per game-second; then one wait of thirty days at 25 floors
+// against 3 seconds.
 //
 //   fast_forward_bench [benchmark flags]
 //
@@ -10,11 +11,13 @@
 // the packaged data comes from $DS_PACKAGED_DIR, else ../packaged beside the binary.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -23,6 +26,22 @@
 #include "engine/world.h"
 
 namespace fs = std::filesystem;
+
+// Every heap allocation of the process, counted: the bench's own global operator new.
+namespace {
+std::atomic<std::uint64_t> g_allocations{0};
+void* Allocate(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -62,6 +81,7 @@ struct Row {
     double gamePerWall = 0;
     double commitsPerGameSecond = 0;
     double framesPerGameSecond = 0;
+    double allocationsPerGameSecond = 0;
 };
 std::map<int, Row> g_rows;
 
@@ -76,12 +96,15 @@ Row PlayFor(benchmark::State& state, int floors, double seconds) {
         game.Must("wait 0.02");  // the save is read in the first frame
         const auto commits = game.Commits();
         const auto frames = game.Session().World().Clock().FrameCount();
+        const auto allocations = g_allocations.load();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         game.Must("wait " + std::to_string(seconds));
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto allocated = g_allocations.load() - allocations;
         state.PauseTiming();
         row.gamePerWall = seconds / wall;
+        row.allocationsPerGameSecond = static_cast<double>(allocated) / seconds;
         row.commitsPerGameSecond = static_cast<double>(game.Commits() - commits) / seconds;
         row.framesPerGameSecond = static_cast<double>(game.Session().World().Clock().FrameCount() - frames) / seconds;
         game.Must("quit");
@@ -90,6 +113,7 @@ Row PlayFor(benchmark::State& state, int floors, double seconds) {
     state.counters["game_s_per_wall_s"] = row.gamePerWall;
     state.counters["commits_per_game_s"] = row.commitsPerGameSecond;
     state.counters["frames_per_game_s"] = row.framesPerGameSecond;
+    state.counters["allocations_per_game_s"] = row.allocationsPerGameSecond;
     return row;
 }
 
@@ -106,15 +130,17 @@ BENCHMARK(ThirtyDays)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void PrintReport() {
     std::printf("\nOne game day (wait 86400) headless, data folder %s\n", g_folder.c_str());
-    std::printf("%6s %18s %12s %8s %14s %22s %15s %15s\n", "floors", "game-s per wall-s", "vs 1,000,000x", "verdict",
-                "us per game-s", "cost / 1 floor (<= N)", "frames/game-s", "commits/game-s");
+    std::printf("%6s %18s %12s %8s %14s %22s %15s %15s %15s\n", "floors", "game-s per wall-s", "vs 1,000,000x",
+                "verdict", "us per game-s", "cost / 1 floor (<= N)", "frames/game-s", "commits/game-s",
+                "allocs/game-s");
     const double one = g_rows.count(1) ? 1e6 / g_rows[1].gamePerWall : 0;
     for (const auto& [floors, row] : g_rows) {
         const double cost = 1e6 / row.gamePerWall;
         const double growth = one > 0 ? cost / one : 0;
-        std::printf("%6d %18.0f %11.2fx %8s %14.2f %14.2f %7s %15.2f %15.4f\n", floors, row.gamePerWall,
+        std::printf("%6d %18.0f %11.2fx %8s %14.2f %14.2f %7s %15.2f %15.4f %15.2f\n", floors, row.gamePerWall,
                     row.gamePerWall / kGoal, row.gamePerWall >= kGoal ? "meets" : "MISSES", cost, growth,
-                    growth <= floors ? "linear" : "MORE", row.framesPerGameSecond, row.commitsPerGameSecond);
+                    growth <= floors ? "linear" : "MORE", row.framesPerGameSecond, row.commitsPerGameSecond,
+                    row.allocationsPerGameSecond);
     }
     if (g_month) {
         const double wall = kMonth / g_month->gamePerWall;
