@@ -18,10 +18,12 @@
 // length; the sequence resumes in the first frame whose time reaches the due time. Among
 // sequences due in the same frame, the earlier due time goes first, then the earlier
 // start.
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
 
+#include "engine/coroutine_frames.h"
 #include "engine/coroutine_names.h"
 
 namespace engine {
@@ -45,6 +47,9 @@ class Task {
         double logicalTime = 0;                // when this sequence was last due
         std::coroutine_handle<> continuation;  // the awaiting outer sequence, if any
         std::exception_ptr error;
+
+        static void* operator new(std::size_t size) { return frames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { frames::Release(frame, size); }
 
         Task get_return_object() { return Task{Handle::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -46,7 +46,17 @@ std::uint64_t Scheduler::Start(const Behaviour* owner, Task task, std::string na
     auto& p = root.promise();
     p.scheduler = this;
     p.sequenceId = id;
-    Entry e;
+    // An ended sequence's map node carries the new one, so a start allocates no node.
+    Entry* entry = nullptr;
+    if (spareNodes_.empty()) {
+        entry = &entries_.try_emplace(id).first->second;
+    } else {
+        auto node = std::move(spareNodes_.back());
+        spareNodes_.pop_back();
+        node.key() = id;
+        entry = &entries_.insert(std::move(node)).position->second;
+    }
+    Entry& e = *entry;
     ++waiting_[Index(WaitKind::None)];
     e.owner = owner;
     if (owner) e.ownerToken = owner->LifetimeToken();
@@ -54,7 +64,6 @@ std::uint64_t Scheduler::Start(const Behaviour* owner, Task task, std::string na
     e.invoke = invoke;
     e.root = root;
     e.leaf = root;
-    entries_.emplace(id, std::move(e));
     Resume(id, resumingAt_.value_or(clock_.Time()));
     return id;
 }
@@ -128,7 +137,9 @@ void Scheduler::End(Entries::iterator it) {
     // Erase first: the frame's locals may call back into the scheduler as they go.
     auto root = it->second.root;
     --waiting_[Index(it->second.kind)];
-    entries_.erase(it);
+    auto node = entries_.extract(it);
+    node.mapped() = Entry{};  // lets go of the owner's token and the name
+    spareNodes_.push_back(std::move(node));
     root.destroy();
 }
 

@@ -89,9 +89,10 @@ class Scheduler {
     bool OwnerGone(const Entry& e) const;
 
     const GameClock& clock_;
-    Entries entries_;                   // by id, which counts starts
-    std::optional<double> resumingAt_;  // logical time of the sequence running now
-    DueQueue seconds_;                  // seconds waits by due time
+    Entries entries_;                             // by id, which counts starts
+    std::vector<Entries::node_type> spareNodes_;  // of ended sequences, for the next starts
+    std::optional<double> resumingAt_;            // logical time of the sequence running now
+    DueQueue seconds_;                            // seconds waits by due time
     std::vector<Waiter> frameWaiters_, fixedWaiters_;
     std::vector<Waiter> spareWaiters_;  // keeps its capacity from pass to pass
     std::size_t waiting_[4] = {};       // entries by the kind of their last wait
