@@ -458,7 +458,7 @@ void ContentItem::SaveData() {
     if (test)
         box_cash::Write(*myIdleItemData->myItem, currentAmount);  // a test's floor keeps it in memory only
     else
-        mining::StoreBox(*myIdleItemData, currentAmount);
+        box_cash::Store(*myIdleItemData, currentAmount);
 }
 
 void ContentItem::CheckPurchaseArrows(const guide::Pointed& pointed) {

@@ -243,8 +243,7 @@ engine::Task TopCellManager::CartLoop() {
 
 void TopCellManager::WriteStation(IdleItemData& station, const BigNumber& box) {
     if (test) return;
-    box_cash::Write(*station.myItem, box);
-    StoreInBackground([&station](Transaction&) { station.myItem->UpdateDatabase(); });
+    box_cash::Store(station, box);
 }
 
 void TopCellManager::SetStorageAmount(const BigNumber& value) {

@@ -96,8 +96,8 @@ TEST(FastForward, HoursOfPlayAnswerAsAtSixtyFramesASecond) {
 }  // namespace
 
 TEST(FastForward, TheFileHoldsWhatAWaitEndedWithEvenAfterAKill) {
-    // Floors rewrite their boxes at every mining step; during a wait only the last write of
-    // each reaches the file, which must still be the figure the wait ended with.
+    // Floors and stations rewrite their boxes at every step; during a wait only the last
+    // write of each reaches the file, which must still be the figure the wait ended with.
     auto lines = ScriptUntil("Five floors");
     for (const char* line : {"wait 3600.5", "state", "kill", "restart", "state"}) lines.emplace_back(line);
     const auto answers = Answers(lines, false);
@@ -112,6 +112,7 @@ TEST(FastForward, TheFileHoldsWhatAWaitEndedWithEvenAfterAKill) {
     }
     EXPECT_GE(boxes, 2) << "too few floors with coins in their box to tell";
     EXPECT_EQ(after["storage"], before["storage"]);
+    EXPECT_EQ(after["cart"], before["cart"]);
 }
 
 TEST(FastForward, TheFolderAsAWaitLeavesItHoldsItsPreferences) {
