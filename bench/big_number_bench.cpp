@@ -27,7 +27,7 @@
 
 namespace {
 
-using Number = std::vector<std::string>;
+using Number = BigNumber;
 using CC = ClickerCalculation;
 constexpr std::size_t kPairs = 1024;  // a power of two: the loops cycle with a mask
 

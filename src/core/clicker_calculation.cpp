@@ -12,7 +12,7 @@
 
 namespace {
 
-using Number = std::vector<std::string>;
+using Number = BigNumber;
 constexpr std::int64_t kCutOff = ClickerCalculation::CutOffPoint;
 constexpr auto kMaxExponent = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
 constexpr auto kMaxDivisor = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());

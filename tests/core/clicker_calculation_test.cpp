@@ -12,7 +12,7 @@
 
 namespace {
 
-using Number = std::vector<std::string>;
+using Number = BigNumber;
 using CC = ClickerCalculation;
 
 __extension__ using Wide = unsigned __int128;
@@ -448,6 +448,62 @@ TEST(ClickerCalculationTest, DataHelpers) {
     CC::showNumber({"15", "3"}, "cash");
     CC::showNumber({}, "none");
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"boxNumber 15exp 0", "cash Number 15 exp 3"}));
+}
+
+TEST(ClickerCalculationTest, AnAmountKeptInOneVariableGrowsAcrossItsBoundariesAndShrinksBack) {
+    // The game overwrites the variable that holds an amount with each result, so one
+    // amount's storage is handed to the next: 15 digits kept in place, 16 by a carry, 99,
+    // 100 by a carry, past the cut-off, and back down the same way.
+    const std::string toNines = CustomMath::subtraction(Nines(99), OneAndZeros(15));
+    struct Step {
+        Number operand;
+        bool add;
+        Number expected;
+    };
+    const Step steps[] = {
+        {{Nines(15)}, true, {Nines(15), "0"}},
+        {{"1"}, true, {OneAndZeros(15), "0"}},
+        {{toNines}, true, {Nines(99), "0"}},
+        {{"1"}, true, {OneAndZeros(99), "0"}},          // 100 digits, exact
+        {{Nines(100)}, true, {"10" + Nines(98), "1"}},  // 101 digits, cut to 100
+        {{Nines(100)}, false, {Nines(98) + "1", "0"}},  // 10^99 - 9: below the cut-off again
+        {{"8"}, false, {Nines(97) + "83", "0"}},        // a borrow at 99 digits
+        {{CustomMath::subtraction(Nines(97) + "83", OneAndZeros(15))}, false, {OneAndZeros(15), "0"}},
+        {{"1"}, false, {Nines(15), "0"}},  // shrinks back to 15 digits
+        {{Nines(15)}, false, {"0", "0"}},
+    };
+    Number held = ZeroAmount();
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        held = step.add ? CC::addition(held, step.operand) : CC::subtraction(held, step.operand);
+        EXPECT_EQ(held, step.expected) << "step " << i;
+    }
+    // A copy and a move keep the amount; the source of a move may take another one.
+    Number copy = held = {Nines(40), "7"};
+    Number moved = std::move(copy);
+    copy = {"3"};
+    EXPECT_EQ(moved, Number({Nines(40), "7"}));
+    EXPECT_EQ(copy, Number({"3"}));
+    EXPECT_EQ(held, moved);
+}
+
+TEST(ClickerCalculationTest, ListsOfOtherThanTwoPartsStayLists) {
+    // Three parts read as no amount (zero in sums), yet keep their parts as written.
+    Number n = {"1", "2"};
+    n.push_back("3");
+    EXPECT_EQ(n.size(), 3u);
+    EXPECT_EQ(n, Number({"1", "2", "3"}));
+    EXPECT_EQ(std::vector<std::string>(n), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_FALSE(CC::isNumberZero(n));
+    EXPECT_EQ(CC::addition(n, {"5"}), Number({"5", "0"}));
+    EXPECT_THROW(n.at(3), std::out_of_range);
+    n = {"42"};
+    EXPECT_EQ(n.size(), 1u);
+    EXPECT_EQ(n[0], "42");
+    EXPECT_EQ(CC::addition(n, {"1", "1"}), Number({"52", "0"}));
+    n.clear();
+    EXPECT_TRUE(n.empty());
+    EXPECT_TRUE(CC::isNumberZero(n));
 }
 
 TEST(ClickerCalculationTest, OperandsAreNotChanged) {
