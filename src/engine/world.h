@@ -58,6 +58,9 @@ class World {
 
     // Input from the front end or the automation runner, handled at the next frame start.
     void Post(std::function<void()> event);
+    // Start of what was shown since the last frame, for input handled between frames: a
+    // panel opened by one input meets the next ready, as its first frame would leave it.
+    void StartShown() { StartQueued(); }
 
     // A deep copy of the template under parent (or the root), joined to this world.
     Node& Instantiate(const Node& templ, Node* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "frontend/key_input.h"
 
 #include "engine/node.h"
+#include "engine/world.h"
 #include "frontend/input_observer.h"
 #include "frontend/layout.h"
 #include "frontend/pointer_router.h"
@@ -69,7 +70,10 @@ std::vector<keys::Target> Reachable(engine::World& world) {
     return targets;
 }
 
-bool PressKey(engine::World& world, keys::Key key) { return keys::Router::Press(world, key, Reachable(world)); }
+bool PressKey(engine::World& world, keys::Key key) {
+    world.StartShown();  // a panel opened just before binds its buttons in Start
+    return keys::Router::Press(world, key, Reachable(world));
+}
 
 bool HandleKeyEvent(engine::World& world, const SDL_Event& event, InputObserver* observer) {
     const std::optional<keys::Key> key = KeyOf(event);

@@ -104,6 +104,16 @@ TEST_F(KeyRouter, EscapeAndBackspaceCloseEveryPanelAsItsCloseButtonDoes) {
     }
 }
 
+// A panel binds its buttons as it starts; a key pressed the moment it opens must find it
+// ready, as a tap on its close button would.
+TEST_F(KeyRouter, EscapeClosesAPanelTheMomentItOpens) {
+    for (const char* opener :
+         {"Playfield/ResourceBar/BtnSettings", "Playfield/MenuStrip/BtnLevelUp", "Playfield/MenuStrip/BtnDragon"}) {
+        Play({std::string("click ") + opener, "key Escape", "wait 0.5"});
+        EXPECT_EQ(Do("state")["panels"], nlohmann::json::array()) << opener;
+    }
+}
+
 // A tap beside the window closes the panels that hold nothing on its way, as their close
 // button does; a tap on the window's own ground closes nothing.
 TEST_F(KeyRouter, ATapOutsideClosesInstantCashFreeGemsAndTheBoard) {
