@@ -40,7 +40,6 @@ SDL_Rect PixelBounds(const Placement& placed) {
 
 void SceneRenderer::Draw(engine::World& world) {
     canvas_.BeginFrame(kBackground);
-    clipStack_.assign(1, SDL_Rect{0, 0, canvas_.Width(), canvas_.Height()});
     const Placement root = RootPlacement(ScreenMap(canvas_.Width(), canvas_.Height()));
     const double time = world.Clock().Time();
     // The reference screen's own backdrop, so letterbox margins read as margins.
@@ -48,7 +47,12 @@ void SceneRenderer::Draw(engine::World& world) {
     canvas_.Fill(Mask::RoundRect, {screen.x + screen.w / 2.0f, screen.y + screen.h / 2.0f},
                  static_cast<float>(screen.w), static_cast<float>(screen.h), 0, 0,
                  engine::Color::FromBytes(58, 42, 74));
+    // What slides past the reference screen's edge (a drifting cloud, a button waiting off
+    // screen) is cut there, as a phone's edge cuts it, and never shows in the margins.
+    clipStack_.assign(1, screen);
+    canvas_.PushClip(screen);
     for (const auto& child : world.Root().Children()) DrawNode(*child, root, time);
+    canvas_.PopClip();
     if (!retained_) damage_.Forget();
     painted_ = 0;
     for (const SDL_Rect& region : damage_.Update(canvas_.List())) {

@@ -140,6 +140,27 @@ TEST(Layout, AWideOutputLetterboxesTheReferenceScreen) {
     EXPECT_FLOAT_EQ(bottomRight.y, 960);
 }
 
+// The first floor's clouds drift out past the screen's edge; a window wider than the phone
+// cuts them there, as a phone's edge does, and its margins show nothing of the game.
+TEST(WideWindow, WhatPassesTheReferenceScreensEdgeIsCutThere) {
+    frametest::SoftwareScene out{216, 192};  // the reference screen 108 wide, 54 of margin either side
+    engine::World world;
+    for (const float x : {601.0f, -601.0f}) {  // each from 521 to 681 out from the centre
+        engine::Node& cloud = world.Root().AddChild("Cloud");
+        cloud.rect.anchoredPosition = {x, 0};
+        cloud.rect.sizeDelta = {160, 80};
+        cloud.AddComponent<engine::Image>().color = {1, 0, 0, 1};
+    }
+    out.Draw(world);
+    const auto at = [&](int x) { return frametest::PixelAt(out.surface.get(), x, 96); };
+    EXPECT_TRUE(Near(at(54 + 107), 255, 0, 0)) << "inside the screen, at its right edge";
+    EXPECT_TRUE(Near(at(54), 255, 0, 0)) << "inside the screen, at its left edge";
+    const SDL_Color margin = at(210);
+    EXPECT_FALSE(Near(margin, 255, 0, 0));
+    for (const int x : {54 + 109, 54 + 115, 54 + 121, 52, 47, 40})
+        EXPECT_TRUE(Near(at(x), margin.r, margin.g, margin.b, 2)) << "the margin at " << x << " is drawn on";
+}
+
 TEST_F(DrawingTest, ButtonsShowTintPressedAndDisabledLooks) {
     engine::Node& plain = Box(world.Root(), "Plain", {-300, 600}, {300, 200});
     Paint(plain, {0.2f, 0.4f, 1, 1});
