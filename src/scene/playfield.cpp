@@ -42,9 +42,12 @@ constexpr float kTop = kHeight / 2;
 constexpr float kResourceBarHeight = 160;
 constexpr float kTopCellHeight = 300;
 constexpr float kMenuHeight = 220;
+// Over the menu strip, on its ground: the step switch and the guidance, where they cover
+// neither a floor's buttons nor the strip's.
+constexpr float kShelfHeight = 76;
 constexpr float kTopCellY = kTop - kResourceBarHeight - kTopCellHeight / 2;  // 650
 constexpr float kShaftTop = kTopCellY - kTopCellHeight / 2;                  // 500
-constexpr float kShaftBottom = -kTop + kMenuHeight;                          // -740
+constexpr float kShaftBottom = -kTop + kMenuHeight + kShelfHeight;           // -664
 constexpr float kElevatorX = -420;
 constexpr float kMaxFloors = 30;
 
@@ -67,6 +70,15 @@ engine::Node& Motion(engine::Node& node) {
     return node;
 }
 
+// A button of the bar beside the figures: its caption keeps clear of the button's rounded
+// edges, so a long word ("Jackpot") is drawn smaller instead of running over them.
+engine::Button& SideButton(engine::Node& bar, const char* name, engine::Vec2 at, const char* caption) {
+    constexpr float kSize = 110, kCaptionMargin = 10;
+    engine::Button& button = Button(bar, name, at, {kSize, kSize}, caption);
+    button.GetNode().Child("Text")->rect.sizeDelta.x = kSize - 2 * kCaptionMargin;
+    return button;
+}
+
 void BuildResourceBar(engine::Node& parent, Playfield& out) {
     engine::Node& bar = Box(parent, "ResourceBar", {0, kTop - kResourceBarHeight / 2}, {kWidth, kResourceBarHeight});
     Picture(bar, "resource_bar");
@@ -80,28 +92,29 @@ void BuildResourceBar(engine::Node& parent, Playfield& out) {
                 {-190, -45}, {80, 40}, 28)
                .GetNode());
     Hidden(Text(bar, "BoostTimer", "", {-60, -45}, {160, 40}, 28).GetNode());
-    Button(bar, "AdBoost", {120, 0}, {110, 110}, "x2");
-    Button(bar, "BtnPgBoard", {240, 0}, {110, 110}, "Keys");
+    SideButton(bar, "AdBoost", {120, 0}, "x2");
+    SideButton(bar, "BtnPgBoard", {240, 0}, "Keys");
     // Under Instant Cash, off the warehouse's amount above its roof.
-    Button(bar, "BtnWizard", {480, -270}, {110, 110}, "Jackpot");
-    Button(bar, "Btn100x", {480, 0}, {110, 110}, "100x");
-    Button(bar, "BtnInstantCash", {480, -140}, {110, 110}, "Cash");
+    SideButton(bar, "BtnWizard", {480, -270}, "Jackpot");
+    SideButton(bar, "Btn100x", {480, 0}, "100x");
+    SideButton(bar, "BtnInstantCash", {480, -140}, "Cash");
     Picture(Box(Button(bar, "BtnSettings", {360, 0}, {110, 110}).GetNode(), "Gear", {0, 0}, {80, 80}), "gear");
     bar.AddComponent<PanelHomeResources>();  // finds the parts above by name
     out.resourceBar = &bar;
 }
 
-// Over the shaft's foot, left of the level-up buttons' arrows, on a plate of its own; the
+// On the shelf over the menu strip, right of the step switch, on a plate of its own; the
 // menu strip, always there, runs it.
 void BuildGuidance(engine::Node& parent, engine::Node& menu) {
-    // Slim, so the floor at the shaft's foot stays mostly in view.
-    engine::Node& plate = Box(parent, "Guidance", {-185, kShaftBottom + 34}, {700, 68});
+    constexpr float left = -365, right = kWidth / 2 - 10, width = right - left;
+    engine::Node& plate = Box(parent, "Guidance", {(left + right) / 2, kShaftBottom - kShelfHeight / 2}, {width, 68});
     Picture(plate, "amount_back");
+    FollowSafeAreaEdges(plate, kHeight, SafeAreaEdge::Bottom, SafeAreaEdge::Bottom);  // stays on the shelf
     auto& line = menu.AddComponent<GuidanceLine>();
     line.plate = &plate;
-    line.goal = &Text(plate, "Goal", "", {0, 15}, {680, 34}, 26);
+    line.goal = &Text(plate, "Goal", "", {0, 15}, {width - 20, 34}, 26);
     line.goal->bold = true;
-    line.heldBack = &Text(plate, "HeldBack", "", {0, -17}, {680, 28}, 20);
+    line.heldBack = &Text(plate, "HeldBack", "", {0, -17}, {width - 20, 28}, 20);
     plate.SetActive(false);
 }
 
@@ -140,8 +153,8 @@ void BuildMenuStrip(engine::Node& parent, Playfield& out, TopCellManager& top) {
     start.btnWareHouseLevelUp =
         &LevelUpButton(menu, "BtnWareHouseLevelUp", "Warehouse", 425, start.txtWarehHouseLevel, start.txtWareHousePrice,
                        start.txtWareHouseAdds, top.wareHouseLevelUpArrow);
-    // Above the menu's left end, clear of the level-up buttons' arrows.
-    start.btnLevelUpStep = &Button(menu, "BtnLevelUpStep", {-450, 120}, {150, 60});
+    // On the shelf above the menu's left end, clear of the level-up buttons' arrows.
+    start.btnLevelUpStep = &Button(menu, "BtnLevelUpStep", {-450, (kMenuHeight + kShelfHeight) / 2}, {150, 60});
     start.txtLevelUpStep = &Text(start.btnLevelUpStep->GetNode(), "Step", "x1", {0, 0}, {150, 60}, 28);
     top.storageLevelUpButton = start.btnStorageLevelUp;
     top.wareHouseLevelUpButton = start.btnWareHouseLevelUp;
@@ -288,11 +301,14 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     // The floors' owner sets how tall they run. The cabin parked at the top cell, wheel
     // and all, rises 240 above the shaft.
     shaft.AddComponent<engine::ScrollArea>().SetOverhang(240);
+    // Between the bars, however far a notch or a home bar pushes them in; what it holds
+    // hangs from its top, under the top cell.
+    FollowSafeAreaEdges(shaft, kHeight, SafeAreaEdge::Top, SafeAreaEdge::Bottom);
     engine::Node& column = Box(shaft, "Floors", {0, 0}, {kWidth, kShaftTop - kShaftBottom});
-    column.rect.pivot = {0.5f, 1};
+    column.rect.anchorMin = column.rect.anchorMax = column.rect.pivot = {0.5f, 1};
     auto& floors = column.AddComponent<ScrollViewManager>();
     floors.content = &column;
-    floors.contentYPos = (kShaftTop - kShaftBottom) / 2;
+    floors.contentYPos = 0;
     floors.floorHeight = kFloorHeight;
     // The first floor teaches tapping and levelling to where a floor works alone; every
     // later creature works alone from the start, so play is spent on choices, not taps.
@@ -316,13 +332,16 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
         pool->coin->AddComponent<engine::Animator>();
     }
 
-    engine::Node& elevatorNode = Box(shaft, "Elevator", {kElevatorX, 0}, {160, kShaftTop - kShaftBottom});
+    engine::Node& elevatorNode =
+        Box(shaft, "Elevator", {kElevatorX, -(kShaftTop - kShaftBottom) / 2}, {160, kShaftTop - kShaftBottom});
+    elevatorNode.rect.anchorMin = elevatorNode.rect.anchorMax = {0.5f, 1};
     auto& elevator = elevatorNode.AddComponent<IdleGameElevatorManager>();
     BuildElevator(elevator, coins);
     PlaceElevatorLamp(elevator);
     out.elevator = &elevator;
 
     engine::Node& cell = Box(*root, "TopCell", {0, kTopCellY}, {kWidth, kTopCellHeight});
+    FollowSafeAreaEdges(cell, kHeight, SafeAreaEdge::Top, SafeAreaEdge::Top);  // under the resource bar
     auto& top = cell.AddComponent<TopCellManager>();
     top.elevatorClickable = elevator.movingRect->GetComponent<OnClickables>();
     BuildTopCell(top, coins);
@@ -361,6 +380,10 @@ Playfield Build(engine::World& world, const PanelTemplateRegistry& panels, Optio
     if (options.loadingPanel) BuildLoadingPanel(*root);
     HangFromSafeAreaEdge(*out.resourceBar, kHeight, SafeAreaEdge::Top);
     HangFromSafeAreaEdge(out.menu->GetNode(), kHeight, SafeAreaEdge::Bottom);
+    // The strip's ground runs on up under the shelf.
+    engine::Node& strip = *out.menu->GetNode().Child("Back");
+    strip.rect.sizeDelta.y += kShelfHeight;
+    strip.rect.anchoredPosition.y += kShelfHeight / 2;
 
     // Objects that outlive a scene sit beside it under the world's root.
     auto effectGenerator = std::make_unique<engine::Node>("EffectGenerator");

@@ -42,4 +42,31 @@ void HangFromSafeAreaEdge(engine::Node& bar, float parentHeight, SafeAreaEdge ed
     KeepInSafeArea(bar);
 }
 
+void FollowSafeAreaEdges(engine::Node& band, float parentHeight, SafeAreaEdge upper, SafeAreaEdge lower) {
+    band.AddComponent<SafeAreaBand>(upper, lower, parentHeight);
+}
+
+void SafeAreaBand::Awake() {
+    position_ = GetNode().rect.anchoredPosition;
+    height_ = GetNode().rect.sizeDelta.y;
+    Fit();
+}
+
+void SafeAreaBand::Fit() {
+    const float width = platform::Screen::Width(), height = platform::Screen::Height();
+    // A window minimised to nothing has no size to divide by; keep the last fit.
+    if (width <= 0 || height <= 0) return;
+    const platform::ScreenRect area = platform::Screen::SafeArea();
+    fitted_ = area;
+    // How far each edge of the safe area stands in from the screen's, in the parent's units.
+    const float fromTop = (height - area.y - area.height) / height * parentHeight_;
+    const float fromBottom = area.y / height * parentHeight_;
+    const auto moved = [&](SafeAreaEdge edge) { return edge == SafeAreaEdge::Top ? -fromTop : fromBottom; };
+    const float top = position_.y + height_ / 2 + moved(upper_);
+    const float bottom = position_.y - height_ / 2 + moved(lower_);
+    engine::RectTransform& rect = GetNode().rect;
+    rect.anchoredPosition.y = (top + bottom) / 2;
+    rect.sizeDelta.y = top - bottom;
+}
+
 }  // namespace playfield

@@ -1,10 +1,13 @@
 // Buttons and figures a player needs are drawn above the scenery.
+#include <fstream>
+
 #include "core/clicker_calculation.h"
 #include "core/tuning.h"
 #include "engine/world.h"
 #include "frontend/scene_map.h"
 #include "model/idle_item_data.h"
 #include "model/income.h"
+#include "platform/screen.h"
 #include "played_game.h"
 #include "screens/panel_home_resources.h"
 #include "store/idle_my_item.h"
@@ -47,6 +50,56 @@ TEST_F(DrawOrderTest, TheLevelUpArrowsStayOnTheMenuStrip) {
         EXPECT_LE(arrow["y"].get<double>() + arrow["height"].get<double>(), top) << button;
     }
 }
+
+// A notch pushes the resource bar down and a home bar the menu strip up; the bands between
+// follow them, so the parked cabin's wheel shows under the bar, and the guidance keeps to
+// the shelf over the strip, covering neither a floor nor a button.
+class PlayfieldBands : public playtest::PlayedGameAfterTheTutorial,
+                       public ::testing::WithParamInterface<platform::ScreenInset> {
+  protected:
+    void Prepare() override {
+        PlayedGameAfterTheTutorial::Prepare();
+        const platform::ScreenInset& inset = GetParam();
+        std::ofstream(dataDir / "settings.json") << nlohmann::json{
+            {"safeAreaInset", {{"top", inset.top}, {"bottom", inset.bottom}, {"left", 0}, {"right", 0}}}};
+    }
+    void TearDown() override { platform::Screen::SetInset({}); }
+
+    struct Rect {
+        double x0, y0, x1, y1;
+        bool Overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    Rect RectOf(const std::string& path) {
+        const auto r = Visible(path)["rect"];
+        const double x = r["x"], y = r["y"];
+        return {x, y, x + r["width"].get<double>(), y + r["height"].get<double>()};
+    }
+};
+
+TEST_P(PlayfieldBands, StackFromTheBarDownToTheStripWithNothingUnderAnother) {
+    const Rect bar = RectOf("Playfield/ResourceBar/Back"), cell = RectOf("Playfield/TopCell"),
+               shaft = RectOf("Playfield/Shaft"), strip = RectOf("Playfield/MenuStrip/Back");
+    ASSERT_NEAR(bar.y1, 1920 - GetParam().top, 0.5) << "the notch is where the settings put it";
+    ASSERT_NEAR(strip.y0, GetParam().bottom, 0.5);
+    EXPECT_NEAR(cell.y1, bar.y0, 0.5) << "the top cell hangs right under the bar";
+    EXPECT_NEAR(shaft.y1, cell.y0, 0.5) << "the shaft opens under the top cell";
+    EXPECT_NEAR(shaft.y0, strip.y1, 0.5) << "the shaft ends on the strip";
+    const std::string wheel = "Playfield/Shaft/Elevator/Cabin/Wheel";
+    EXPECT_LE(RectOf(wheel).y1, bar.y0);
+    EXPECT_TRUE(Visible(wheel)["visible"].get<bool>()) << Visible(wheel).dump();
+
+    const Rect plate = RectOf("Playfield/Guidance");
+    EXPECT_TRUE(Do("shown Playfield/Guidance")["shown"].get<bool>());
+    EXPECT_LE(plate.y1, shaft.y0) << "over no floor";
+    EXPECT_GE(plate.y0, strip.y0);
+    for (const char* button : {"BtnLevelUpStep", "BtnOffline", "BtnAdBoost", "BtnLevelUp", "BtnDragon",
+                               "BtnStorageLevelUp", "BtnWareHouseLevelUp", "BtnStorageLevelUp/Arrow"})
+        EXPECT_FALSE(plate.Overlaps(RectOf(std::string("Playfield/MenuStrip/") + button))) << button;
+}
+
+INSTANTIATE_TEST_SUITE_P(NotchAndHomeBar, PlayfieldBands,
+                         ::testing::Values(platform::ScreenInset{}, platform::ScreenInset{120, 0, 0, 0},
+                                           platform::ScreenInset{96, 48, 0, 0}));
 
 TEST_F(DrawOrderTest, TheCabinCollectingAFloorsBoxLeavesItsAmountInSight) {
     const std::string amount = "Playfield/Shaft/Floors/3/Container/CoinBox/AmountHolder";

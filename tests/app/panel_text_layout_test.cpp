@@ -127,6 +127,28 @@ TEST_F(PanelTextLayout, NothingIsDrawnOverAnAmountOrACaptionAndRowCaptionsShareO
     for (const char* row : {"Sound", "Motion", "TextSize"}) EXPECT_EQ(size(row), size("Numbers")) << row;
 }
 
+// The resource bar's side buttons are small: a caption running over a button's rounded edge
+// reads as cut, so the letters keep 5 clear of its sides. Most show only now and then, so
+// they are shown here.
+TEST_F(PanelTextLayout, TheResourceBarsCaptionsStayInsideTheirButtonsAtEachTextSize) {
+    DS_REQUIRE_TOOL(!frontend::TextCache::DefaultFontFile().empty(), "no font to measure text with");
+    const char* buttons[] = {"AdBoost", "BtnPgBoard", "BtnWizard", "Btn100x", "BtnInstantCash"};
+    for (const char* button : buttons)
+        session->World().Find(std::string("Playfield/ResourceBar/") + button)->SetActive(true);
+    for (const int percent : {100, 125, 150}) {
+        PlayerSettings::SetTextSizePercent(percent);
+        for (const char* button : buttons) {
+            const std::string path = std::string("Playfield/ResourceBar/") + button;
+            const Rect edge = Rect::Of(Do("visible " + path)["rect"]);
+            const nlohmann::json caption = Do("inspect " + path + "/Text");
+            ASSERT_TRUE(caption.contains("textRect")) << path << " at " << percent << "%";
+            const Rect letters = Rect::Of(caption["textRect"]);
+            EXPECT_TRUE(letters.Inside(edge, -5, 0))
+                << path << " at " << percent << "%: " << letters << " over " << edge;
+        }
+    }
+}
+
 // The playfield's figures that travel or hang over the scenery: what must stay clear of
 // what, and the amounts that need a plate to be read on the pale top cell.
 TEST_F(PanelTextLayout, PlayfieldFiguresStayClearOfWhatPassesOverThemAndSitOnPlates) {

@@ -80,28 +80,34 @@ TEST_F(PlayfieldNodes, TheLoadingPanelCoversTheStartAndGoesAfterThreeSeconds) {
 
 TEST_F(PlayfieldNodes, TheElevatorStopsLineUpWithTheFloors) {
     const auto& elevator = Elevator();
+    // The column and the elevator both hang from the shaft's top, whatever its height.
+    const engine::RectTransform& column = scene.floors->content->rect;
+    const engine::RectTransform& way = elevator.GetNode().rect;
+    ASSERT_EQ(column.anchorMin, (engine::Vec2{0.5f, 1}));
+    ASSERT_EQ(way.anchorMin, column.anchorMin);
     for (std::size_t i = 0; i < scene.floors->myContents.size(); ++i) {
         const engine::Node& floor = Floor(i).GetNode();
         // Floors hang from the column's top; the column's top sits at its anchored y.
-        const float centre =
-            scene.floors->content->rect.anchoredPosition.y + floor.rect.anchoredPosition.y - floor.rect.sizeDelta.y / 2;
-        EXPECT_FLOAT_EQ(elevator.basePos + elevator.baseStep * static_cast<float>(i), centre) << i;
+        const float centre = column.anchoredPosition.y + floor.rect.anchoredPosition.y - floor.rect.sizeDelta.y / 2;
+        // The cabin's stops are in the elevator's own space, about its centre.
+        const float stop = way.anchoredPosition.y + elevator.basePos + elevator.baseStep * static_cast<float>(i);
+        EXPECT_FLOAT_EQ(stop, centre) << i;
     }
 }
 
 TEST_F(PlayfieldNodes, TheShaftScrollsFromTheFirstFloorsTopToTheGroundsBottom) {
     auto* area = world->Find("Playfield/Shaft")->GetComponent<engine::ScrollArea>();
     ASSERT_NE(area, nullptr);
-    const float half = area->ViewportHeight() / 2;
     const engine::Node& column = *scene.floors->content;
     const engine::Node& ground = *scene.floors->Ground;
     const engine::Node& first = Floor(0).GetNode();
-    // In the shaft's space; floors and ground hang from the column's top.
-    EXPECT_FLOAT_EQ(column.rect.anchoredPosition.y + first.rect.anchoredPosition.y, half);
+    // From the shaft's top, which the column hangs from; floors and ground hang from the column's top.
+    EXPECT_FLOAT_EQ(column.rect.anchoredPosition.y + first.rect.anchoredPosition.y, 0);
     const float groundBottom =
         column.rect.anchoredPosition.y + ground.rect.anchoredPosition.y - ground.rect.sizeDelta.y;
     area->SetScrollPosition(1e6f);
-    EXPECT_FLOAT_EQ(groundBottom + area->ScrollPosition(), -half) << "the ground's bottom ends the scroll";
+    EXPECT_FLOAT_EQ(groundBottom + area->ScrollPosition(), -area->ViewportHeight())
+        << "the ground's bottom ends the scroll";
     EXPECT_GT(area->ScrollPosition(), 0);
 }
 
