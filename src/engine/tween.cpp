@@ -85,8 +85,7 @@ std::uint64_t TweenRunner::Add(Tween t) {
     t.created = clock_.Time();
     tweens_.push_back(std::move(t));
     ++alive_;
-    unstepped_.push_back(id);
-    ExpectAt(tweens_.back(), id);
+    unstepped_.push_back(id);  // its first step is due in the next frame; its end is queued there
     return id;
 }
 
@@ -131,9 +130,8 @@ void TweenRunner::Apply(const Tween& t, float e) {
     }
 }
 
-void TweenRunner::ExpectAt(const Tween& t, std::uint64_t id) {
-    if (t.delay > 0) events_.emplace(t.Start(), id);
-    events_.emplace(t.End(), id);
+void TweenRunner::ExpectEnd(const Tween& t, std::uint64_t id) {
+    (t.EndsQuietly() ? quietEnds_ : events_).emplace(t.End(), id);
 }
 
 const TweenRunner::Tween* TweenRunner::Get(std::uint64_t id) const {
@@ -153,14 +151,15 @@ void TweenRunner::SetEase(std::uint64_t id, Ease ease) {
 void TweenRunner::SetDelay(std::uint64_t id, double seconds) {
     if (auto* t = Get(id)) {
         t->delay = seconds;
-        ExpectAt(*t, id);
+        if (!t->begun && seconds > 0) events_.emplace(t->Start(), id);
+        if (t->begun) ExpectEnd(*t, id);
     }
 }
 
 void TweenRunner::OnComplete(std::uint64_t id, std::function<void()> fn) {
     if (auto* t = Get(id)) {
         t->onComplete = std::move(fn);
-        events_.emplace(t->End(), id);  // its end may have been taken for a quiet one
+        if (t->begun) events_.emplace(t->End(), id);  // its end was queued as a quiet one
     }
 }
 
@@ -281,10 +280,11 @@ void TweenRunner::Step(std::uint64_t id, double now, bool everyTween) {
         }
     }
     const double elapsed = now - t.Start();
-    if (elapsed < 0) return;  // its start is expected (ExpectAt)
+    if (elapsed < 0) return;  // its start is queued (SetDelay)
     const bool done = t.duration <= 0 || elapsed >= t.duration - kSlack;
     const float progress = done ? 1.0f : static_cast<float>(elapsed / t.duration);
-    if (!t.begun) {
+    const bool beginning = !t.begun;
+    if (beginning) {
         if (!everyTween && t.bound) CatchUp(*t.target, id, now);
         Begin(t);
     }
@@ -293,7 +293,8 @@ void TweenRunner::Step(std::uint64_t id, double now, bool everyTween) {
     Apply(t, ApplyEase(t.ease, progress));
     stepping_ = 0;
     if (!steppingKilled_ && !done) {
-        if (!everyTween && now + kSlack >= t.End()) events_.emplace(t.End(), id);  // reached early; look again
+        // Its end, once it has begun, goes where it is looked for: a quiet one calls for no frame.
+        if (beginning || (!everyTween && now + kSlack >= t.End())) ExpectEnd(t, id);  // or reached early; again
         return;
     }
     auto callback = steppingKilled_ ? std::function<void()>{} : std::move(t.onComplete);

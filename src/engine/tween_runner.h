@@ -99,7 +99,8 @@ class TweenRunner {
     static void TakeDue(EventQueue& queue, double now, std::vector<std::uint64_t>* ids);
     // The older tweens of the node, applied at `now`, as a drawn frame would have.
     void CatchUp(const Node& target, std::uint64_t before, double now);
-    void ExpectAt(const Tween& t, std::uint64_t id);
+    // Queues a begun tween's end: among the quiet ends or the events that call for a frame.
+    void ExpectEnd(const Tween& t, std::uint64_t id);
     static void Begin(Tween& t);                 // reads the start value
     static void Apply(const Tween& t, float e);  // writes the eased value
     // A tween killed from inside its own step (say, a value callback that kills it) is
