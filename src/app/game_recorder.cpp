@@ -66,9 +66,11 @@ void GameRecorder::Dragged(engine::Vec2 at, float scrolled) {
     scrolls_.back().time = Now();
 }
 
-void GameRecorder::Released(engine::Vec2 at, bool tapped) {
+void GameRecorder::Released(engine::Vec2 at, bool tapped, bool heldClicks) {
     held_ = false;
-    if (tapped && !pressedOnAnAd_) {
+    if (tapped && heldClicks && !pressedOnAnAd_) {
+        WritePress(at);  // held, it may have clicked again and again: the replay holds it as long
+    } else if (tapped && !pressedOnAnAd_) {
         WaitUntil(Now());
         Write("tap " + PointText(at));
     } else if (dragged_) {
@@ -76,6 +78,14 @@ void GameRecorder::Released(engine::Vec2 at, bool tapped) {
     }
     for (const std::string& line : afterRelease_) Write(line);
     afterRelease_.clear();
+}
+
+// The press from its time and point to now at `to`, as one drag command.
+void GameRecorder::WritePress(engine::Vec2 to) {
+    WaitUntil(pressTime_);
+    const std::string seconds = SecondsText(Now() - scriptTime_);
+    Write("drag " + PointText(pressedAt_) + " " + PointText(to) + " " + seconds);
+    scriptTime_ += ReadBack(seconds);
 }
 
 // A drag that scrolled one way and far enough to count as a drag again is written as
@@ -86,10 +96,7 @@ void GameRecorder::RecordDrag() {
     if (scrolls_.empty()) return;  // it scrolled nothing: the game saw nothing
     const double distance = std::hypot(lastAt_.x - pressedAt_.x, lastAt_.y - pressedAt_.y);
     if (scrolls_.size() == 1 && distance > frontend::PointerRouter::kDragThreshold + 1) {
-        WaitUntil(pressTime_);
-        const std::string seconds = SecondsText(Now() - scriptTime_);
-        Write("drag " + PointText(pressedAt_) + " " + PointText(lastAt_) + " " + seconds);
-        scriptTime_ += ReadBack(seconds);
+        WritePress(lastAt_);
         return;
     }
     for (const Scroll& scroll : scrolls_) {
@@ -137,7 +144,7 @@ void GameRecorder::FrameDone(double realUnixSeconds) {
 void GameRecorder::Finish() {
     if (finished_) return;
     finished_ = true;
-    if (held_) Released(lastAt_, false);
+    if (held_) Released(lastAt_, false, false);
     WaitUntil(Now());
     Write("state " + session_.State().dump());
     Write("quit");

@@ -22,7 +22,7 @@ class GameRecorder final : public frontend::InputObserver {
 
     void Pressed(engine::Vec2 at) override;
     void Dragged(engine::Vec2 at, float scrolled) override;
-    void Released(engine::Vec2 at, bool tapped) override;
+    void Released(engine::Vec2 at, bool tapped, bool heldClicks) override;
     void Wheeled(engine::Vec2 at, float notches) override;
     void ScreenshotSaved(const std::filesystem::path& file) override;
     void KeyPressed(std::string_view name) override;
@@ -44,6 +44,7 @@ class GameRecorder final : public frontend::InputObserver {
     };
     void AdClosed(bool watched);
     void RecordDrag();
+    void WritePress(engine::Vec2 to);
     void WaitUntil(double time);
     void Write(const std::string& line);
     double Now() const;

@@ -58,6 +58,7 @@ class Button final : public Cloneable<Button, Behaviour> {
     // whether the hold clicked already, so that letting go is no tap of its own.
     void Press();
     bool Release();
+    bool HoldClicked() const { return heldClicked_; }  // held now, and clicked by the hold
 
     // Listeners refer to their scene objects, so a cloned button starts without them.
     std::unique_ptr<Component> Clone() const override;

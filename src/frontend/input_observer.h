@@ -16,8 +16,9 @@ class InputObserver {
     // A move of a press that counts as a drag; `scrolled` is how far it scrolled the list
     // under the press (reference pixels, positive shows later content), 0 when nothing.
     virtual void Dragged(engine::Vec2 at, float scrolled) = 0;
-    // The end of a press; `tapped` when it tapped what it pressed.
-    virtual void Released(engine::Vec2 at, bool tapped) = 0;
+    // The end of a press; `tapped` when it tapped what it pressed, `heldClicks` when that
+    // is a button held long enough to click again while held (so how long it was held counts).
+    virtual void Released(engine::Vec2 at, bool tapped, bool heldClicks) = 0;
     // A wheel turn that scrolled the list or area at the point.
     virtual void Wheeled(engine::Vec2 at, float notches) = 0;
     virtual void ScreenshotSaved(const std::filesystem::path& file) = 0;

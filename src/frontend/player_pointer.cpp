@@ -45,9 +45,10 @@ void PlayerPointer::Move(Point pixel) {
 
 void PlayerPointer::Up(Point pixel) {
     const bool held = router_.Held();
+    const bool heldClicks = router_.HoldClicked();
     const bool tapped = router_.Up(pixel, Map().HitAreas());
     PointerInput::Current().held = false;
-    if (observer_ && held) observer_->Released(LayoutPoint(pixel), tapped);
+    if (observer_ && held) observer_->Released(LayoutPoint(pixel), tapped, heldClicks);
 }
 
 void PlayerPointer::Wheel(Point pixel, float notches) {

@@ -148,6 +148,12 @@ void PointerRouter::Slide(Point pixel) {
     });
 }
 
+bool PointerRouter::HoldClicked() const {
+    if (!held_ || dragging_ || kind_ != HitArea::Kind::Button) return false;
+    const engine::Button* button = PressedButton(target_);
+    return button && button->HoldClicked();
+}
+
 const engine::Node* PointerRouter::Pressed() const {
     if (!held_ || dragging_ || kind_ != HitArea::Kind::Button) return nullptr;
     return target_.Get();

@@ -35,6 +35,9 @@ class PointerRouter {
     // The button held down, for its pressed look; null while dragging.
     const engine::Node* Pressed() const;
     bool Held() const { return held_; }
+    // The press holds a button that has clicked again while held: its length matters, not
+    // only its end.
+    bool HoldClicked() const;
     // Held and moved past the threshold: the press scrolls and will tap nothing.
     bool Dragging() const { return held_ && dragging_; }
 

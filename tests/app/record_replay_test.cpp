@@ -17,6 +17,8 @@
 #include "app/recorded_play.h"
 #include "app/recording.h"
 #include "app/replay.h"
+#include "core/clicker_calculation.h"
+#include "core/enums.h"
 #include "engine/clock.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
@@ -24,6 +26,8 @@
 #include "frontend/layout.h"
 #include "frontend/player_pointer.h"
 #include "frontend/scene_map.h"
+#include "model/idle_resources.h"
+#include "scene/floor_template.h"
 
 namespace {
 
@@ -33,6 +37,7 @@ constexpr int kWidth = 540, kHeight = 960;  // a window half the reference size
 constexpr double kClockStart = 1767225600;  // 2026-01-01 00:00 UTC
 constexpr const char* kDragon = "Playfield/Shaft/Floors/3/Container/DragonHolder/Dragon";
 constexpr const char* kLevelUp = "Playfield/Shaft/Floors/3/Container/BtnLevelUp";
+constexpr double kHeld = 1.2;  // seconds a level-up is held
 constexpr const char* kBoostNow = "Playfield/UiCanvas/PanelAdBoost/Window/BtnBoostNow";
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -80,6 +85,13 @@ class WindowPlayer {
         pointer_.Up(at);
     }
     void Tap(const std::string& path) { Tap(Centre(path)); }
+    // Pressed there and held for `seconds` of frames, then let go.
+    void Hold(const std::string& path, double seconds) {
+        const frontend::Point at = Centre(path);
+        pointer_.Down(at);
+        Frames(seconds);
+        pointer_.Up(at);
+    }
     // A key, through the window's own key handling.
     void Key(SDL_Keycode sym) {
         SDL_Event e{};
@@ -131,8 +143,12 @@ class RecordReplayTest : public ::testing::Test {
         for (const char* line :
              {"wait 3.5", "click Playfield/Shaft/Floors/3/UnlockButtons/BtnUnlock",
               "click Playfield/Shaft/Floors/3/Container/BtnBuy", "wait 0.1",
-              "click Playfield/UiCanvas/PanelDragon/Window/Scroller/Content/Cell0/BtnBuy", "wait 50", "quit"})
+              "click Playfield/UiCanvas/PanelDragon/Window/Scroller/Content/Cell0/BtnBuy", "wait 50"})
             ASSERT_TRUE(runner.Execute(line).value("ok", false)) << line;
+        // Cash for a held level-up to buy several levels, kept in the quit save.
+        IdleResources::getInstance().addResource(static_cast<int>(ResourceIndex::cashIndex),
+                                                 ClickerCalculation::getNewVector("100000"));
+        ASSERT_TRUE(runner.Execute("quit").value("ok", false));
     }
     // The recording of a second start on that save, played as the window would.
     std::string Record() {
@@ -189,7 +205,9 @@ class RecordReplayTest : public ::testing::Test {
             player.Tap("AdOverlay/Close");  // then closed, for nothing
             player.Frames(1);
             player.Tap(WindowPlayer::Pixel(540, 200));  // the panel's backdrop closes it
-            player.away = 7200 - 600;                   // the device's clock set back
+            player.Frames(0.5);
+            player.Hold(kLevelUp, kHeld);
+            player.away = 7200 - 600;  // the device's clock set back
             player.Frames(0.5);
             player.Drag({{540, 800}, {540, 900}, {540, 1100}});
             player.Frames(12);
@@ -245,7 +263,11 @@ TEST_F(RecordReplayTest, AGamePlayedThroughTheWindowsPointerReplaysToTheSameStat
     ASSERT_EQ(Count(lines, "state {"), 1);
     EXPECT_EQ(lines.back(), "quit");
     const auto ended = nlohmann::json::parse(lines[lines.size() - 2].substr(6));
-    EXPECT_EQ(ended["floors"][0]["level"], 3) << "both level-ups, the second where the scrolled shaft drew it";
+    // Two taps, the second where the scrolled shaft drew it, and a hold: its first click once
+    // held past the pause, then one each interval.
+    const auto [delay, interval] = playfield::kLevelUpHold;
+    EXPECT_EQ(ended["floors"][0]["level"], 3 + 1 + static_cast<int>((kHeld - delay) / interval));
+    EXPECT_EQ(Count(lines, "drag 960 1400 960 1400 "), 1) << "the hold, as long as it was held";
     EXPECT_GT(ended["boostEnd"].get<double>(), kClockStart + 7200) << "the boost began after the time away";
 
     std::string err;
