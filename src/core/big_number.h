@@ -3,8 +3,9 @@
 // exponent digit string (value x 10^exponent), as ClickerCalculation reads and writes it.
 //
 // A list of strings that keeps up to two of them in place: amounts are made and dropped
-// at every step of play, and a value of up to 15 digits then costs no heap memory at all.
-// Longer lists, which only ever read as wrong amounts, spill to the heap.
+// at every step of play. A value of up to 15 digits lives inside its string; a longer one
+// has a heap buffer, which goes back to amount_buffers when the amount goes, for the next
+// one. Longer lists, which only ever read as wrong amounts, spill to the heap.
 #include <cstddef>
 #include <initializer_list>
 #include <stdexcept>
@@ -12,6 +13,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "core/amount_buffers.h"
 
 class BigNumber {
   public:
@@ -47,7 +50,10 @@ class BigNumber {
         }
         return *this;
     }
-    ~BigNumber() = default;
+    ~BigNumber() {
+        amount_buffers::Keep(local_[0]);
+        amount_buffers::Keep(local_[1]);
+    }
 
     size_type size() const noexcept { return size_; }
     bool empty() const noexcept { return size_ == 0; }
@@ -116,7 +122,14 @@ class BigNumber {
         spill_.clear();
         size_ = 0;
         if (n <= kLocal) {
-            for (; first != last; ++first) local_[size_++] = *first;  // reuses each part's buffer
+            for (; first != last; ++first) {
+                std::string& part = local_[size_++];
+                const std::string_view from(*first);
+                if (from.size() > part.capacity())
+                    part = amount_buffers::Text(from.data(), from.size());
+                else
+                    part.assign(from);  // in the part's own buffer
+            }
             return;
         }
         spill_.assign(first, last);

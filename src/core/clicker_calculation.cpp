@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/amount_buffers.h"
 #include "core/custom_math_digits.h"
 #include "engine/log.h"
 
@@ -73,7 +74,7 @@ Number Make(std::string&& value, std::int64_t exp) {
     return n;
 }
 
-Number Make(const Amount& a) { return Make(std::string(a.value), a.exp); }
+Number Make(const Amount& a) { return Make(amount_buffers::Text(a.value.data(), a.value.size()), a.exp); }
 
 // Sign of a − b, exact.
 int Compare(const Amount& a, const Amount& b) {

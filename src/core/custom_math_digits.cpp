@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/amount_buffers.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -124,7 +126,7 @@ class Scratch {
 std::string Trimmed(const char* p, std::size_t n) {
     std::size_t i = 0;
     while (i + 1 < n && p[i] == '0') ++i;
-    return std::string(p + i, n - i);
+    return amount_buffers::Text(p + i, n - i);
 }
 
 // Digit values (0 to 9 a byte) of the first `count` (1 to 7) characters of a digit
@@ -339,7 +341,7 @@ std::string Sum(Shifted a, Shifted b) {
         ++*q;
     }
     char* const first = room.start()[-1] == '0' ? room.start() : room.start() - 1;
-    return std::string(first, room.end());
+    return amount_buffers::Text(first, static_cast<std::size_t>(room.end() - first));
 }
 
 std::string Difference(Shifted larger, Shifted smaller, bool borrowIn) {
@@ -395,7 +397,7 @@ std::string LeadingDigits(const std::uint64_t* r, std::size_t n, std::size_t kee
             WriteEight(text + 8, static_cast<std::uint32_t>(r[top]));
         }
         for (std::size_t i = 1; i < written; ++i) WriteSixteen(text + 16 * i, r[top - i]);
-        return std::string(text + (16 - leadDigits), shown);
+        return amount_buffers::Text(text + (16 - leadDigits), shown);
     };
     // The everyday products fit a few limbs: no scratch object to set up for them.
     if (written <= 4) {
