@@ -38,7 +38,9 @@ engine::Button& Button(engine::Node& parent, std::string name, engine::Vec2 posi
                        std::string caption) {
     engine::Node& node = Box(parent, name, position, size);
     Picture(node, "button_" + name);
-    if (!caption.empty()) Text(node, "Text", std::move(caption), {0, 0}, size, 30);
+    // Clear of the rounded edges: a long word is drawn smaller rather than over them.
+    constexpr float kCaptionMargin = 10;
+    if (!caption.empty()) Text(node, "Text", std::move(caption), {0, 0}, {size.x - 2 * kCaptionMargin, size.y}, 30);
     return node.AddComponent<engine::Button>();
 }
 

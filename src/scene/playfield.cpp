@@ -70,15 +70,6 @@ engine::Node& Motion(engine::Node& node) {
     return node;
 }
 
-// A button of the bar beside the figures: its caption keeps clear of the button's rounded
-// edges, so a long word ("Jackpot") is drawn smaller instead of running over them.
-engine::Button& SideButton(engine::Node& bar, const char* name, engine::Vec2 at, const char* caption) {
-    constexpr float kSize = 110, kCaptionMargin = 10;
-    engine::Button& button = Button(bar, name, at, {kSize, kSize}, caption);
-    button.GetNode().Child("Text")->rect.sizeDelta.x = kSize - 2 * kCaptionMargin;
-    return button;
-}
-
 void BuildResourceBar(engine::Node& parent, Playfield& out) {
     engine::Node& bar = Box(parent, "ResourceBar", {0, kTop - kResourceBarHeight / 2}, {kWidth, kResourceBarHeight});
     Picture(bar, "resource_bar");
@@ -92,12 +83,12 @@ void BuildResourceBar(engine::Node& parent, Playfield& out) {
                 {-190, -45}, {80, 40}, 28)
                .GetNode());
     Hidden(Text(bar, "BoostTimer", "", {-60, -45}, {160, 40}, 28).GetNode());
-    SideButton(bar, "AdBoost", {120, 0}, "x2");
-    SideButton(bar, "BtnPgBoard", {240, 0}, "Keys");
+    Button(bar, "AdBoost", {120, 0}, {110, 110}, "x2");
+    Button(bar, "BtnPgBoard", {240, 0}, {110, 110}, "Keys");
     // Under Instant Cash, off the warehouse's amount above its roof.
-    SideButton(bar, "BtnWizard", {480, -270}, "Jackpot");
-    SideButton(bar, "Btn100x", {480, 0}, "100x");
-    SideButton(bar, "BtnInstantCash", {480, -140}, "Cash");
+    Button(bar, "BtnWizard", {480, -270}, {110, 110}, "Jackpot");
+    Button(bar, "Btn100x", {480, 0}, {110, 110}, "100x");
+    Button(bar, "BtnInstantCash", {480, -140}, {110, 110}, "Cash");
     Picture(Box(Button(bar, "BtnSettings", {360, 0}, {110, 110}).GetNode(), "Gear", {0, 0}, {80, 80}), "gear");
     bar.AddComponent<PanelHomeResources>();  // finds the parts above by name
     out.resourceBar = &bar;

@@ -127,18 +127,19 @@ TEST_F(PanelTextLayout, NothingIsDrawnOverAnAmountOrACaptionAndRowCaptionsShareO
     for (const char* row : {"Sound", "Motion", "TextSize"}) EXPECT_EQ(size(row), size("Numbers")) << row;
 }
 
-// The resource bar's side buttons are small: a caption running over a button's rounded edge
-// reads as cut, so the letters keep 5 clear of its sides. Most show only now and then, so
-// they are shown here.
-TEST_F(PanelTextLayout, TheResourceBarsCaptionsStayInsideTheirButtonsAtEachTextSize) {
+// The playfield's captioned buttons: a caption running over a button's rounded edge reads as
+// cut, so the letters keep 5 clear of its sides. Most of the bar's show only now and then,
+// so they are shown here.
+TEST_F(PanelTextLayout, ThePlayfieldsCaptionsStayInsideTheirButtonsAtEachTextSize) {
     DS_REQUIRE_TOOL(!frontend::TextCache::DefaultFontFile().empty(), "no font to measure text with");
-    const char* buttons[] = {"AdBoost", "BtnPgBoard", "BtnWizard", "Btn100x", "BtnInstantCash"};
-    for (const char* button : buttons)
-        session->World().Find(std::string("Playfield/ResourceBar/") + button)->SetActive(true);
+    const std::string bar = "Playfield/ResourceBar/", menu = "Playfield/MenuStrip/";
+    const std::string buttons[] = {bar + "AdBoost",     bar + "BtnPgBoard",     bar + "BtnWizard",
+                                   bar + "Btn100x",     bar + "BtnInstantCash", menu + "BtnOffline",
+                                   menu + "BtnLevelUp", menu + "BtnDragon"};
+    for (const std::string& button : buttons) session->World().Find(button)->SetActive(true);
     for (const int percent : {100, 125, 150}) {
         PlayerSettings::SetTextSizePercent(percent);
-        for (const char* button : buttons) {
-            const std::string path = std::string("Playfield/ResourceBar/") + button;
+        for (const std::string& path : buttons) {
             const Rect edge = Rect::Of(Do("visible " + path)["rect"]);
             const nlohmann::json caption = Do("inspect " + path + "/Text");
             ASSERT_TRUE(caption.contains("textRect")) << path << " at " << percent << "%";
