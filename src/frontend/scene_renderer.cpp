@@ -49,8 +49,13 @@ void SceneRenderer::Draw(engine::World& world) {
                  engine::Color::FromBytes(58, 42, 74));
     // What slides past the reference screen's edge (a drifting cloud, a button waiting off
     // screen) is cut there, as a phone's edge cuts it, and never shows in the margins.
-    clipStack_.assign(1, screen);
-    canvas_.PushClip(screen);
+    // Only whole pixels of it: a part-covered one at the edge would show a sliver of cloud.
+    const PixelRect edge = BoundsOf(root);
+    const int x0 = static_cast<int>(std::ceil(edge.x0)), y0 = static_cast<int>(std::ceil(edge.y0));
+    const SDL_Rect inside{x0, y0, static_cast<int>(std::floor(edge.x1)) - x0,
+                          static_cast<int>(std::floor(edge.y1)) - y0};
+    clipStack_.assign(1, inside);
+    canvas_.PushClip(inside);
     for (const auto& child : world.Root().Children()) DrawNode(*child, root, time);
     canvas_.PopClip();
     if (!retained_) damage_.Forget();

@@ -141,9 +141,10 @@ TEST(Layout, AWideOutputLetterboxesTheReferenceScreen) {
 }
 
 // The first floor's clouds drift out past the screen's edge; a window wider than the phone
-// cuts them there, as a phone's edge does, and its margins show nothing of the game.
+// cuts them there, as a phone's edge does, and its margins show nothing of the game, not
+// even a sliver in an edge pixel the screen covers only in part.
 TEST(WideWindow, WhatPassesTheReferenceScreensEdgeIsCutThere) {
-    frametest::SoftwareScene out{216, 192};  // the reference screen 108 wide, 54 of margin either side
+    frametest::SoftwareScene out{217, 192};  // the reference screen 108 wide, from 54.5 to 162.5
     engine::World world;
     for (const float x : {601.0f, -601.0f}) {  // each from 521 to 681 out from the centre
         engine::Node& cloud = world.Root().AddChild("Cloud");
@@ -153,11 +154,11 @@ TEST(WideWindow, WhatPassesTheReferenceScreensEdgeIsCutThere) {
     }
     out.Draw(world);
     const auto at = [&](int x) { return frametest::PixelAt(out.surface.get(), x, 96); };
-    EXPECT_TRUE(Near(at(54 + 107), 255, 0, 0)) << "inside the screen, at its right edge";
-    EXPECT_TRUE(Near(at(54), 255, 0, 0)) << "inside the screen, at its left edge";
+    for (const int x : {55, 161}) EXPECT_TRUE(Near(at(x), 255, 0, 0)) << "inside the screen, at its edge: " << x;
     const SDL_Color margin = at(210);
     EXPECT_FALSE(Near(margin, 255, 0, 0));
-    for (const int x : {54 + 109, 54 + 115, 54 + 121, 52, 47, 40})
+    for (const int x : {54, 162}) EXPECT_FALSE(Near(at(x), 255, 0, 0, 60)) << "a sliver in the edge pixel " << x;
+    for (const int x : {163, 169, 175, 52, 47, 40})
         EXPECT_TRUE(Near(at(x), margin.r, margin.g, margin.b, 2)) << "the margin at " << x << " is drawn on";
 }
 
