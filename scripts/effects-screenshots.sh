@@ -3,12 +3,20 @@
 # game: a creature at work with its sparks, shadow and the vehicles' lamps, a glowing
 # creature, a notch kept clear by the safe area, and the rating card of the second start.
 # Run after a release build.
+#
+#   bash scripts/effects-screenshots.sh [PERCENT]   text size 100 (default, into
+#   docs/screenshots/), 125 or 150 (into docs/screenshots/text-PERCENT/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=build/release/dragonshaft
-out=docs/screenshots
+percent=${1:-100}
+case $percent in 100) out=docs/screenshots ;; 125 | 150) out=docs/screenshots/text-$percent ;;
+  *) echo "usage: $0 [100|125|150]" >&2; exit 2 ;; esac
+mkdir -p "$out"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+# The player's text size, as the settings keep it.
+echo "{\"TextSizePercent\":{\"int\":$percent}}" >"$data/preferences.json"
 floor=Playfield/Shaft/Floors/3
 # Every answer must be ok; the first that is not stops the script with it.
 run() { "$game" headless --seed 1 --data-dir "$data" 2>/dev/null | { ! grep -m1 '"ok":false'; }; }
