@@ -52,14 +52,19 @@ bool FloorWorksAlone(const IdleItemData& floor, int level) {
 namespace {
 
 double StaffedFloorOutput(const IdleItemData& floor, int level) {
+    const double trip = FloorTrip(floor, level);
+    return trip > 0 ? approx_amount::ToDouble(floor.GetWorkerCapacityForLevel(level)) / trip : 0;
+}
+
+}  // namespace
+
+double FloorTrip(const IdleItemData& floor, int level) {
     if (level <= 0) return 0;
     const BigNumber capacity = floor.GetWorkerCapacityForLevel(level);
     const BigNumber speed = floor.GetMiningSpeedForLevel(level);
     if (CC::isNumberZero(speed) || CC::isNumberZero(capacity)) return 0;
-    return approx_amount::ToDouble(capacity) / trip_times::FloorTrip(DigsToFill(capacity, speed));
+    return trip_times::FloorTrip(DigsToFill(capacity, speed));
 }
-
-}  // namespace
 
 double FloorOutput(const IdleItemData& floor, int level) {
     return floor.myItem->my_product_id == 0 ? 0 : StaffedFloorOutput(floor, level);

@@ -34,6 +34,9 @@ double AddedByUnlock(const IdleItemData& floor);
 
 // What one floor's creature brings to its box per second while it works alone at `level`.
 double FloorOutput(const IdleItemData& floor, int level);
+// How long one trip of the floor's creature takes at `level`, from the first dig to the drop
+// (0 when it carries nothing).
+double FloorTrip(const IdleItemData& floor, int level);
 bool FloorWorksAlone(const IdleItemData& floor, int level);
 
 // The cash per second before any boost, and as the bar shows it: doubled while the boost runs.

@@ -23,6 +23,7 @@
 #include "model/idle_resources.h"
 #include "model/income.h"
 #include "model/resources_data.h"
+#include "model/trip_times.h"
 #include "screens/panel_home_resources.h"
 #include "screens/panel_off_line_earning.h"
 #include "screens/panel_parts/ad_boost.h"
@@ -41,14 +42,14 @@ namespace {
 
 using CC = ClickerCalculation;
 
-constexpr double kCheckEvery = 60;     // the active player's look at the game
-constexpr double kTapEvery = 10;       // and, while stations still wait for taps, their taps
-constexpr double kSettle = 0.1;        // a tap's panel opens and starts in this time
-constexpr double kVideoSeconds = 30;   // how long a video keeps the player
-constexpr double kIncomeWindow = 600;  // the measured income: the last ten minutes of a visit
-constexpr double kLeastIncomeSpan = 120;
-constexpr double kIdleSessions = 4;    // the idle player's visits a day
-constexpr double kIdleVisit = 5 * 60;  // and how long each lasts
+constexpr double kCheckEvery = 60;       // the active player's look at the game
+constexpr double kTapEvery = 10;         // and, while stations still wait for taps, their taps
+constexpr double kSettle = 0.1;          // a tap's panel opens and starts in this time
+constexpr double kVideoSeconds = 30;     // how long a video keeps the player
+constexpr double kIncomeWindow = 600;    // the measured income: the last ten minutes of a visit
+constexpr double kLeastIncomeSpan = 60;  // and the least it is measured over
+constexpr double kIdleSessions = 4;      // the idle player's visits a day
+constexpr double kIdleVisit = 5 * 60;    // and how long each lasts
 constexpr double kFirstIdleVisit = 30 * 60;
 constexpr int kMostBuysPerLook = 60;
 constexpr double kWorthBuyingHours = 12;  // a purchase is worth making when it pays back within this
@@ -76,12 +77,6 @@ BigNumber Cash() {
 }
 int Gems() { return ResourcesData::sharedManager().AmountOfResources(static_cast<int>(ResourceIndex::bucksIndex)); }
 bool Affords(const BigNumber& price) { return !CC::isSmaller(Cash(), price); }
-
-// What 8 hours away pays, over what 8 hours of play at the measured income deliver.
-std::optional<double> AwayShare(std::optional<double> away, std::optional<double> measured) {
-    if (!away || !measured || *measured <= 0) return std::nullopt;
-    return *away / (*measured * kAwayHours * 3600);
-}
 
 // A declared part of an open panel, by its path from the root.
 template <class Panel, class Part>
@@ -119,6 +114,7 @@ PaceReport Bot::Play(double hours, std::uint64_t seed) {
     start_ = engine::DeviceClock::Current().NowUnixSeconds();
     const double end = hours * 3600;
     Wait(3.5, false);  // the loading panel
+    StartWindow();
     while (end - Played() >= 0.001) {
         if (strategy_ == Strategy::Newcomer) {
             PlayNewcomer(end);
@@ -130,13 +126,7 @@ PaceReport Bot::Play(double hours, std::uint64_t seed) {
         }
         if (progress_) progress_(Played(), unlocked_);
     }
-    if (!report_.floors.empty() && !report_.floors.back().measuredIncome) {
-        auto& last = report_.floors.back();
-        NoteShownIncome();
-        last.shownIncome = shownBeforeUnlock_;
-        last.measuredIncome = MeasuredIncome();
-        last.awayShare = AwayShare(awayBeforeUnlock_, last.measuredIncome);
-    }
+    if (!report_.floors.empty() && !report_.floors.back().measuredIncome) NoteIncome(report_.floors.back());
     const double stretch = Played() - lastWorth_;
     double& longest = lastWorth_ < 86400 ? report_.longestDryFirstDay : report_.longestDryLater;
     longest = std::max(longest, stretch);
@@ -162,10 +152,11 @@ void Bot::PlayIdleDay(double until) {
     runner_.Execute("clock +" + std::to_string(static_cast<long long>(away)));
     runner_.Execute("restart");
     // The income is measured within one visit: the last one stands in until this one is long enough.
-    if (samples_.size() >= 2 && samples_.back().first - samples_.front().first >= kLeastIncomeSpan)
-        lastVisit_ = std::move(samples_);
-    samples_.clear();
+    if (Span(samples_) >= kLeastIncomeSpan) lastVisit_ = std::move(samples_);
     Wait(3.5, false);  // the loading panel, and the offline panel pays on its first frame
+    visitOpening_ = true;
+    startUpEnds_.reset();
+    StartWindow();
 }
 
 void Bot::PlayUntil(double until) {
@@ -347,7 +338,6 @@ bool Bot::BuyOnce() {
 
 bool Bot::UnlockAndStaff(std::size_t index) {
     ContentItem& floor = *session_.Scene().floors->myContents[index];
-    NoteShownIncome();
     const bool locked = floor.Level() == 0;
     if (locked && !Tap(FloorPath(floor, "UnlockButtons/BtnUnlock"))) return false;
     if (floor.Level() <= 0) return false;
@@ -368,7 +358,6 @@ void Bot::WatchVideos() {
     // Unlocking by videos: each one takes a share off the price.
     for (ContentItem* floor : scene.floors->myContents) {
         const std::string button = FloorPath(*floor, "UnlockButtons/BtnUnlockAd");
-        if (floor->Level() == 0) NoteShownIncome();
         const bool locked = floor->Level() == 0;
         for (int guard = 0; guard < 100 && floor->Level() == 0 && Shown(button); ++guard) {
             if (!WatchVideo(button)) break;
@@ -462,14 +451,33 @@ bool Bot::Visible(const std::string& path) {
 
 void Bot::Wait(double seconds, bool chain) {
     if (seconds < 0.001) return;
+    if (chain && startUpEnds_) {
+        // The measuring window of a new floor count opens once the start-up is over.
+        const double first = *startUpEnds_ - Played();
+        if (first < seconds - 0.001) {
+            if (first >= 0.001) Wait(first, chain);
+            startUpEnds_.reset();
+            StartWindow();
+            Wait(seconds - std::max(0.0, first), chain);
+            return;
+        }
+    }
     const BigNumber before = Cash();
     runner_.Execute("wait " + std::to_string(seconds));
     if (!chain) return;
+    visitOpening_ = false;
     const BigNumber after = Cash();
-    if (!CC::isSmaller(after, before)) chainCash_ += Approx(CC::subtraction(after, before));
-    chainTime_ += seconds;
-    samples_.emplace_back(chainTime_, chainCash_);
-    while (samples_.size() > 2 && samples_[1].first <= chainTime_ - kIncomeWindow) samples_.pop_front();
+    Sample& now = played_;
+    if (!CC::isSmaller(after, before)) now.cash += Approx(CC::subtraction(after, before));
+    now.time += seconds;
+    // What the bar showed through the wait (purchases come between waits), and what the
+    // offline panel would have paid for the absence then.
+    if (auto* bar = PanelHomeResources::SharedManager()) now.shown += Approx(bar->arrIdleCash) * seconds;
+    const int away = std::min(static_cast<int>(kAwayHours * 3600), PanelOffLineEarning::MaxOfflineSeconds());
+    now.away += Approx(income::EarnedOver(away)) * seconds;
+    if (startUpEnds_) return;  // not yet in the window
+    samples_.push_back(now);
+    while (samples_.size() > 2 && samples_[1].time <= now.time - kIncomeWindow) samples_.pop_front();
 }
 
 bool Bot::WatchVideo(const std::string& button) {
@@ -485,20 +493,34 @@ bool Bot::WatchVideo(const std::string& button) {
 
 double Bot::Played() const { return engine::DeviceClock::Current().NowUnixSeconds() - start_; }
 
-std::optional<double> Bot::MeasuredIncome() const {
-    for (const auto* samples : {&samples_, &lastVisit_}) {
-        if (samples->size() < 2) continue;
-        const double span = samples->back().first - samples->front().first;
-        if (span < kLeastIncomeSpan) continue;
-        return (samples->back().second - samples->front().second) / span;
-    }
-    return std::nullopt;
+double Bot::Span(const std::deque<Sample>& samples) {
+    return samples.size() < 2 ? 0 : samples.back().time - samples.front().time;
 }
 
-void Bot::NoteShownIncome() {
-    if (auto* bar = PanelHomeResources::SharedManager()) shownBeforeUnlock_ = Approx(bar->arrIdleCash);
-    const int away = std::min(static_cast<int>(kAwayHours * 3600), PanelOffLineEarning::MaxOfflineSeconds());
-    awayBeforeUnlock_ = Approx(income::EarnedOver(away));
+void Bot::StartWindow() { samples_.assign(1, played_); }
+
+double Bot::StartUp(const ContentItem& floor, int floors) const {
+    const TopCellManager* top = session_.Scene().topCell;
+    if (!top || !top->storageData || !top->wareHouseData) return 0;
+    // The new floor's first load, then the elevator and the cart each perhaps a trip away
+    // when it is ready, and a trip to carry it.
+    return income::FloorTrip(*floor.myIdleItemData, floor.Level()) +
+           2 * trip_times::ElevatorOf(*top->storageData).TripTo(floors) +
+           2 * trip_times::CartOf(*top->wareHouseData).Trip();
+}
+
+void Bot::NoteIncome(FloorMilestone& row) const {
+    for (const auto* samples : {&samples_, &lastVisit_}) {
+        const double span = Span(*samples);
+        if (span < kLeastIncomeSpan) continue;
+        const Sample& first = samples->front();
+        const Sample& last = samples->back();
+        row.shownIncome = (last.shown - first.shown) / span;
+        row.measuredIncome = (last.cash - first.cash) / span;
+        if (*row.measuredIncome > 0)
+            row.awayShare = (last.away - first.away) / span / (*row.measuredIncome * kAwayHours * 3600);
+        return;
+    }
 }
 
 void Bot::NoteFloors() {
@@ -508,13 +530,15 @@ void Bot::NoteFloors() {
     for (ContentItem* floor : scene.floors->myContents)
         if (floor->Level() > 0) ++unlocked;
     if (unlocked <= unlocked_) return;
-    // The floor count the player leaves behind: its income, shown and delivered.
-    if (!report_.floors.empty()) {
-        auto& previous = report_.floors.back();
-        previous.shownIncome = shownBeforeUnlock_;
-        previous.measuredIncome = MeasuredIncome();
-        previous.awayShare = AwayShare(awayBeforeUnlock_, previous.measuredIncome);
-    }
+    // The floor count the player leaves behind: its income, shown and delivered. The next
+    // count is measured afresh, from this moment on.
+    if (!report_.floors.empty()) NoteIncome(report_.floors.back());
+    lastVisit_.clear();
+    // Unlocked in the middle of play, the new floor's first load is still on its way for a
+    // while; at a visit's start the coins the chain held at the last quit arrive meanwhile.
+    StartWindow();
+    if (!visitOpening_)
+        startUpEnds_ = Played() + StartUp(*scene.floors->myContents[static_cast<std::size_t>(unlocked - 1)], unlocked);
     for (int count = unlocked_ + 1; count <= unlocked; ++count)
         report_.floors.push_back({static_cast<int>(report_.resets.size()), count, Played(), Cash(), Gems(),
                                   report_.videos, std::nullopt, std::nullopt, std::nullopt});

@@ -12,6 +12,7 @@
 #include "app/sim/pace_report.h"
 #include "app/sim/strategy.h"
 
+class ContentItem;
 class GameSession;
 
 class Bot {
@@ -60,9 +61,20 @@ class Bot {
     bool WatchVideo(const std::string& button);
     double Played() const;
     void NoteFloors();
-    // The income shown with the floors there are, taken before a new one is unlocked.
-    void NoteShownIncome();
-    std::optional<double> MeasuredIncome() const;
+    // The waits that count, summed from the first: their seconds, the cash they brought, and
+    // the seconds times what the bar showed and what the offline panel would pay meanwhile.
+    struct Sample {
+        double time = 0, cash = 0, shown = 0, away = 0;
+    };
+    static double Span(const std::deque<Sample>& samples);
+    // The measured income starts again from now (a new floor count, a new visit).
+    void StartWindow();
+    // How long after `floor` is unlocked, the `floors`-th, its first load reaches the cash: the
+    // chain's start-up, in which the bar already shows what the floor adds.
+    double StartUp(const ContentItem& floor, int floors) const;
+    // The row's incomes over the last measuring window of its floor count: this visit's,
+    // or the last visit's while this one is too short; none when neither is long enough.
+    void NoteIncome(FloorMilestone& row) const;
     // A look at the game: is there an affordable purchase worth making, one that pays its
     // price back within kWorthBuyingHours of what it adds to the income? The dry stretches
     // between such looks go to the report.
@@ -75,18 +87,17 @@ class Bot {
     Strategy strategy_;
     std::function<void(double, int)> progress_;
     PaceReport report_;
-    double start_ = 0;                                 // device clock at the first start
-    double chainTime_ = 0;                             // game seconds of the waits that count
-    double chainCash_ = 0;                             // cash those waits brought
-    std::deque<std::pair<double, double>> samples_;    // (chainTime_, chainCash_), the last ten minutes
-    std::deque<std::pair<double, double>> lastVisit_;  // the samples of the idle player's last visit
+    double start_ = 0;                   // device clock at the first start
+    Sample played_;                      // since the first start
+    std::optional<double> startUpEnds_;  // the start-up of the floor count unlocked last
+    bool visitOpening_ = true;           // no wait of this visit has passed yet
+    std::deque<Sample> samples_;         // the last ten minutes of this floor count and visit
+    std::deque<Sample> lastVisit_;       // the samples of the idle player's last visit at this floor count
     double nextBoostCheck_ = 0;
     double nextInstantCash_ = 0;
     int unlocked_ = 0;
-    std::optional<double> shownBeforeUnlock_;
-    std::optional<double> awayBeforeUnlock_;  // what 8 hours away would pay then
-    double lastWorth_ = 0;                    // the last look that found something worth buying
-    bool visitWorth_ = false;                 // this visit found something
+    double lastWorth_ = 0;     // the last look that found something worth buying
+    bool visitWorth_ = false;  // this visit found something
     bool lastFloorReached_ = false;
     std::ostream* trace_ = nullptr;
 };

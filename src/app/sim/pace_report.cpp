@@ -28,7 +28,7 @@ std::string Income(std::optional<double> value) {
     if (!value) return "-";
     char digits[64];
     std::snprintf(digits, sizeof digits, "%.0f", std::floor(*value));
-    return ClickerCalculation::getAbbreviationForValue(ClickerCalculation::getNewVector(digits));
+    return ClickerCalculation::getAbbreviationForValue(ClickerCalculation::getNewVector(digits)) + "/s";
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void PaceReport::WriteText(std::ostream& out) const {
             }
             out << "| " << floor << " | " << FormatDuration(row->reachedAt) << " | "
                 << ClickerCalculation::getAbbreviationForValue(row->cash) << " | " << row->gems << " | " << row->videos
-                << " | " << Income(row->shownIncome) << "/s | " << Income(row->measuredIncome) << "/s | " << Ratio(*row)
+                << " | " << Income(row->shownIncome) << " | " << Income(row->measuredIncome) << " | " << Ratio(*row)
                 << " | " << Fixed(row->awayShare, "%.2f") << " |\n";
         }
     }

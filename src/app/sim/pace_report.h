@@ -17,11 +17,13 @@ struct FloorMilestone {
     BigNumber cash;        // right after the unlock
     int gems = 0;
     int videos = 0;  // watched so far
-    // While the player had this many floors (the last ten minutes of play before the next
-    // unlock, or before the end): the income shown and the cash delivered per second.
+    // While the player had this many floors (the last ten minutes of play inside one visit,
+    // from the moment the new floor's first load could reach the cash, before the next
+    // unlock or the end): the income the bar showed on average and the cash delivered, per
+    // second; none when there was less than a minute of such play.
     std::optional<double> shownIncome;
     std::optional<double> measuredIncome;
-    // What 8 hours away would pay then, over what 8 hours of play delivered.
+    // What 8 hours away would have paid then, over what 8 hours of play delivered.
     std::optional<double> awayShare;
 };
 
