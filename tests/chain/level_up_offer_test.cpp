@@ -101,7 +101,7 @@ TEST_F(LevelUpOffer, EveryButtonSaysWhatItsStepAddsAndTheIncomeGrowsByJustThat) 
 TEST_F(LevelUpOffer, TheFloorShowsItsNextMilestoneAndTheStepThatReachesItCountsIt) {
     const auto& milestones = Tuning::Current().levelMilestones;
     const int every = milestones.every;
-    const std::string x = "x" + std::to_string(milestones.outputMultiplier) + " at ";
+    const std::string x = std::string("x").append(std::to_string(milestones.outputMultiplier)).append(" at ");
     const std::string plate = FloorPath(0, floor_parts::MilestoneText);
     for (const auto& [level, next] : {std::pair{5, every}, {every - 1, every}, {every, 2 * every}}) {
         SetLevels(level, 120, 120);
