@@ -57,9 +57,10 @@ engine::Node& BuildFloorTemplate(engine::Node& parent, std::string name, engine:
     engine::Button& levelUpButton = Button(container, Leaf(floor_parts::BtnLevelUp), {420, -50}, {200, 100});
     levelUpButton.SetRepeat(kLevelUpHold);
     engine::Node& levelUp = levelUpButton.GetNode();
-    Text(levelUp, "Level", "", {0, 30}, {200, 30}, 22);
-    Text(levelUp, "Price", "", {0, 1}, {200, 32}, 26);
-    Text(levelUp, Leaf(floor_parts::LevelUpAdds), "", {0, -30}, {200, 28}, 22);
+    // Three lines in the button's height, their boxes clear of each other.
+    Text(levelUp, "Level", "", {0, 31}, {200, 28}, 22);
+    Text(levelUp, "Price", "", {0, 0}, {200, 32}, 26);
+    Text(levelUp, Leaf(floor_parts::LevelUpAdds), "", {0, -31}, {200, 28}, 22);
     Arrow(levelUp);
     // Below the manager, left of the level-up button: what the next milestone gives.
     engine::Node& milestone = Box(container, Leaf(floor_parts::Milestone), {245, -80}, {120, 34});

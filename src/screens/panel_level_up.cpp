@@ -70,8 +70,8 @@ void PanelLevelUp::BuildRows(const IdleItemData& warehouse) {
         {"Cart carries", flow.cart > 0 ? PerSecond(approx_amount::FromDouble(flow.cart)) : "on a tap", ""},
         // What the level-up buttons buy now, in the step the player chose.
         {step.c_str(), ShowAmount(offer.cost), level_up::AddsText(offer)},
-        // The floors' milestone levels: the warehouse has none, its load follows them.
-        {"Floor milestones", std::string("x").append(std::to_string(milestones.outputMultiplier)),
+        // The floors' milestone levels; the warehouse has none of its own.
+        {"Floor output", std::string("x").append(std::to_string(milestones.outputMultiplier)),
          std::string("every ").append(std::to_string(milestones.every))},
     };
     // One row below the other, each as tall as the template.

@@ -50,7 +50,7 @@ TEST_F(WorkerHousePanelTest, ShowsTheWarehouseAndCartFiguresOfTheEconomyAtEachLe
             // x1: the next level's price and what it adds to the income.
             {{"Level-up x1", ShowAmount(Warehouse().GetLevelUpPriceForLevel(level))},
              {"", std::string("+").append(ShowAmount(income::AddedByLevelUp(Warehouse()))).append("/s")}},
-            {{"Floor milestones", "x" + std::to_string(Tuning::Current().levelMilestones.outputMultiplier)},
+            {{"Floor output", "x" + std::to_string(Tuning::Current().levelMilestones.outputMultiplier)},
              {"", "every " + std::to_string(Tuning::Current().levelMilestones.every)}},
         };
         engine::Node* holder = world->Find(kPanel + "/Window/Properties");
