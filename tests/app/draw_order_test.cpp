@@ -16,6 +16,15 @@ namespace {
 
 using DrawOrderTest = playtest::PlayedGameAfterTheTutorial;
 
+// Whether two visible answers' rectangles overlap.
+bool Overlap(const nlohmann::json& a, const nlohmann::json& b) {
+    const auto &r = a["rect"], &q = b["rect"];
+    auto x = [](const nlohmann::json& r) { return r["x"].get<double>(); };
+    auto y = [](const nlohmann::json& r) { return r["y"].get<double>(); };
+    return x(r) < x(q) + q["width"].get<double>() && x(q) < x(r) + r["width"].get<double>() &&
+           y(r) < y(q) + q["height"].get<double>() && y(q) < y(r) + r["height"].get<double>();
+}
+
 TEST_F(DrawOrderTest, TheJackpotButtonShowsOverTheTopCell) {
     // The jackpot is offered on an income: every station working alone.
     const auto& automation = Tuning::Current().automation;
@@ -28,17 +37,10 @@ TEST_F(DrawOrderTest, TheJackpotButtonShowsOverTheTopCell) {
     ASSERT_TRUE(Do("shown Playfield/ResourceBar/BtnWizard")["shown"].get<bool>());
     const auto seen = Visible("Playfield/ResourceBar/BtnWizard");
     EXPECT_TRUE(seen["visible"].get<bool>()) << seen.dump();
+    EXPECT_FALSE(Overlap(seen, Visible("Playfield/TopCell/Warehouse/AmountHolder")))
+        << "the cart's load stays in sight";
     Do("click Playfield/ResourceBar/BtnWizard");
     EXPECT_EQ(Do("state")["panels"], nlohmann::json::array({"PanelJackpot"}));
-}
-
-// Whether two visible answers' rectangles overlap.
-bool Overlap(const nlohmann::json& a, const nlohmann::json& b) {
-    const auto &r = a["rect"], &q = b["rect"];
-    auto x = [](const nlohmann::json& r) { return r["x"].get<double>(); };
-    auto y = [](const nlohmann::json& r) { return r["y"].get<double>(); };
-    return x(r) < x(q) + q["width"].get<double>() && x(q) < x(r) + r["width"].get<double>() &&
-           y(r) < y(q) + q["height"].get<double>() && y(q) < y(r) + r["height"].get<double>();
 }
 
 // The lowest floor's buttons stand right above the strip: its arrows must not rise onto them.
