@@ -20,6 +20,7 @@
 #include "engine/singletons.h"
 #include "engine/world.h"
 #include "frontend/frontend.h"
+#include "model/shaft_reset.h"
 #include "platform/ad_network_fake.h"
 #include "platform/ad_network_local.h"
 #include "platform/analytics.h"
@@ -127,14 +128,34 @@ void GameSession::BeginScene(const std::string& notice, bool replacedNow) {
     // Between frames, where no object of the scene is running.
     SaveActions::InstallReplace(
         [this](const std::filesystem::path& file) { world_->Post([this, file] { ReplaceSave(file); }); });
+    SaveActions::InstallReset([this] { world_->Post([this] { ResetShaft(); }); });
     if (!notice.empty() && scene_.ui) scene_.ui->ShowNotice(notice);
+}
+
+void GameSession::DestroyScene() {
+    std::vector<engine::Node*> scene;
+    for (const auto& node : world_->Root().Children()) scene.push_back(node.get());
+    for (engine::Node* node : scene) world_->Destroy(*node);
+}
+
+void GameSession::ResetShaft() {
+    // The old run as a backup the settings can restore, and its time played counted; its
+    // loads on the way are not kept, so no quit save: with no scene left, nothing writes
+    // the old run back over the reset, which is stored while the progress file is open.
+    if (UIManager* ui = UIManager::SharedManager()) {
+        ui->CountPlayTime();
+        ui->BackUp();
+    }
+    AppDelegate::SetSpentTime();
+    DestroyScene();
+    const Outcome reset = shaft_reset::Take();
+    EndScene();
+    BeginScene(reset.Done() ? "" : "Not reset: " + reset.why + ".");
 }
 
 void GameSession::ReplaceSave(const std::filesystem::path& file) {
     world_->NotifyQuit();  // the quit save, and its backup
-    std::vector<engine::Node*> scene;
-    for (const auto& node : world_->Root().Children()) scene.push_back(node.get());
-    for (engine::Node* node : scene) world_->Destroy(*node);
+    DestroyScene();
     EndScene();
     std::string notice;
     bool replaced = false;
@@ -272,6 +293,7 @@ void GameSession::Stop() {
 // What a start made besides the world goes, as at the end of a process.
 void GameSession::EndScene() {
     SaveActions::InstallReplace(nullptr);
+    SaveActions::InstallReset(nullptr);
     if (services_)  // none after a start that failed early
         for (auto& e : services_->analytics.EventsJson()) pastEvents_.push_back(e);
     scene_ = {};

@@ -95,6 +95,10 @@ class GameSession final : public GameHost {
     // restore) and starts a new scene on it, in the same world, so that a window drawing
     // the world goes on.
     void ReplaceSave(const std::filesystem::path& file);
+    // Ends the scene, stores the reset of the shaft and starts a new scene on it, in the same
+    // world, as ReplaceSave does.
+    void ResetShaft();
+    void DestroyScene();
     void EndScene();
     // Keeps in the preferences how far ahead of real time a virtual clock writes its stamps.
     void NoteClockAhead();

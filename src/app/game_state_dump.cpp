@@ -15,6 +15,7 @@
 #include "model/income.h"
 #include "model/product_data.h"
 #include "model/resources_data.h"
+#include "model/shaft_reset.h"
 #include "screens/ui_manager.h"
 #include "store/idle_my_item.h"
 #include "store/product_info.h"
@@ -106,6 +107,7 @@ nlohmann::json GameSession::State() {
     if (loaded) {
         state["income"] = Digits(income::Shown());
         state["stations"] = Stations(Cash());
+        state["resets"] = {{"taken", shaft_reset::Taken()}, {"multiplier", shaft_reset::Multiplier()}};
     }
     nlohmann::json panels = nlohmann::json::array();
     if (auto* ui = UIManager::SharedManager(); ui && ui->UiCanvas)

@@ -95,7 +95,8 @@ enum class Panel : std::int32_t {
     // The player's own pages, which the first release did not have.
     PanelSettings = 160,
     PanelStatistics = 161,
-    PanelQuit = 162,  // asks before the game ends
+    PanelQuit = 162,   // asks before the game ends
+    PanelReset = 163,  // asks before the shaft starts again
     ProductDetail = 201,
 };
 

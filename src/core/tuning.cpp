@@ -282,6 +282,10 @@ void ReadTable(Section& table, Tuning& tuning) {
     ReadInstantCash(table, tuning);
     tuning.rewardedVideosPerDay = table.Int("rewardedVideosPerDay", 0, Tuning::MostVideosPerDay);
     ReadLevelGrowth(table, tuning);
+    {
+        Section reset = table.Object("reset");
+        tuning.resetCashPerStep = reset.Amount("cashPerStep");
+    }
 }
 
 }  // namespace

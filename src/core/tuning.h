@@ -87,6 +87,8 @@ struct Tuning {
         int outputMultiplier = 0;
     } levelMilestones;
     int highestLevel = 0;  // no station levels past it
+    // A reset leaves the multiplier 1 + sqrt(cash earned in all / this).
+    BigNumber resetCashPerStep;
 
     // The factors of the catalogue station `idle_item_id`.
     const Growth& GrowthOf(int idle_item_id) const;

@@ -103,6 +103,11 @@ void IdleResources::subResource(int resid, const std::string& amount, const std:
     subResource(resid, ClickerCalculation::getNewVector(amount, amount_exp));
 }
 
+void IdleResources::setResource(int resid, const BigNumber& amount) {
+    const auto record = getIdleResourcesInfo(resid);
+    if (record->resid != 0) store(record, amount);
+}
+
 namespace {
 BigNumber PercentOf(const BigNumber& balance, const std::string& percentage) {
     return ClickerCalculation::division(

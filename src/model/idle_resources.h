@@ -28,6 +28,8 @@ class IdleResources {
     // Does nothing when the balance is smaller than `amount`.
     void subResource(int resid, const BigNumber& amount);
     void subResource(int resid, const std::string& amount, const std::string& amount_exp);
+    // The balance becomes `amount` (a reset of the shaft); a fall counts as no cash earned.
+    void setResource(int resid, const BigNumber& amount);
     void addResourcePercentage(int resid, const std::string& percentage);
     void subResourcePercentage(int resid, const std::string& percentage);
     void addResourceMultiply(int resid, const std::string& multiply);

@@ -11,6 +11,7 @@
 #include "model/approx_amount.h"
 #include "model/boost_clock.h"
 #include "model/idle_item_data.h"
+#include "model/shaft_reset.h"
 #include "model/trip_times.h"
 #include "store/idle_item.h"
 #include "store/idle_my_item.h"
@@ -114,6 +115,13 @@ Flow Now(const IdleItemData* raised, int levels, bool staffed) {
     const BigNumber cartCapacity = warehouse->GetWorkerCapacityForLevel(LevelOf(*warehouse, raised, levels));
     const bool cartAlone = TopCellWorksAlone(LevelOf(*warehouse, raised, levels));
     flow.cart = cartAlone ? approx_amount::ToDouble(cartCapacity) / trip_times::CartOf(*warehouse).Trip() : 0;
+
+    // Every coin the cart delivers is multiplied by what the resets left: so is what each
+    // station passes on.
+    const double multiplier = shaft_reset::Multiplier();
+    flow.floors *= multiplier;
+    flow.elevator *= multiplier;
+    flow.cart *= multiplier;
 
     const int topLevel = Tuning::Current().automation.topCellLevel;
     flow.rate = flow.floors;

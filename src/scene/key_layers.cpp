@@ -17,6 +17,7 @@
 #include "screens/panel_parts/level_up.h"
 #include "screens/panel_parts/offline_earning.h"
 #include "screens/panel_parts/quit.h"
+#include "screens/panel_parts/reset.h"
 #include "screens/panel_parts/settings.h"
 #include "screens/panel_parts/statistics.h"
 #include "screens/ui_manager.h"
@@ -49,6 +50,7 @@ constexpr std::array kClosers{
     Of<SettingsParts>(SettingsParts::BtnCross),
     Of<StatisticsParts>(StatisticsParts::BtnCross),
     Of<QuitParts>(QuitParts::BtnCross),
+    Of<ResetParts>(ResetParts::BtnCross),
 };
 
 std::function<void()> Presses(engine::Button* button) {

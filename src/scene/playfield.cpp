@@ -89,6 +89,8 @@ void BuildResourceBar(engine::Node& parent, Playfield& out) {
     Button(bar, "BtnWizard", {480, -270}, {110, 110}, "Jackpot");
     Button(bar, "Btn100x", {480, 0}, {110, 110}, "100x");
     Button(bar, "BtnInstantCash", {480, -140}, {110, 110}, "Cash");
+    // Under the jackpot, once the last floor is unlocked.
+    Hidden(Button(bar, "BtnReset", {480, -400}, {110, 110}, "Reset").GetNode());
     Picture(Box(Button(bar, "BtnSettings", {360, 0}, {110, 110}).GetNode(), "Gear", {0, 0}, {80, 80}), "gear");
     bar.AddComponent<PanelHomeResources>();  // finds the parts above by name
     out.resourceBar = &bar;

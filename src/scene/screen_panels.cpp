@@ -8,7 +8,9 @@
 #include "screens/panel_parts/alert.h"
 #include "screens/panel_parts/offline_earning.h"
 #include "screens/panel_parts/quit.h"
+#include "screens/panel_parts/reset.h"
 #include "screens/panel_quit.h"
+#include "screens/panel_reset.h"
 #include "screens/panel_template_registry.h"
 
 namespace playfield {
@@ -48,6 +50,19 @@ void BuildQuit(engine::Node& panel) {
     panel.AddComponent<PanelQuit>();
 }
 
+void BuildReset(engine::Node& panel) {
+    using P = ResetParts;
+    engine::Node& window = panel_templates::Window(panel, {900, 820}, P::Window, P::BtnCross, &P::BtnCrossBack);
+    panel_templates::Title(window, P::Title, "Start the shaft again?", 300, 80, 48);
+    Text(window, P::LblMultiplier.Name(), "", {0, 170}, {820, 70}, 36).bold = true;
+    Text(window, P::LblLost.Name(), "Goes: every floor and level, and the cash", {0, 45}, {820, 120}, 30);
+    Text(window, P::LblKept.Name(), "Stays: the creatures, gems, settings, statistics, multiplier", {0, -90},
+         {820, 120}, 30);
+    Button(window, P::BtnReset.Name(), {-200, -260}, {340, 110}, "Start again");
+    Button(window, P::BtnKeep.Name(), {200, -260}, {340, 110}, "Keep playing");
+    panel.AddComponent<PanelReset>();
+}
+
 }  // namespace
 
 void RegisterScreenPanels(PanelTemplateRegistry& panels) {
@@ -55,6 +70,7 @@ void RegisterScreenPanels(PanelTemplateRegistry& panels) {
                     BuildOfflineEarning);
     panels.Register(PanelNo(Panel::PanelAlert), std::string(AlertParts::Template), BuildAlert);
     panels.Register(PanelNo(Panel::PanelQuit), std::string(QuitParts::Template), BuildQuit);
+    panels.Register(PanelNo(Panel::PanelReset), std::string(ResetParts::Template), BuildReset);
 }
 
 }  // namespace playfield

@@ -16,6 +16,7 @@
 #include "model/income.h"
 #include "model/resources_data.h"
 #include "model/reward_cooldown.h"
+#include "model/shaft_reset.h"
 #include "screens/ui_manager.h"
 
 namespace {
@@ -40,6 +41,7 @@ const SideButton kSideButtons[] = {
     {&PanelHomeResources::btn100x, &SoundManager::tapButton, Panel::Panel100x},
     {&PanelHomeResources::btnInstantCash, nullptr, Panel::PanelInstantCash},
     {&PanelHomeResources::BtnSettings, &SoundManager::tapButton, Panel::PanelSettings},
+    {&PanelHomeResources::btnReset, &SoundManager::tapButton, Panel::PanelReset},
 };
 
 template <class T>
@@ -79,6 +81,7 @@ void PanelHomeResources::FindParts() {
     FindIfUnset(root, btn100x, "Btn100x");
     FindIfUnset(root, btnInstantCash, "BtnInstantCash");
     FindIfUnset(root, BtnSettings, "BtnSettings");
+    FindIfUnset(root, btnReset, "BtnReset");
 }
 
 void PanelHomeResources::Start() {
@@ -124,6 +127,7 @@ void PanelHomeResources::CHeckAllButtonActivation() {
     Show(btn100x, unlocked >= from.hundredfoldFloors && income);
     Show(AdBoost, unlocked >= from.boostFloors && income);
     Show(btnInstantCash, income);
+    Show(btnReset, shaft_reset::Offered());
     ShowHundredfoldCooldown();
 }
 

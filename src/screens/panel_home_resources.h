@@ -25,6 +25,7 @@ class PanelHomeResources final : public engine::Behaviour {
     engine::Button* btn100x = nullptr;         // may be absent
     engine::Button* btnInstantCash = nullptr;  // may be absent
     engine::Button* BtnSettings = nullptr;     // the gear; may be absent
+    engine::Button* btnReset = nullptr;        // may be absent
 
     engine::Vec3 WizardPosition{};
     BigNumber arrIdleCash = ZeroAmount();

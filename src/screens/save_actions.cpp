@@ -9,6 +9,10 @@ Replace& Installed() {
     static Replace replace;
     return replace;
 }
+Reset& InstalledReset() {
+    static Reset reset;
+    return reset;
+}
 BringIn& InstalledBringIn() {
     static BringIn bringIn;
     return bringIn;
@@ -20,6 +24,14 @@ void InstallReplace(Replace replace) { Installed() = std::move(replace); }
 bool RequestReplace(const std::filesystem::path& file) {
     if (!Installed()) return false;
     Installed()(file);
+    return true;
+}
+
+void InstallReset(Reset reset) { InstalledReset() = std::move(reset); }
+
+bool RequestReset() {
+    if (!InstalledReset()) return false;
+    InstalledReset()();
     return true;
 }
 

@@ -14,6 +14,12 @@ void InstallReplace(Replace replace);
 // Asks for `file`, already checked, to become the save. False when no owner listens.
 bool RequestReplace(const std::filesystem::path& file);
 
+// The same owner's reset of the shaft (model/shaft_reset.h), asked for by the reset panel.
+using Reset = std::function<void()>;
+void InstallReset(Reset reset);
+// False when no owner listens.
+bool RequestReset();
+
 // Where the file to import comes from first: a browser page, which cannot read the disk,
 // has the player pick one, puts it at `file` and then calls `then`; a player who picks
 // none never gets `then`. An empty call removes it.

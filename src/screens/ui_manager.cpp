@@ -28,12 +28,12 @@
 
 namespace {
 // The panels this game opens: the upgrade panel up to the hundredfold reward, instant cash,
-// free gems, the settings, the statistics and the quit confirmation.
+// free gems, the settings, the statistics, the quit and the reset confirmations.
 bool IsOpenedPanel(int id) {
     return (id >= PanelNo(Panel::PanelLevelUp) && id <= PanelNo(Panel::Panel100x)) ||
            id == PanelNo(Panel::PanelInstantCash) || id == PanelNo(Panel::PanelGetFreeGemPopup) ||
            id == PanelNo(Panel::PanelSettings) || id == PanelNo(Panel::PanelStatistics) ||
-           id == PanelNo(Panel::PanelQuit);
+           id == PanelNo(Panel::PanelQuit) || id == PanelNo(Panel::PanelReset);
 }
 
 // Line breaks between words, so that a long message fits the alert's window.

@@ -21,6 +21,7 @@
 #include "screens/panel_parts/level_up.h"
 #include "screens/panel_parts/offline_earning.h"
 #include "screens/panel_parts/quit.h"
+#include "screens/panel_parts/reset.h"
 #include "screens/panel_parts/settings.h"
 #include "screens/panel_parts/statistics.h"
 #include "screens/ui_manager.h"
@@ -81,6 +82,7 @@ const std::map<std::string_view, panel_parts::Button> kCloseButtons = {
     {SettingsParts::Template, SettingsParts::BtnCross},
     {StatisticsParts::Template, StatisticsParts::BtnCross},
     {QuitParts::Template, QuitParts::BtnCross},
+    {ResetParts::Template, ResetParts::BtnCross},
 };
 
 TEST_F(KeyRouter, EscapeAndBackspaceCloseEveryPanelAsItsCloseButtonDoes) {

@@ -44,6 +44,7 @@ TEST(SaveCompatibility, TheFirstReleasesSaveLoadsWithEverythingThePlayerHad) {
     EXPECT_EQ(state["tutorialIndex"], 9);
     EXPECT_EQ(state["storage"], "320");
     EXPECT_EQ(state["cart"], "281");
+    EXPECT_EQ(state["resets"], (nlohmann::json{{"taken", 0}, {"multiplier", 1.0}})) << "a save from before resets";
     const SavedFloor floors[] = {{3001, 5, 2808, "146"}, {3002, 5, 2807, "226"}, {3003, 1, 2806, "0"},
                                  {3004, 1, 2805, "0"},   {3005, 1, 2804, "0"},   {3006, 0, 0, "0"}};
     ASSERT_GE(state["floors"].size(), std::size(floors)) << state.dump();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/change_signal.h"
 #include "core/clicker_calculation.h"
 #include "core/constants.h"
+#include "core/play_statistics.h"
 #include "core/time_stamper.h"
 #include "core/tuning.h"
 #include "engine/prefs.h"
@@ -21,12 +23,15 @@
 #include "model/actions/station_actions.h"
 #include "model/boost_clock.h"
 #include "model/chest_keys.h"
+#include "model/idle_game_data.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
 #include "model/resources_data.h"
 #include "model/reward_cooldown.h"
+#include "model/shaft_reset.h"
 #include "store/database_manager.h"
 #include "store/idle_item.h"
+#include "store/idle_my_game.h"
 #include "store/idle_my_item.h"
 #include "store/product_info.h"
 
@@ -42,6 +47,8 @@ class ActionsTest : public modeltest::SmallGameTest, public ::testing::WithParam
         SmallGameTest::SetUp();
         AppDelegate::sharedManager().SetTutorialIndex(99);  // past the guide
     }
+    void TearDown() override { Tuning::Reset(); }  // the table a case gave
+    using GameFixture::SaveFile;
 
     static void SetCash(const std::string& digits) {
         IdleResources& cash = IdleResources::getInstance();
@@ -58,6 +65,22 @@ class ActionsTest : public modeltest::SmallGameTest, public ::testing::WithParam
             if (all[i]->itemInfo->idle_item_id == idle_item_id) return static_cast<int>(i);
         return -1;
     }
+    // What the resets left, as the game row keeps it.
+    static void SetMultiplier(const char* multiplier) {
+        AppDelegate::sharedManager().allIdleGameData.front()->myGame->c2 = multiplier;
+    }
+    // Every floor of the small game unlocked and staffed, the stations levelled, cash earned.
+    static void PlayToTheLastFloor() {
+        for (int floor : {3001, 3002, 3003, 3004}) SetLevel(floor, floor == 3001 ? 5 : 1, 7);
+        Item(2001).myItem->item_my_level = 4;
+        Item(1001).myItem->item_my_level = 3;
+        Item(3002).myItem->box_cash = "55";
+        engine::Prefs::SetInt("habitat3", 2);
+        SetCash("90000");
+        Tuning cheap = Tuning::Current();
+        cheap.resetCashPerStep = {"1", "3"};  // 90,000 earned: 1 + sqrt(90) after the reset
+        Tuning::Use(cheap);
+    }
     static std::shared_ptr<DBProductInfo> Creature(int productid) { return DBProductInfo::GetProductInfo(productid); }
 
     // Everything an action may change in memory.
@@ -66,6 +89,7 @@ class ActionsTest : public modeltest::SmallGameTest, public ::testing::WithParam
         std::string held = fmt::format("{} gems {} step {} creatures {} cart {} offer {}", Cash(), Gems(),
                                        hub.tutorialIndex, hub.allProductData.size(),
                                        ClickerCalculation::getStringValueForData(cart), offer.RemainingTime());
+        held += fmt::format(" resets {} x{}", shaft_reset::Taken(), shaft_reset::Multiplier());
         for (const auto& item : hub.allIdleItemData)
             held += fmt::format(" {}/{}/{}", item->myItem->item_my_level, item->myItem->my_product_id,
                                 item->myItem->box_cash.value_or(""));
@@ -262,6 +286,39 @@ const Case kCases[] = {
     {"BoostedCartDelivery", [](ActionsTest&) { BoostClock::SetBoostedTime(); },
      [](ActionsTest& t) { return actions::DeliverCart(ActionsTest::Item(1001), t.cart); }, Kind::done,
      [](ActionsTest&) { EXPECT_EQ(ActionsTest::Cash(), "1080"); }},
+    {"CartDeliveryAfterResets", [](ActionsTest&) { ActionsTest::SetMultiplier("1.525"); },
+     [](ActionsTest& t) { return actions::DeliverCart(ActionsTest::Item(1001), t.cart); }, Kind::done,
+     [](ActionsTest&) { EXPECT_EQ(ActionsTest::Cash(), "1061"); }},
+    {"BoostedCartDeliveryAfterResets",
+     [](ActionsTest&) {
+         ActionsTest::SetMultiplier("1.525");
+         BoostClock::SetBoostedTime();
+     },
+     [](ActionsTest& t) { return actions::DeliverCart(ActionsTest::Item(1001), t.cart); }, Kind::done,
+     [](ActionsTest&) { EXPECT_EQ(ActionsTest::Cash(), "1122"); }},
+    {"Reset", [](ActionsTest&) { ActionsTest::PlayToTheLastFloor(); }, [](ActionsTest&) { return shaft_reset::Take(); },
+     Kind::done,
+     [](ActionsTest& t) {
+         EXPECT_EQ(modeltest::QueryInt(t.SaveFile(), "SELECT c1 FROM idle_my_game"), 1) << "stored";
+         EXPECT_EQ(ActionsTest::Cash(), "1000") << "a new game's cash";
+         EXPECT_EQ(ActionsTest::Gems(), 50) << "the gems stay";
+         const int levels[][2] = {{3001, 0}, {3002, -1}, {3003, -1}, {3004, -1}, {2001, 1}, {1001, 1}};
+         for (const auto& [floor, level] : levels) {
+             EXPECT_EQ(ActionsTest::Item(floor).myItem->item_my_level, level) << floor;
+             EXPECT_EQ(ActionsTest::Item(floor).myItem->box_cash, "0") << floor;
+         }
+         EXPECT_EQ(ActionsTest::Item(3002).myItem->my_product_id, 7) << "the creature stays on its floor";
+         EXPECT_EQ(engine::Prefs::GetInt("habitat3", -1), -1) << "no video counts toward an unlock";
+         EXPECT_EQ(shaft_reset::Taken(), 1);
+         EXPECT_NEAR(shaft_reset::Multiplier(), 1 + std::sqrt(90.0), 0.001);
+         EXPECT_FALSE(shaft_reset::Offered());
+     }},
+    {"ResetBeforeTheLastFloor",
+     [](ActionsTest&) {
+         ActionsTest::PlayToTheLastFloor();
+         ActionsTest::SetLevel(3004, 0);
+     },
+     [](ActionsTest&) { return shaft_reset::Take(); }, Kind::refused, nullptr},
 };
 
 // A done action is first tried with the progress file refusing its commit: nothing of it

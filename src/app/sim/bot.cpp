@@ -23,6 +23,7 @@
 #include "model/idle_resources.h"
 #include "model/income.h"
 #include "model/resources_data.h"
+#include "model/shaft_reset.h"
 #include "model/trip_times.h"
 #include "screens/panel_home_resources.h"
 #include "screens/panel_off_line_earning.h"
@@ -35,6 +36,7 @@
 #include "screens/panel_parts/jackpot.h"
 #include "screens/panel_parts/level_up.h"
 #include "screens/panel_parts/offline_earning.h"
+#include "screens/panel_parts/reset.h"
 #include "services/video_ads_manager.h"
 #include "store/idle_my_item.h"
 
@@ -54,6 +56,7 @@ constexpr double kFirstIdleVisit = 30 * 60;
 constexpr int kMostBuysPerLook = 60;
 constexpr double kWorthBuyingHours = 12;  // a purchase is worth making when it pays back within this
 constexpr double kAwayHours = 8;          // the absence whose earnings are set against play
+constexpr double kResetGrowth = 2;        // a reset is worth taking when it multiplies the multiplier by this
 
 const std::string kFloors = "Playfield/Shaft/Floors/";
 const std::string kCanvas = "Playfield/UiCanvas/";
@@ -126,12 +129,16 @@ PaceReport Bot::Play(double hours, std::uint64_t seed) {
         }
         if (progress_) progress_(Played(), unlocked_);
     }
-    if (!report_.floors.empty() && !report_.floors.back().measuredIncome) NoteIncome(report_.floors.back());
+    CloseLastRow();
     const double stretch = Played() - lastWorth_;
     double& longest = lastWorth_ < 86400 ? report_.longestDryFirstDay : report_.longestDryLater;
     longest = std::max(longest, stretch);
     report_.played = Played();
     return report_;
+}
+
+void Bot::CloseLastRow() {
+    if (!report_.floors.empty() && !report_.floors.back().measuredIncome) NoteIncome(report_.floors.back());
 }
 
 void Bot::PlayIdleDay(double until) {
@@ -153,6 +160,7 @@ void Bot::PlayIdleDay(double until) {
     runner_.Execute("restart");
     // The income is measured within one visit: the last one stands in until this one is long enough.
     if (Span(samples_) >= kLeastIncomeSpan) lastVisit_ = std::move(samples_);
+    visitStart_ = Played();
     Wait(3.5, false);  // the loading panel, and the offline panel pays on its first frame
     visitOpening_ = true;
     startUpEnds_.reset();
@@ -183,11 +191,46 @@ void Bot::Check() {
     NoteLook();
     Spend();
     NoteFloors();
+    TakeReset();
+}
+
+bool Bot::ResetWorthTaking() {
+    if (!Visible(kBar + "BtnReset") || report_.floors.empty()) return false;
+    // The rule: once the last floor has been played for ten minutes and this visit for two
+    // (so its income is measured), a reset that would at least double the multiplier.
+    return Played() - report_.floors.back().reachedAt >= kIncomeWindow && Played() - visitStart_ >= kLeastIncomeSpan &&
+           shaft_reset::MultiplierAfter() >= kResetGrowth * shaft_reset::Multiplier();
+}
+
+void Bot::TakeReset() {
+    if (!ResetWorthTaking()) return;
+    CloseLastRow();
+    if (!Tap(kBar + "BtnReset")) return;
+    Wait(kSettle, false);
+    const int before = shaft_reset::Taken();
+    Tap(OnCanvas<ResetParts>(ResetParts::BtnReset));
+    Wait(kSettle, false);  // the new shaft is built between two frames
+    if (shaft_reset::Taken() == before) {
+        CloseOpenPanels();
+        return;
+    }
+    report_.resets.push_back({Played(), shaft_reset::Multiplier()});
+    // The new run's rows and incomes start from nothing, as at a visit's start.
+    unlocked_ = 0;
+    lastVisit_.clear();
+    visitStart_ = Played();
+    Wait(3.5, false);  // the loading panel
+    visitOpening_ = true;
+    startUpEnds_.reset();
+    StartWindow();
+    CloseOpenPanels();
 }
 
 bool Bot::SomethingWorthBuying() {
     const auto& scene = session_.Scene();
     if (!scene.floors || !scene.topCell) return false;
+    // A reset worth taking starts the climb again with a higher income.
+    if (ResetWorthTaking()) return true;
     const auto worth = [](const BigNumber& price, double added) {
         return added > 0 && Affords(price) && Approx(price) / added <= kWorthBuyingHours * 3600;
     };
@@ -250,6 +293,7 @@ void Bot::CloseOpenPanels() {
         OnCanvas<HundredfoldParts>(HundredfoldParts::btnCross),
         OnCanvas<InstantCashParts>(InstantCashParts::btnCross),
         OnCanvas<FreeGemsParts>(FreeGemsParts::btnCross),
+        OnCanvas<ResetParts>(ResetParts::BtnCross),
     };
     for (const std::string& button : kClose) {
         if (Shown(button)) Tap(button);
@@ -532,7 +576,9 @@ void Bot::NoteFloors() {
     if (unlocked <= unlocked_) return;
     // The floor count the player leaves behind: its income, shown and delivered. The next
     // count is measured afresh, from this moment on.
-    if (!report_.floors.empty()) NoteIncome(report_.floors.back());
+    // (A run before a reset had its last row closed at the reset.)
+    if (!report_.floors.empty() && report_.floors.back().run == static_cast<int>(report_.resets.size()))
+        NoteIncome(report_.floors.back());
     lastVisit_.clear();
     // Unlocked in the middle of play, the new floor's first load is still on its way for a
     // while; at a visit's start the coins the chain held at the last quit arrive meanwhile.

@@ -75,6 +75,11 @@ class Bot {
     // The row's incomes over the last measuring window of its floor count: this visit's,
     // or the last visit's while this one is too short; none when neither is long enough.
     void NoteIncome(FloorMilestone& row) const;
+    // The shaft's reset, when it is worth taking; the report starts the new run's rows.
+    bool ResetWorthTaking();
+    void TakeReset();
+    // The incomes of the floor count the player is leaving (the end of play, or a reset).
+    void CloseLastRow();
     // A look at the game: is there an affordable purchase worth making, one that pays its
     // price back within kWorthBuyingHours of what it adds to the income? The dry stretches
     // between such looks go to the report.
@@ -99,5 +104,6 @@ class Bot {
     double lastWorth_ = 0;     // the last look that found something worth buying
     bool visitWorth_ = false;  // this visit found something
     bool lastFloorReached_ = false;
+    double visitStart_ = 0;  // the last start of the game, or reset
     std::ostream* trace_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <ostream>
 #include <stdexcept>
 
@@ -69,6 +70,14 @@ void PaceReport::WriteText(std::ostream& out) const {
                 << ClickerCalculation::getAbbreviationForValue(row->cash) << " | " << row->gems << " | " << row->videos
                 << " | " << Income(row->shownIncome) << " | " << Income(row->measuredIncome) << " | " << Ratio(*row)
                 << " | " << Fixed(row->awayShare, "%.2f") << " |\n";
+        }
+        // A run after a reset against the first: the time each took to the last floor.
+        const FloorMilestone* first = Reached(kTableFloors[std::size(kTableFloors) - 1]);
+        const FloorMilestone* last = Reached(kTableFloors[std::size(kTableFloors) - 1], run);
+        if (run > 0 && first && last && first->reachedAt > 0) {
+            const double took = last->reachedAt - resets[run - 1].at;
+            out << "\nfloor " << last->floors << " " << FormatDuration(took) << " after the reset, "
+                << Fixed(100 * took / first->reachedAt, "%.0f") << "% of the first run's time\n";
         }
     }
     const auto mix = [&](const PurchaseMix& m) {

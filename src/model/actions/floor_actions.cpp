@@ -88,6 +88,10 @@ UnlockTerms UnlockTermsOf(const IdleItemData& floor, int habitatNo) {
     return TermsAfter(floor, habitatNo, engine::Prefs::GetInt(HabitatKey(habitatNo), 0));
 }
 
+void ForgetUnlockVideos(int habitatNo) {
+    if (engine::Prefs::HasKey(HabitatKey(habitatNo))) engine::Prefs::DeleteKey(HabitatKey(habitatNo));
+}
+
 Outcome UnlockFloor(IdleItemData& floor, IdleItemData* next, int habitatNo, int gems) {
     if (Outcome ready = RefusedUnlessReady(floor); !ready.Done()) return ready;
     const BigNumber price = UnlockTermsOf(floor, habitatNo).price;

@@ -23,6 +23,8 @@ struct UnlockTerms {
     bool takesVideos = false;
 };
 UnlockTerms UnlockTermsOf(const IdleItemData& floor, int habitatNo);
+// The videos watched toward the floor's unlock count from none again (a reset of the shaft).
+void ForgetUnlockVideos(int habitatNo);
 
 // Pays the unlock's price and gives `gems`; the floor opens at level 1 and `next` (none
 // after the last floor) becomes ready to unlock. Refused unless the floor is ready.

@@ -9,6 +9,7 @@
 #include "model/box_cash.h"
 #include "model/idle_item_data.h"
 #include "model/idle_resources.h"
+#include "model/shaft_reset.h"
 #include "store/idle_item.h"
 #include "store/idle_my_item.h"
 
@@ -45,7 +46,8 @@ Outcome LevelUpStation(IdleItemData& station, const BigNumber& box) {
 }
 
 Outcome DeliverCart(IdleItemData& warehouse, BigNumber& cart) {
-    const BigNumber paid = BoostClock::CheckIsBoosted() ? BoostClock::Boosted(cart) : cart;
+    const BigNumber load = shaft_reset::Multiplied(cart);
+    const BigNumber paid = BoostClock::CheckIsBoosted() ? BoostClock::Boosted(load) : load;
     const bool delivered = StoreInBackground([&](Transaction& delivery) {
         delivery.Keep(cart);
         delivery.Keep(*warehouse.myItem);

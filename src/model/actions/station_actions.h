@@ -11,8 +11,8 @@ namespace actions {
 // Pays the station's next level and raises it; the row is stored with `box`, the amount
 // the station holds now.
 Outcome LevelUpStation(IdleItemData& station, const BigNumber& box);
-// Turns the cart's load into cash (twice the load while the boost runs) and empties the
-// cart. Not stored: `cart` keeps its load, to be delivered on the next pass.
+// Turns the cart's load into cash (times the resets' multiplier, and twice that while the
+// boost runs) and empties the cart. Not stored: `cart` keeps its load, to be delivered on the next pass.
 Outcome DeliverCart(IdleItemData& warehouse, BigNumber& cart);
 
 }  // namespace actions

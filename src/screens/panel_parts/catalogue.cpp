@@ -11,6 +11,7 @@
 #include "screens/panel_parts/level_up.h"
 #include "screens/panel_parts/offline_earning.h"
 #include "screens/panel_parts/quit.h"
+#include "screens/panel_parts/reset.h"
 #include "screens/panel_parts/score_bar.h"
 #include "screens/panel_parts/settings.h"
 #include "screens/panel_parts/statistics.h"
@@ -62,6 +63,7 @@ const std::vector<PanelPartGroup>& AllPanelParts() {
             RowsOf<SettingsBackupParts>(SettingsParts::Template, SettingsParts::Backup, SettingsParts::Backup.At(0)),
             Whole<StatisticsParts>(),
             Whole<QuitParts>(),
+            Whole<ResetParts>(),
         };
     }();
     return groups;
