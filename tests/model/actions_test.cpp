@@ -71,7 +71,7 @@ class ActionsTest : public modeltest::SmallGameTest, public ::testing::WithParam
     }
     // Every floor of the small game unlocked and staffed, the stations levelled, cash earned.
     static void PlayToTheLastFloor() {
-        for (int floor : {3001, 3002, 3003, 3004}) SetLevel(floor, floor == 3001 ? 5 : 1, 7);
+        for (int floor : {3001, 3002, 3003, 3004}) Set(floor, floor == 3001 ? 5 : 1, 7);
         Item(2001).myItem->item_my_level = 4;
         Item(1001).myItem->item_my_level = 3;
         Item(3002).myItem->box_cash = "55";
@@ -316,7 +316,7 @@ const Case kCases[] = {
     {"ResetBeforeTheLastFloor",
      [](ActionsTest&) {
          ActionsTest::PlayToTheLastFloor();
-         ActionsTest::SetLevel(3004, 0);
+         ActionsTest::Set(3004, 0);
      },
      [](ActionsTest&) { return shaft_reset::Take(); }, Kind::refused, nullptr},
 };
