@@ -269,4 +269,41 @@ TEST_P(AutomatedShaft, PlaysOnAsAtSixtyFramesASecondThroughAnHourlyBackup) {
 INSTANTIATE_TEST_SUITE_P(Floors, AutomatedShaft, ::testing::Values(1, 25, 30),
                          [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
+using ShaftReset = AutomatedShaft;
+
+TEST_P(ShaftReset, TheNewShaftPlaysOnAsAtSixtyFramesASecond) {
+    // The reset rebuilds the scene between two frames of play; the shaft it starts then
+    // works on through a long wait.
+    const std::vector<std::string> lines = {"wait 61.5",
+                                            "click Playfield/ResourceBar/BtnReset",
+                                            "wait 0.5",
+                                            "click Playfield/UiCanvas/PanelReset/Window/BtnReset",
+                                            "wait 4",  // past the loading screen
+                                            "state",
+                                            "click Playfield/Shaft/Floors/3/UnlockButtons/BtnUnlock",
+                                            "wait 1",
+                                            "click Playfield/Shaft/Floors/3/Container/DragonHolder/Dragon",
+                                            "wait 1800.3",
+                                            "state",
+                                            "visible Playfield/Shaft/Floors/3/Container/DragonHolder/Dragon",
+                                            "events"};
+    const auto [reference, referenceBackups] = Play(lines, true);
+    const auto [jumped, jumpedBackups] = Play(lines, false);
+    ASSERT_EQ(jumped.size(), reference.size());
+    for (std::size_t i = 0; i < reference.size(); ++i) EXPECT_EQ(jumped[i], reference[i]) << "answer " << i;
+    EXPECT_EQ(jumpedBackups, referenceBackups);
+    // The comparison covers what it should: the reset was taken and the new floor mined.
+    const auto& reset = reference[5];
+    ASSERT_TRUE(reset.contains("resets")) << reset.dump();
+    EXPECT_EQ(reset["resets"]["taken"], 1);
+    const auto& later = reference[10];
+    ASSERT_TRUE(later.contains("floors")) << later.dump();
+    EXPECT_EQ(later["floors"][0]["level"], 1) << reference[6].dump();
+    EXPECT_TRUE(reference[8].value("ok", false)) << reference[8].dump();
+    EXPECT_NE(later["floors"][0]["box"], reset["floors"][0]["box"]) << later.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(LastFloor, ShaftReset, ::testing::Values(30),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+
 }  // namespace
