@@ -65,7 +65,7 @@ BigNumber StartingCash() {
 }
 
 std::string Thousandths(double value) {
-    char text[32];
+    char text[320];  // room for every double's whole digits: a long run of resets grows it fast
     std::snprintf(text, sizeof text, "%.3f", std::floor(value * kParts) / kParts);
     return text;
 }
@@ -83,7 +83,10 @@ double Multiplier() {
 }
 
 BigNumber Multiplied(const BigNumber& amount) {
-    const auto parts = static_cast<long long>(std::llround(Multiplier() * kParts));
+    const double multiplier = Multiplier();
+    // Past what whole thousandths hold in 64 bits, fifteen digits are all a product keeps anyway.
+    if (multiplier * kParts > 1e15) return approx_amount::FromDouble(approx_amount::ToDouble(amount) * multiplier);
+    const auto parts = static_cast<long long>(std::llround(multiplier * kParts));
     if (parts == kParts) return amount;
     return CC::division(CC::multiplication(amount, CC::getNewVector(std::to_string(parts))),
                         static_cast<std::int64_t>(kParts));

@@ -296,6 +296,9 @@ const Case kCases[] = {
      },
      [](ActionsTest& t) { return actions::DeliverCart(ActionsTest::Item(1001), t.cart); }, Kind::done,
      [](ActionsTest&) { EXPECT_EQ(ActionsTest::Cash(), "1122"); }},
+    {"CartDeliveryAfterManyResets", [](ActionsTest&) { ActionsTest::SetMultiplier("1e17"); },
+     [](ActionsTest& t) { return actions::DeliverCart(ActionsTest::Item(1001), t.cart); }, Kind::done,
+     [](ActionsTest&) { EXPECT_EQ(ActionsTest::Cash(), "4000000000000001000"); }},
     {"Reset", [](ActionsTest&) { ActionsTest::PlayToTheLastFloor(); }, [](ActionsTest&) { return shaft_reset::Take(); },
      Kind::done,
      [](ActionsTest& t) {
