@@ -3,7 +3,9 @@
 // automation's node inspection measures them.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../missing_tool.h"
@@ -15,6 +17,7 @@
 #include "engine/world.h"
 #include "frontend/text_cache.h"
 #include "played_game.h"
+#include "scene/key_layers.h"
 #include "screens/ui_manager.h"
 
 namespace playtest {
@@ -87,6 +90,49 @@ TEST_F(PanelTextLayout, EveryLabelOfEveryPanelStaysInItsBoxAndClearOfTheOthersAt
             Do("wait 0.1");
         }
     }
+}
+
+const engine::Node* Named(const engine::Node& node, const std::string& name) {
+    if (node.Name() == name) return &node;
+    for (const auto& child : node.Children())
+        if (const engine::Node* found = Named(*child, name)) return found;
+    return nullptr;
+}
+
+// Every panel closes by the same button, and what its window holds stays inside the window.
+TEST_F(PanelTextLayout, EveryPanelClosesByOneLookOfButtonAndKeepsItsRowsInsideItsWindow) {
+    std::optional<std::pair<std::string, engine::Vec2>> look;
+    for (const auto& [id, entry] : AllPanelTemplates().Entries()) {
+        SCOPED_TRACE(entry.name);
+        session->Scene().ui->LoadStorePanel(id);
+        Do("wait 0.5");
+        const engine::Node* root = session->World().Find(kCanvas + entry.name);
+        ASSERT_NE(root, nullptr);
+        if (const panel_parts::Button* closer = key_layers::CloseButtonOf(entry.name)) {
+            const engine::Node* close = Named(*root, closer->Name());
+            ASSERT_NE(close, nullptr) << closer->Name();
+            const auto* image = close->GetComponent<engine::Image>();
+            ASSERT_NE(image, nullptr);
+            const std::pair<std::string, engine::Vec2> seen{image->picture, close->rect.sizeDelta};
+            if (!look) look = seen;
+            EXPECT_EQ(seen.first, look->first) << close->Path();
+            EXPECT_EQ(seen.second.x, look->second.x) << close->Path();
+            EXPECT_EQ(seen.second.y, look->second.y) << close->Path();
+        }
+        if (const engine::Node* window = root->Find("Window")) {
+            const Rect frame = Rect::Of(Do("visible " + window->Path())["rect"]);
+            for (const auto& row : window->Children()) {
+                if (!row->ActiveSelf()) continue;
+                const nlohmann::json seen = Do("visible " + row->Path());
+                if (!seen.contains("rect")) continue;
+                EXPECT_TRUE(Rect::Of(seen["rect"]).Inside(frame, 1, 1))
+                    << row->Path() << " " << Rect::Of(seen["rect"]) << " outside " << frame;
+            }
+        }
+        if (engine::Node* open = session->World().Find(kCanvas + entry.name)) session->World().Destroy(*open);
+        Do("wait 0.1");
+    }
+    EXPECT_TRUE(look.has_value()) << "no panel with a close button";
 }
 
 // What the layout test above cannot see: a picture or a button drawn over letters, and a
