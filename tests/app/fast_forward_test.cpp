@@ -196,8 +196,12 @@ namespace {
 class AutomatedShaft : public ::testing::TestWithParam<int> {
   protected:
     static constexpr double kStart = 1'800'000'000.0;
+    // Of its own per suite: the reset's suite plays the same floor count beside this one.
     fs::path Folder(const std::string& name) const {
-        return fs::path(DS_BINARY_DIR) / "tmp" / "fast_forward" / ("shaft_" + std::to_string(GetParam())) / name;
+        const std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+        std::string folder = suite + "_" + std::to_string(GetParam());
+        std::replace(folder.begin(), folder.end(), '/', '_');
+        return fs::path(DS_BINARY_DIR) / "tmp" / "fast_forward" / folder / name;
     }
     SessionOptions Options(const fs::path& data, bool everyFrame) const {
         SessionOptions options{data, DS_PACKAGED_DIR, 1, true};
