@@ -237,6 +237,19 @@ class AutomatedShaft : public ::testing::TestWithParam<int> {
         std::sort(backups.begin(), backups.end());
         return {answers, backups};
     }
+    // Played every frame and in jumps: the same answers and backups; the every-frame ones.
+    std::pair<std::vector<nlohmann::json>, std::vector<std::string>> PlayedAlike(
+        const std::vector<std::string>& lines) const {
+        auto reference = Play(lines, true);
+        const auto jumped = Play(lines, false);
+        EXPECT_EQ(jumped.second, reference.second);
+        [&] {
+            ASSERT_EQ(jumped.first.size(), reference.first.size());
+            for (std::size_t i = 0; i < reference.first.size(); ++i)
+                EXPECT_EQ(jumped.first[i], reference.first[i]) << "answer " << i;
+        }();
+        return reference;
+    }
 };
 
 TEST_P(AutomatedShaft, PlaysOnAsAtSixtyFramesASecondThroughAnHourlyBackup) {
@@ -253,11 +266,8 @@ TEST_P(AutomatedShaft, PlaysOnAsAtSixtyFramesASecondThroughAnHourlyBackup) {
                                             "visible Playfield/Shaft/Elevator/Cabin",
                                             "visible Playfield/Shaft/Floors/1/Container/DragonHolder/Dragon",
                                             "events"};
-    const auto [reference, referenceBackups] = Play(lines, true);
-    const auto [jumped, jumpedBackups] = Play(lines, false);
-    ASSERT_EQ(jumped.size(), reference.size());
-    for (std::size_t i = 0; i < reference.size(); ++i) EXPECT_EQ(jumped[i], reference[i]) << "answer " << i;
-    EXPECT_EQ(jumpedBackups, referenceBackups);
+    const auto [reference, referenceBackups] = PlayedAlike(lines);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_GT(referenceBackups.size(),
               static_cast<std::size_t>(std::distance(fs::directory_iterator(Folder("save") / "backups"), {})))
         << "no backup was written during the waits";
@@ -291,11 +301,8 @@ TEST_P(ShaftReset, TheNewShaftPlaysOnAsAtSixtyFramesASecond) {
                                             "state",
                                             "visible Playfield/Shaft/Floors/3/Container/DragonHolder/Dragon",
                                             "events"};
-    const auto [reference, referenceBackups] = Play(lines, true);
-    const auto [jumped, jumpedBackups] = Play(lines, false);
-    ASSERT_EQ(jumped.size(), reference.size());
-    for (std::size_t i = 0; i < reference.size(); ++i) EXPECT_EQ(jumped[i], reference[i]) << "answer " << i;
-    EXPECT_EQ(jumpedBackups, referenceBackups);
+    const auto [reference, referenceBackups] = PlayedAlike(lines);
+    ASSERT_FALSE(HasFatalFailure());
     // The comparison covers what it should: the reset was taken and the new floor mined.
     const auto& reset = reference[5];
     ASSERT_TRUE(reset.contains("resets")) << reset.dump();
